@@ -1,0 +1,76 @@
+// How long one word pick takes: the largest possible file at level 5 (the longest sequential
+// read), and the largest file we ship.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "wordstore/text_codec.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace {
+
+using raadsloep::wordstore::WordChooser;
+
+// Writes db/3.kwl with 32,765 words into a fresh folder and removes it when done.
+class LargestFile {
+public:
+    LargestFile() {
+        std::string name = (std::filesystem::temp_directory_path() / "raadsloep-bench-XXXXXX").string();
+        folder_ = ::mkdtemp(name.data()) ? name : std::string();
+        std::filesystem::create_directories(folder_ / "db");
+        std::ofstream file(folder_ / "db/3.kwl", std::ios::binary);
+        const auto line = [&](const std::string& plain) {
+            file << raadsloep::wordstore::QuoteLine(
+                        raadsloep::wordstore::EncodeText(plain, raadsloep::wordstore::wordFileKey))
+                 << "\r\n";
+        };
+        line(std::to_string(raadsloep::wordstore::kMaxWordCount));
+        for (int k = 0; k < raadsloep::wordstore::kMaxWordCount; ++k) {
+            line("woordnummer" + std::to_string(k));  // 12 to 16 letters, like long words
+        }
+    }
+    ~LargestFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string folder() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+void PickAtLevelFiveFromTheLargestFile(benchmark::State& state) {
+    const LargestFile largest;
+    const WordChooser chooser(largest.folder(), [] { return 0.999999; });
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chooser.PickWord(3, 5));
+    }
+}
+BENCHMARK(PickAtLevelFiveFromTheLargestFile)->Unit(benchmark::kMicrosecond);
+
+void PickAtLevelFiveFromTheLargestShippedFile(benchmark::State& state) {
+    std::int16_t largestGroup = 3;
+    std::uintmax_t largestSize = 0;
+    for (std::int16_t group = 3; group <= 8; ++group) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(
+            raadsloep::wordstore::WordFilePath(RAADSLOEP_BUILD_DIR, group), error);
+        if (!error && size > largestSize) {
+            largestSize = size;
+            largestGroup = group;
+        }
+    }
+    const WordChooser chooser(RAADSLOEP_BUILD_DIR, [] { return 0.999999; });
+    state.SetLabel("groep " + std::to_string(largestGroup));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chooser.PickWord(largestGroup, 5));
+    }
+}
+BENCHMARK(PickAtLevelFiveFromTheLargestShippedFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+// The random choice of a word for a school group and level from that group's word file.
+#include "wordstore/word_choice.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "wordstore/line_reader.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordstore {
+
+std::string RunningProgramFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : program.parent_path().string();
+}
+
+WordChooser::WordChooser(std::string programFolder, RandomSource random, std::string key)
+    : programFolder_(std::move(programFolder)), random_(std::move(random)), key_(std::move(key)) {}
+
+std::string WordChooser::WordFilePath(std::int16_t group) const {
+    return wordstore::WordFilePath(programFolder_, group);
+}
+
+int BlockOffset(int levelSize, double r) {
+    if (levelSize <= 0) {
+        return 0;
+    }
+    const double offset = std::floor(levelSize * r);
+    if (!(offset > 0)) {  // also NaN
+        return 0;
+    }
+    return offset >= levelSize - 1 ? levelSize - 1 : static_cast<int>(offset);
+}
+
+PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
+    PickedWord picked;
+    picked.path = WordFilePath(group);
+
+    LineReader reader;
+    const OpenResult opened = reader.Open(picked.path);
+
+    // One working text holds the line last read; a read that fails leaves it as it was.
+    std::string working;
+    reader.ReadLine(working);
+    const std::int16_t total = ParseCount(DecodeText(StripEnds(working), key_));
+    const int levelSize = LevelSize(total);
+
+    const double r = random_();
+    const int linesToRead = (level - 1) * levelSize + 1 + BlockOffset(levelSize, r);
+
+    int wordLinesRead = 0;
+    while (wordLinesRead < linesToRead && reader.ReadLine(working)) {
+        ++wordLinesRead;
+    }
+
+    if (opened == OpenResult::kMissing) {
+        picked.problem = WordProblem::kNoFile;
+    } else if (opened == OpenResult::kUnreadable) {
+        picked.problem = WordProblem::kUnreadable;
+    } else if (wordLinesRead == 0) {
+        picked.problem = WordProblem::kNoWords;  // a header alone is no word
+    } else {
+        picked.word = DecodeText(StripEnds(working), key_);
+        if (picked.word.empty()) {
+            picked.problem = WordProblem::kNoWords;
+        }
+    }
+    return picked;
+}
+
+}  // namespace raadsloep::wordstore

@@ -1,0 +1,54 @@
+// The random choice of a word for a school group and level from that group's word file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "raadsloep/word_file_key.h"
+
+namespace raadsloep::wordstore {
+
+// Why a pick gave no word. The empty word stays the result; this only says why, so that
+// the caller can tell the pupil or teacher.
+enum class WordProblem {
+    kNone,
+    kNoFile,      // the db folder or the group's file is missing
+    kUnreadable,  // it is there but cannot be opened or read (a folder, no permission)
+    kNoWords,     // it opens but holds no word line (empty file, header only)
+};
+
+struct PickedWord {
+    std::string word;
+    WordProblem problem = WordProblem::kNone;
+    std::string path;  // the file that was read, for a message
+};
+
+// Uniform in [0, 1). Called exactly once per pick.
+using RandomSource = std::function<double()>;
+
+// The folder that holds the running program, or the empty text when it cannot be found.
+std::string RunningProgramFolder();
+
+class WordChooser {
+public:
+    WordChooser(std::string programFolder, RandomSource random,
+                std::string key = std::string(wordFileKey));
+
+    // One line at random from the level's block of the group's file, decoded. Reads the file
+    // from the start each time and keeps nothing, so an edited file counts at the next word.
+    PickedWord PickWord(std::int16_t group, std::int16_t level) const;
+
+    std::string WordFilePath(std::int16_t group) const;
+
+private:
+    std::string programFolder_;
+    RandomSource random_;
+    std::string key_;
+};
+
+// floor(n * r), kept within 0 to n - 1 whatever r and rounding do (0 when n is 0).
+int BlockOffset(int levelSize, double r);
+
+}  // namespace raadsloep::wordstore

@@ -1,0 +1,56 @@
+// The shape of a word file: where it lives, its quoted lines and its header count.
+#include "wordstore/word_file.h"
+
+#include <algorithm>
+
+namespace raadsloep::wordstore {
+
+std::string WordFilePath(std::string_view programFolder, std::int16_t group) {
+    std::string path(programFolder);
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    path += "db/";
+    path += std::to_string(group);
+    path += ".kwl";
+    return path;
+}
+
+std::string_view StripEnds(std::string_view line) {
+    if (line.size() < 2) {
+        return line;
+    }
+    return line.substr(1, line.size() - 2);
+}
+
+std::string QuoteLine(std::string_view scrambled) {
+    std::string line;
+    line.reserve(scrambled.size() + 2);
+    line += '"';
+    line += scrambled;
+    line += '"';
+    return line;
+}
+
+std::int16_t ParseCount(std::string_view decodedHeader) {
+    constexpr int kMax = 32767;
+    std::size_t at = 0;
+    while (at < decodedHeader.size() && (decodedHeader[at] == ' ' || decodedHeader[at] == '\t')) {
+        ++at;
+    }
+    int value = 0;
+    for (; at < decodedHeader.size() && decodedHeader[at] >= '0' && decodedHeader[at] <= '9'; ++at) {
+        value = value * 10 + (decodedHeader[at] - '0');
+        if (value > kMax) {
+            return 0;  // out of the 16-bit range: the count stays 0
+        }
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+bool IsPlayableWord(std::string_view word) {
+    return !word.empty() && word.size() <= static_cast<std::size_t>(kMaxWordLength) &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+}  // namespace raadsloep::wordstore

@@ -1,0 +1,35 @@
+// The shape of a word file: where it lives, its quoted lines and its header count.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace raadsloep::wordstore {
+
+inline constexpr int kLevelCount = 5;
+inline constexpr std::int16_t kFirstGroup = 3;
+inline constexpr std::int16_t kLastGroup = 8;
+inline constexpr int kMaxWordLength = 16;
+// Five equal blocks within a 16-bit count: 5 * floor(32767 / 5).
+inline constexpr int kMaxWordCount = 32765;
+
+// Program folder, a separator only when it is missing, then db/<group digit>.kwl.
+std::string WordFilePath(std::string_view programFolder, std::int16_t group);
+
+// A word file line is a text in double quotes; the reader drops the first and the last character
+// without looking at them. A line of fewer than two characters is taken unchanged.
+std::string_view StripEnds(std::string_view line);
+std::string QuoteLine(std::string_view scrambled);
+
+// Reads the decoded header as the total word count T: leading blanks skipped, digits up to the
+// first other character. No leading number, or a number above 32,767, counts as 0.
+std::int16_t ParseCount(std::string_view decodedHeader);
+
+// The level size n: the integer part of T / 5.
+inline int LevelSize(std::int16_t total) { return total / kLevelCount; }
+
+// True for what the game can play: 1 to 16 lowercase letters a to z.
+bool IsPlayableWord(std::string_view word);
+
+}  // namespace raadsloep::wordstore

@@ -1,0 +1,164 @@
+// raadsloep-woorden as a teacher uses it: write a file, read it back, refuse bad input.
+#include "woorden/command_line.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/temp_folder.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::woorden {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr std::string_view kKey = "schatkist";
+
+const std::string kList =
+    "# Woorden voor een proef\n"
+    "[nivo 1]\nvis\nkat\n[nivo 2]\nmaan\nhuis\n[nivo 3]\nkast\nlucht\n"
+    "[nivo 4]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak\n";
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Woorden(std::vector<std::string> arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommand(arguments, kKey, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string Line(std::string_view plain) {
+    return wordstore::QuoteLine(wordstore::EncodeText(plain, kKey)) + "\r\n";
+}
+
+class WoordenTest : public ::testing::Test {
+protected:
+    std::string ListFile(const std::string& text) {
+        const std::string path = folder_ / "lijst.txt";
+        WriteBytes(path, text);
+        return path;
+    }
+    std::string Target() const { return folder_ / "db/3.kwl"; }
+
+    TempFolder folder_;
+};
+
+TEST_F(WoordenTest, ListToFileToListGivesTheWordsBack) {
+    std::filesystem::create_directories(folder_.path() / "db");
+    const ToolRun written = Woorden({"schrijf", ListFile(kList), Target()});
+    ASSERT_EQ(written.code, kExitDone) << written.err;
+    EXPECT_THAT(written.out, HasSubstr("10 woorden, 2 per nivo"));
+
+    const std::string bytes = ReadBytes(Target());
+    EXPECT_TRUE(bytes.starts_with(Line("10") + Line("vis") + Line("kat")));
+
+    const ToolRun readBack = Woorden({"lees", Target()});
+    EXPECT_EQ(readBack.code, kExitDone) << readBack.err;
+    EXPECT_EQ(readBack.err, "");
+    EXPECT_EQ(readBack.out,
+              "[nivo 1]\nvis\nkat\n[nivo 2]\nmaan\nhuis\n[nivo 3]\nkast\nlucht\n"
+              "[nivo 4]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak\n");
+
+    // And the game picks from the file the tool wrote.
+    const wordstore::WordChooser chooser(folder_.path().string(), [] { return 0.99; },
+                                         std::string(kKey));
+    EXPECT_EQ(chooser.PickWord(3, 4).word, "haai");
+}
+
+TEST_F(WoordenTest, ARefusedListWritesNothingAndKeepsTheOldFile) {
+    WriteBytes(Target(), "old contents");
+    const ToolRun run = Woorden({"schrijf", ListFile(kList + "Kat\nzee-egel\n"), Target()});
+    EXPECT_EQ(run.code, kExitRefused);
+    EXPECT_THAT(run.err, HasSubstr("lijst.txt:17: \"Kat\" mag alleen"));
+    EXPECT_THAT(run.err, HasSubstr("lijst.txt:18: \"zee-egel\" mag alleen"));
+    EXPECT_THAT(run.err, HasSubstr("3.kwl: niets geschreven"));
+    EXPECT_EQ(ReadBytes(Target()), "old contents");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path() / "db"),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left behind
+}
+
+TEST_F(WoordenTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
+    const ToolRun run = Woorden({"schrijf", ListFile(kList), folder_ / "no-such-folder/3.kwl"});
+    EXPECT_EQ(run.code, kExitRefused);
+    EXPECT_THAT(run.err, HasSubstr("kan geen tijdelijk bestand maken"));
+    EXPECT_THAT(run.err, HasSubstr("niets geschreven"));
+}
+
+TEST_F(WoordenTest, AMissingListIsRefused) {
+    const ToolRun run = Woorden({"schrijf", folder_ / "geen.txt", Target()});
+    EXPECT_EQ(run.code, kExitRefused);
+    EXPECT_THAT(run.err, HasSubstr("kan de woordenlijst niet openen"));
+    EXPECT_FALSE(std::filesystem::exists(Target()));
+}
+
+struct Damage {
+    const char* name;
+    std::string bytes;
+    const char* message;
+};
+
+class DamagedFileTest : public WoordenTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, LeesSaysWhatIsWrong) {
+    WriteBytes(Target(), GetParam().bytes);
+    const ToolRun run = Woorden({"lees", Target()});
+    EXPECT_EQ(run.code, kExitRefused);
+    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+}
+
+const std::string kFiveWords = Line("vis") + Line("maan") + Line("kast") + Line("haai") + Line("bak");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        Damage{"Empty", "", "er is geen kopregel"},
+        Damage{"HeaderNoNumber", Line("tien") + kFiveWords, "3.kwl:1: de kopregel \"tien\" is geen getal"},
+        Damage{"HeaderTooLarge", Line("99999") + kFiveWords, "is groter dan 32767"},
+        Damage{"HeaderTooSmall", Line("3") + kFiveWords, "te weinig voor vijf nivo's"},
+        Damage{"FewerLines", Line("10") + kFiveWords,
+               "de kopregel noemt 10 woorden (2 per nivo), maar het bestand heeft er maar 5"},
+        Damage{"NoQuotes", Line("5") + wordstore::EncodeText("vis", kKey) + "\r\n" +
+                               Line("a") + Line("b") + Line("c") + Line("d"),
+               "3.kwl:2: deze regel staat niet tussen aanhalingstekens"},
+        Damage{"Unplayable", Line("5") + Line("Vis") + Line("b") + Line("c") + Line("d") +
+                                 Line("zeventienletterss"),
+               "3.kwl:2: het woord \"Vis\" kan het spel niet spelen"},
+        Damage{"Garbage", std::string("\x00\xff\"\r\r\n\x01", 7), "geen getal"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WoordenTest, LeesOnAFolderOrNothing) {
+    EXPECT_THAT(Woorden({"lees", folder_ / "nee.kwl"}).err, HasSubstr("bestaat niet"));
+    EXPECT_THAT(Woorden({"lees", folder_.path().string()}).err,
+                HasSubstr("kan niet gelezen worden"));
+}
+
+TEST(WoordenUse, HelpAndWrongUse) {
+    const ToolRun help = Woorden({"--help"});
+    EXPECT_EQ(help.code, kExitDone);
+    EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf LIJST.txt BESTAND.kwl"));
+
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {}, {"schrijf", "a.txt"}, {"lees"}, {"lees", "a", "b"}, {"maak", "x"}}) {
+        const ToolRun run = Woorden(arguments);
+        EXPECT_EQ(run.code, kExitWrongUse);
+        EXPECT_THAT(run.err, HasSubstr("Gebruik:"));
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace raadsloep::woorden

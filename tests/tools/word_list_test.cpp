@@ -1,0 +1,107 @@
+// Reading the teacher's plain word list, and every reason to refuse one.
+#include "woorden/word_list.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace raadsloep::woorden {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+ParsedList Parse(const std::string& text) {
+    std::istringstream in(text);
+    return ParseWordList(in);
+}
+
+// Five levels of one word each, with `extra` put in at the end of level 3.
+std::string SmallList(const std::string& extra = "") {
+    return "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n" + extra +
+           "[nivo 4]\nschool\n[nivo 5]\ntijger\n";
+}
+
+TEST(ParseWordList, ReadsLevelsAndSkipsCommentsBlanksAndMargins) {
+    const auto parsed = Parse(
+        "\xEF\xBB\xBF# Woorden voor groep 3\r\n"
+        "[nivo 1]   # korte klanken\n"
+        "  vis  \n\n\tkat\n"
+        "[nivo 2]\nmaan\nhuis # lange klank\n"
+        "[nivo 3]\nkast\nlucht\n[nivo 4]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak");
+    EXPECT_THAT(parsed.problems, IsEmpty());
+    EXPECT_THAT(parsed.levels[0], ElementsAre("vis", "kat"));
+    EXPECT_THAT(parsed.levels[1], ElementsAre("maan", "huis"));
+    EXPECT_THAT(parsed.levels[4], ElementsAre("tijger", "zandbak"));
+}
+
+struct Refusal {
+    const char* name;
+    std::string list;
+    int line;
+    const char* message;
+};
+
+class RefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalTest, NamesTheLineAndTheReason) {
+    const auto parsed = Parse(GetParam().list);
+    ASSERT_FALSE(parsed.problems.empty());
+    const Problem& first = parsed.problems.front();
+    EXPECT_EQ(first.line, GetParam().line);
+    EXPECT_THAT(first.message, HasSubstr(GetParam().message));
+}
+
+const std::string kFourLevels = "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n[nivo 4]\nschool\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, RefusalTest,
+    ::testing::Values(
+        Refusal{"Capital", SmallList("Kat\n"), 7, "\"Kat\" mag alleen de kleine letters a tot"},
+        Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, "\"caf\xC3\xA9\" mag alleen"},
+        Refusal{"Hyphen", SmallList("zee-egel\n"), 7, "mag alleen de kleine letters"},
+        Refusal{"Blank", SmallList("ijs je\n"), 7, "mag alleen de kleine letters"},
+        Refusal{"Digit", SmallList("k3\n"), 7, "mag alleen de kleine letters"},
+        Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, "heeft 17 letters"},
+        Refusal{"Twice", SmallList("vis\n"), 7, "\"vis\" staat al op regel 2"},
+        Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1, "staat voor [nivo 1]"},
+        Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7, "onbekende regel \"[nivo 6]\""},
+        Refusal{"LevelOutOfOrder", "[nivo 2]\nvis\n", 1, "verwacht [nivo 1]"},
+        Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, "verwacht [nivo 4]"},
+        Refusal{"LevelMissing", kFourLevels, 0, "nivo 5 ontbreekt"},
+        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9, "nivo 5 heeft geen woorden"},
+        Refusal{"UnequalLevels", SmallList("lucht\n"), 0,
+                "nivo 1 heeft 1, nivo 2 heeft 1, nivo 3 heeft 2, nivo 4 heeft 1, nivo 5 heeft 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseWordList, RefusesMoreWordsThanAFileCanHold) {
+    std::string list;
+    int serial = 0;
+    for (int level = 1; level <= 5; ++level) {
+        list += "[nivo " + std::to_string(level) + "]\n";
+        for (int k = 0; k < 6554; ++k, ++serial) {
+            std::string word;  // a distinct word of letters for every serial number
+            for (int n = serial; word.empty() || n > 0; n /= 26) {
+                word += static_cast<char>('a' + n % 26);
+            }
+            list += word + '\n';
+        }
+    }
+    const auto parsed = Parse(list);
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("32770 woorden"));
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("hoogstens 32765"));
+}
+
+TEST(FormatWordList, WritesTheFormatItReads) {
+    const auto parsed = Parse(SmallList("lucht\n") + "hoed\n");
+    Levels levels = parsed.levels;
+    levels[4].push_back("zandbak");
+    const auto again = Parse(FormatWordList(levels));
+    EXPECT_EQ(again.levels, levels);
+}
+
+}  // namespace
+}  // namespace raadsloep::woorden

@@ -1,0 +1,138 @@
+// The word lists we ship: spelled as the Dutch dictionaries spell them, fit for the game and the
+// group, and built into word files that give the same words back.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+
+#include "raadsloep/word_file_key.h"
+#include "woorden/word_file_inspector.h"
+#include "woorden/word_list.h"
+#include "wordstore/word_choice.h"
+
+namespace raadsloep::woorden {
+namespace {
+
+constexpr int kMinimumLevelSize = 60;
+const std::string kWordsFolder = std::string(RAADSLOEP_SOURCE_DIR) + "/data/words/";
+
+std::set<std::string> ReadWordSet(const std::string& path) {
+    std::set<std::string> words;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);) {
+        line = line.substr(0, line.find('#'));
+        line.erase(std::remove_if(line.begin(), line.end(), ::isspace), line.end());
+        if (!line.empty()) {
+            words.insert(line);
+        }
+    }
+    return words;
+}
+
+// Debian's flat Dutch word list, hunspell for the compounds it lacks, and our own short list.
+class DutchSpelling {
+public:
+    DutchSpelling()
+        : flatList_(ReadWordSet("/usr/share/dict/dutch")),
+          allowed_(ReadWordSet(kWordsFolder + "allowed.txt")),
+          hunspell_(std::make_unique<Hunspell>("/usr/share/hunspell/nl.aff",
+                                               "/usr/share/hunspell/nl.dic")) {}
+
+    bool Ready() const { return !flatList_.empty(); }
+    bool InDictionaries(const std::string& word) const {
+        return flatList_.contains(word) || hunspell_->spell(word);
+    }
+    bool Accepts(const std::string& word) const {
+        return InDictionaries(word) || allowed_.contains(word);
+    }
+    const std::set<std::string>& Allowed() const { return allowed_; }
+
+private:
+    std::set<std::string> flatList_;
+    std::set<std::string> allowed_;
+    std::unique_ptr<Hunspell> hunspell_;
+};
+
+const DutchSpelling& Spelling() {
+    static const DutchSpelling spelling;
+    return spelling;
+}
+
+double AverageLength(const Level& level) {
+    const auto letters = std::accumulate(level.begin(), level.end(), std::size_t{0},
+                                         [](std::size_t sum, const auto& w) { return sum + w.size(); });
+    return level.empty() ? 0.0 : static_cast<double>(letters) / static_cast<double>(level.size());
+}
+
+ParsedList ParseShipped(int group) {
+    std::ifstream list(kWordsFolder + std::to_string(group) + ".txt");
+    return ParseWordList(list);
+}
+
+class ShippedListTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedListTest, MeetsTheListRules) {
+    const ParsedList parsed = ParseShipped(GetParam());
+    for (const auto& problem : parsed.problems) {
+        ADD_FAILURE() << FormatProblem(std::to_string(GetParam()) + ".txt", problem);
+    }
+    for (int level = 0; level < wordstore::kLevelCount; ++level) {
+        EXPECT_GE(parsed.levels[level].size(), kMinimumLevelSize) << "nivo " << level + 1;
+        for (const auto& word : parsed.levels[level]) {
+            EXPECT_NE(word.find_first_of("aeiouy"), std::string::npos) << word << ": no vowel";
+        }
+        if (level > 0) {
+            EXPECT_GT(AverageLength(parsed.levels[level]), AverageLength(parsed.levels[level - 1]))
+                << "average length must rise from nivo " << level << " to nivo " << level + 1;
+        }
+    }
+}
+
+TEST_P(ShippedListTest, EveryWordIsDutchAsTheDictionariesSpellIt) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    for (const auto& level : ParseShipped(GetParam()).levels) {
+        for (const auto& word : level) {
+            EXPECT_TRUE(Spelling().Accepts(word))
+                << word << ": not in /usr/share/dict/dutch nor accepted by hunspell nl; "
+                << "fix it, or add it to data/words/allowed.txt with a reason";
+        }
+    }
+}
+
+TEST_P(ShippedListTest, ItsBuiltWordFileGivesTheListBack) {
+    const std::string group = std::to_string(GetParam());
+    const InspectedFile built =
+        InspectWordFile(std::string(RAADSLOEP_BUILD_DIR) + "/db/" + group + ".kwl",
+                        wordstore::wordFileKey);
+    EXPECT_THAT(built.problems, ::testing::IsEmpty());
+    const ParsedList source = ParseShipped(GetParam());
+    EXPECT_EQ(built.levels, source.levels);
+
+    // The game's own reader finds the first and last word of every level where they belong.
+    for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
+        const Level& words = source.levels[level - 1];
+        for (const double r : {0.0, 0.999999}) {
+            const wordstore::WordChooser chooser(RAADSLOEP_BUILD_DIR, [r] { return r; });
+            const auto picked = chooser.PickWord(static_cast<std::int16_t>(GetParam()), level);
+            EXPECT_EQ(picked.word, r == 0.0 ? words.front() : words.back());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ShippedListTest, ::testing::Range(3, 9),
+                         [](const auto& info) { return "groep" + std::to_string(info.param); });
+
+TEST(AllowedWords, AreOnlyWordsTheDictionariesLack) {
+    for (const auto& word : Spelling().Allowed()) {
+        EXPECT_FALSE(Spelling().InDictionaries(word)) << word << " needs no place in allowed.txt";
+    }
+}
+
+}  // namespace
+}  // namespace raadsloep::woorden

@@ -1,0 +1,191 @@
+// Choosing a word from a group's file: the level blocks, the random offset and the failures.
+#include "wordstore/word_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "support/temp_folder.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordstore {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const double kJustBelowOne = std::nextafter(1.0, 0.0);
+
+// A word file as the tool writes it, from plain lines (header first).
+std::string Scrambled(const std::vector<std::string>& plainLines, std::string_view end = "\r\n") {
+    std::string file;
+    for (const auto& line : plainLines) {
+        file += QuoteLine(EncodeText(line, wordFileKey));
+        file += end;
+    }
+    return file;
+}
+
+// Word line k (from 1) holds "w<k>", so a result tells which line was read.
+std::vector<std::string> NumberedFile(std::string header, int wordLines) {
+    std::vector<std::string> lines{std::move(header)};
+    for (int k = 1; k <= wordLines; ++k) {
+        lines.push_back("w" + std::to_string(k));
+    }
+    return lines;
+}
+
+class WordChoiceTest : public ::testing::Test {
+protected:
+    void WriteGroup(std::int16_t group, std::string_view bytes) {
+        WriteBytes(folder_ / ("db/" + std::to_string(group) + ".kwl"), bytes);
+    }
+
+    PickedWord Pick(std::int16_t group, std::int16_t level, double r) {
+        WordChooser chooser(folder_.path().string(), [&] {
+            ++draws_;
+            return r;
+        });
+        return chooser.PickWord(group, level);
+    }
+
+    TempFolder folder_;
+    int draws_ = 0;
+};
+
+struct BlockCase {
+    std::int16_t level;
+    double r;
+    const char* word;
+};
+
+class LevelBlockTest : public WordChoiceTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(LevelBlockTest, TwentyThreeWordsGiveBlocksOfFour) {
+    WriteGroup(5, Scrambled(NumberedFile("23", 23)));
+    const auto picked = Pick(5, GetParam().level, GetParam().r);
+    EXPECT_EQ(picked.word, GetParam().word);
+    EXPECT_EQ(picked.problem, WordProblem::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstAndLastOfEachBlock, LevelBlockTest,
+    ::testing::Values(BlockCase{1, 0.0, "w1"}, BlockCase{1, kJustBelowOne, "w4"},
+                      BlockCase{2, 0.0, "w5"}, BlockCase{2, kJustBelowOne, "w8"},
+                      BlockCase{3, 0.0, "w9"}, BlockCase{3, 0.5, "w11"},
+                      BlockCase{3, kJustBelowOne, "w12"}, BlockCase{4, 0.0, "w13"},
+                      BlockCase{4, kJustBelowOne, "w16"}, BlockCase{5, 0.0, "w17"},
+                      BlockCase{5, kJustBelowOne, "w20"},
+                      // a random source that misbehaves still stays inside the block
+                      BlockCase{3, 1.0, "w12"}, BlockCase{3, -0.3, "w9"},
+                      BlockCase{3, std::numeric_limits<double>::quiet_NaN(), "w9"}));
+
+class NoLevelSizeTest : public WordChoiceTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoLevelSizeTest, EveryLevelGivesTheFirstWordLine) {
+    WriteGroup(3, Scrambled(NumberedFile(GetParam(), 12)));
+    for (std::int16_t level = 1; level <= 5; ++level) {
+        EXPECT_EQ(Pick(3, level, kJustBelowOne).word, "w1") << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, NoLevelSizeTest,
+                         ::testing::Values("0", "4", "abc", "", "32768", "-10", "99999"));
+
+TEST_F(WordChoiceTest, AShortFileGivesItsLastLine) {
+    WriteGroup(4, Scrambled(NumberedFile("10", 3)));  // n = 2, but only three word lines
+    for (std::int16_t level = 2; level <= 5; ++level) {
+        for (const double r : {0.0, kJustBelowOne}) {
+            EXPECT_EQ(Pick(4, level, r).word, "w3") << "level " << level << " r " << r;
+        }
+    }
+    EXPECT_EQ(Pick(4, 1, 0.0).word, "w1");
+    EXPECT_EQ(Pick(4, 1, kJustBelowOne).word, "w2");
+}
+
+TEST_F(WordChoiceTest, LinesMayEndInLfOrCrAlone) {
+    for (const std::string_view end : {"\n", "\r"}) {
+        WriteGroup(6, Scrambled(NumberedFile("23", 23), end));
+        EXPECT_EQ(Pick(6, 3, 0.0).word, "w9");
+        EXPECT_EQ(Pick(6, 5, kJustBelowOne).word, "w20");
+    }
+}
+
+TEST_F(WordChoiceTest, ALineOfOneCharacterIsDecodedWhole) {
+    WriteGroup(7, Scrambled({"5"}) + EncodeText("k", wordFileKey) + "\r\n");
+    EXPECT_EQ(Pick(7, 1, 0.0).word, "k");
+}
+
+struct FailureCase {
+    const char* name;
+    void (*arrange)(const TempFolder&);
+    WordProblem problem;
+};
+
+class PickFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(PickFailureTest, GivesTheEmptyWordAndSaysWhy) {
+    TempFolder folder;
+    GetParam().arrange(folder);
+    int draws = 0;
+    WordChooser chooser(folder.path().string(), [&] {
+        ++draws;
+        return 0.5;
+    });
+    const auto picked = chooser.PickWord(3, 2);
+    EXPECT_EQ(picked.word, "");
+    EXPECT_EQ(picked.problem, GetParam().problem);
+    EXPECT_EQ(picked.path, folder / "db/3.kwl");
+    EXPECT_EQ(draws, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PickFailureTest,
+    ::testing::Values(
+        FailureCase{"NoDbFolder", [](const TempFolder&) {}, WordProblem::kNoFile},
+        FailureCase{"NoGroupFile", [](const TempFolder& f) { WriteBytes(f / "db/4.kwl", "x"); },
+                    WordProblem::kNoFile},
+        FailureCase{"EmptyFile", [](const TempFolder& f) { WriteBytes(f / "db/3.kwl", ""); },
+                    WordProblem::kNoWords},
+        FailureCase{"HeaderOnly",
+                    [](const TempFolder& f) { WriteBytes(f / "db/3.kwl", Scrambled({"400"})); },
+                    WordProblem::kNoWords},
+        FailureCase{"EmptyWordLine",
+                    [](const TempFolder& f) {
+                        WriteBytes(f / "db/3.kwl", Scrambled({"5", "", "", "", "", ""}));
+                    },
+                    WordProblem::kNoWords},
+        FailureCase{"FolderNamedLikeTheFile",
+                    [](const TempFolder& f) {
+                        std::filesystem::create_directories(f.path() / "db/3.kwl");
+                    },
+                    WordProblem::kUnreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordChoiceTest, EachPickReadsTheFileAfreshAndDrawsOnce) {
+    WriteGroup(8, Scrambled(NumberedFile("5", 5)));
+    EXPECT_EQ(Pick(8, 2, 0.0).word, "w2");
+    WriteGroup(8, Scrambled({"5", "aap", "noot", "mies", "wim", "zus"}));
+    EXPECT_EQ(Pick(8, 2, 0.0).word, "noot");
+    EXPECT_EQ(draws_, 2);
+}
+
+TEST(BlockOffset, StaysWithinTheBlock) {
+    EXPECT_EQ(BlockOffset(0, 0.9), 0);
+    EXPECT_EQ(BlockOffset(1, kJustBelowOne), 0);
+    EXPECT_EQ(BlockOffset(4, 0.25), 1);
+    EXPECT_EQ(BlockOffset(6553, kJustBelowOne), 6552);
+    EXPECT_EQ(BlockOffset(6553, 1.0), 6552);
+}
+
+TEST(RunningProgramFolder, IsTheFolderOfThisTestProgram) {
+    const std::filesystem::path folder = RunningProgramFolder();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::exists(folder / "wordstore_tests"));
+}
+
+}  // namespace
+}  // namespace raadsloep::wordstore

@@ -1,0 +1,19 @@
+// The commands of raadsloep-woorden: schrijf, lees and --help.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace raadsloep::woorden {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;
+inline constexpr int kExitWrongUse = 2;
+
+// Runs one command (the arguments after the program name); returns the exit code.
+int RunCommand(const std::vector<std::string>& arguments, std::string_view key, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace raadsloep::woorden

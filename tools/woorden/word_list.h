@@ -1,0 +1,30 @@
+// The plain word list a teacher writes: one word a line, "[nivo N]" before each level.
+#pragma once
+
+#include <array>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "woorden/problem.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::woorden {
+
+using Level = std::vector<std::string>;
+using Levels = std::array<Level, wordstore::kLevelCount>;
+
+struct ParsedList {
+    Levels levels;
+    Problems problems;  // empty when the list can become a word file
+};
+
+// Reads a UTF-8 list: "#" starts a comment, blank lines are ignored, surrounding blanks dropped.
+// Refuses words with anything but a to z, longer than 16 letters or twice in the list, a level
+// missing, out of order or empty, levels of unequal size and more words than a file can hold.
+ParsedList ParseWordList(std::istream& in);
+
+// The same plain format back, so that reading a word file gives the list it was written from.
+std::string FormatWordList(const Levels& levels);
+
+}  // namespace raadsloep::woorden
