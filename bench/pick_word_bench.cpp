@@ -16,9 +16,10 @@ using raadsloep::wordstore::WordChooser;
 
 // Writes db/3.kwl with 32,765 words into a fresh folder and removes it when done.
 class LargestFile {
-public:
+  public:
     LargestFile() {
-        std::string name = (std::filesystem::temp_directory_path() / "raadsloep-bench-XXXXXX").string();
+        std::string name =
+            (std::filesystem::temp_directory_path() / "raadsloep-bench-XXXXXX").string();
         folder_ = ::mkdtemp(name.data()) ? name : std::string();
         std::filesystem::create_directories(folder_ / "db");
         std::ofstream file(folder_ / "db/3.kwl", std::ios::binary);
@@ -38,7 +39,7 @@ public:
     }
     std::string folder() const { return folder_.string(); }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -9,14 +9,14 @@ namespace raadsloep::wordstore {
 enum class OpenResult { kOpened, kMissing, kUnreadable };
 
 class LineReader {
-public:
+  public:
     OpenResult Open(const std::string& path);
 
     // Reads the next line into `line` without its end (CR LF, a bare LF or a bare CR).
     // At the end of the file, or when nothing was opened, returns false and leaves `line` alone.
     bool ReadLine(std::string& line);
 
-private:
+  private:
     std::ifstream file_;
 };
 

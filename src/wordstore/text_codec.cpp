@@ -30,8 +30,12 @@ std::string Shift(std::string_view text, std::string_view key, int sign) {
 
 }  // namespace
 
-std::string EncodeText(std::string_view text, std::string_view key) { return Shift(text, key, +1); }
+std::string EncodeText(std::string_view text, std::string_view key) {
+    return Shift(text, key, +1);
+}
 
-std::string DecodeText(std::string_view text, std::string_view key) { return Shift(text, key, -1); }
+std::string DecodeText(std::string_view text, std::string_view key) {
+    return Shift(text, key, -1);
+}
 
 }  // namespace raadsloep::wordstore

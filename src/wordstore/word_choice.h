@@ -32,7 +32,7 @@ using RandomSource = std::function<double()>;
 std::string RunningProgramFolder();
 
 class WordChooser {
-public:
+  public:
     WordChooser(std::string programFolder, RandomSource random,
                 std::string key = std::string(wordFileKey));
 
@@ -42,7 +42,7 @@ public:
 
     std::string WordFilePath(std::int16_t group) const;
 
-private:
+  private:
     std::string programFolder_;
     RandomSource random_;
     std::string key_;

@@ -39,7 +39,8 @@ std::int16_t ParseCount(std::string_view decodedHeader) {
         ++at;
     }
     int value = 0;
-    for (; at < decodedHeader.size() && decodedHeader[at] >= '0' && decodedHeader[at] <= '9'; ++at) {
+    for (; at < decodedHeader.size() && decodedHeader[at] >= '0' && decodedHeader[at] <= '9';
+         ++at) {
         value = value * 10 + (decodedHeader[at] - '0');
         if (value > kMax) {
             return 0;  // out of the 16-bit range: the count stays 0

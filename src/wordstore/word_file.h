@@ -27,7 +27,9 @@ std::string QuoteLine(std::string_view scrambled);
 std::int16_t ParseCount(std::string_view decodedHeader);
 
 // The level size n: the integer part of T / 5.
-inline int LevelSize(std::int16_t total) { return total / kLevelCount; }
+inline int LevelSize(std::int16_t total) {
+    return total / kLevelCount;
+}
 
 // True for what the game can play: 1 to 16 lowercase letters a to z.
 bool IsPlayableWord(std::string_view word);

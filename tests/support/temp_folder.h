@@ -13,7 +13,7 @@
 namespace raadsloep::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string name = (std::filesystem::temp_directory_path() / "raadsloep-XXXXXX").string();
         if (::mkdtemp(name.data()) == nullptr) {
@@ -33,7 +33,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string operator/(std::string_view name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

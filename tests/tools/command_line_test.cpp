@@ -45,7 +45,7 @@ std::string Line(std::string_view plain) {
 }
 
 class WoordenTest : public ::testing::Test {
-protected:
+  protected:
     std::string ListFile(const std::string& text) {
         const std::string path = folder_ / "lijst.txt";
         WriteBytes(path, text);
@@ -73,8 +73,8 @@ TEST_F(WoordenTest, ListToFileToListGivesTheWordsBack) {
               "[nivo 4]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak\n");
 
     // And the game picks from the file the tool wrote.
-    const wordstore::WordChooser chooser(folder_.path().string(), [] { return 0.99; },
-                                         std::string(kKey));
+    const wordstore::WordChooser chooser(
+        folder_.path().string(), [] { return 0.99; }, std::string(kKey));
     EXPECT_EQ(chooser.PickWord(3, 4).word, "haai");
 }
 
@@ -120,23 +120,27 @@ TEST_P(DamagedFileTest, LeesSaysWhatIsWrong) {
     EXPECT_THAT(run.err, HasSubstr(GetParam().message));
 }
 
-const std::string kFiveWords = Line("vis") + Line("maan") + Line("kast") + Line("haai") + Line("bak");
+const std::string kFiveWords =
+    Line("vis") + Line("maan") + Line("kast") + Line("haai") + Line("bak");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(
         Damage{"Empty", "", "er is geen kopregel"},
-        Damage{"HeaderNoNumber", Line("tien") + kFiveWords, "3.kwl:1: de kopregel \"tien\" is geen getal"},
+        Damage{"HeaderNoNumber", Line("tien") + kFiveWords,
+               "3.kwl:1: de kopregel \"tien\" is geen getal"},
         Damage{"HeaderTooLarge", Line("99999") + kFiveWords, "is groter dan 32767"},
         Damage{"HeaderTooSmall", Line("3") + kFiveWords, "te weinig voor vijf nivo's"},
         Damage{"FewerLines", Line("10") + kFiveWords,
                "de kopregel noemt 10 woorden (2 per nivo), maar het bestand heeft er maar 5"},
-        Damage{"NoQuotes", Line("5") + wordstore::EncodeText("vis", kKey) + "\r\n" +
-                               Line("a") + Line("b") + Line("c") + Line("d"),
+        Damage{"NoQuotes",
+               Line("5") + wordstore::EncodeText("vis", kKey) + "\r\n" + Line("a") + Line("b") +
+                   Line("c") + Line("d"),
                "3.kwl:2: deze regel staat niet tussen aanhalingstekens"},
-        Damage{"Unplayable", Line("5") + Line("Vis") + Line("b") + Line("c") + Line("d") +
-                                 Line("zeventienletterss"),
-               "3.kwl:2: het woord \"Vis\" kan het spel niet spelen"},
+        Damage{
+            "Unplayable",
+            Line("5") + Line("Vis") + Line("b") + Line("c") + Line("d") + Line("zeventienletterss"),
+            "3.kwl:2: het woord \"Vis\" kan het spel niet spelen"},
         Damage{"Garbage", std::string("\x00\xff\"\r\r\n\x01", 7), "geen getal"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LevelOutOfOrder", "[nivo 2]\nvis\n", 1, "verwacht [nivo 1]"},
         Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, "verwacht [nivo 4]"},
         Refusal{"LevelMissing", kFourLevels, 0, "nivo 5 ontbreekt"},
-        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9, "nivo 5 heeft geen woorden"},
+        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9,
+                "nivo 5 heeft geen woorden"},
         Refusal{"UnequalLevels", SmallList("lucht\n"), 0,
                 "nivo 1 heeft 1, nivo 2 heeft 1, nivo 3 heeft 2, nivo 4 heeft 1, nivo 5 heeft 1"}),
     [](const auto& info) { return std::string(info.param.name); });

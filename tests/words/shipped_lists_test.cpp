@@ -2,10 +2,10 @@
 // group, and built into word files that give the same words back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <hunspell/hunspell.hxx>
 
 #include <algorithm>
 #include <fstream>
+#include <hunspell/hunspell.hxx>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -37,7 +37,7 @@ std::set<std::string> ReadWordSet(const std::string& path) {
 
 // Debian's flat Dutch word list, hunspell for the compounds it lacks, and our own short list.
 class DutchSpelling {
-public:
+  public:
     DutchSpelling()
         : flatList_(ReadWordSet("/usr/share/dict/dutch")),
           allowed_(ReadWordSet(kWordsFolder + "allowed.txt")),
@@ -53,7 +53,7 @@ public:
     }
     const std::set<std::string>& Allowed() const { return allowed_; }
 
-private:
+  private:
     std::set<std::string> flatList_;
     std::set<std::string> allowed_;
     std::unique_ptr<Hunspell> hunspell_;
@@ -65,8 +65,9 @@ const DutchSpelling& Spelling() {
 }
 
 double AverageLength(const Level& level) {
-    const auto letters = std::accumulate(level.begin(), level.end(), std::size_t{0},
-                                         [](std::size_t sum, const auto& w) { return sum + w.size(); });
+    const auto letters =
+        std::accumulate(level.begin(), level.end(), std::size_t{0},
+                        [](std::size_t sum, const auto& w) { return sum + w.size(); });
     return level.empty() ? 0.0 : static_cast<double>(letters) / static_cast<double>(level.size());
 }
 
@@ -107,9 +108,8 @@ TEST_P(ShippedListTest, EveryWordIsDutchAsTheDictionariesSpellIt) {
 
 TEST_P(ShippedListTest, ItsBuiltWordFileGivesTheListBack) {
     const std::string group = std::to_string(GetParam());
-    const InspectedFile built =
-        InspectWordFile(std::string(RAADSLOEP_BUILD_DIR) + "/db/" + group + ".kwl",
-                        wordstore::wordFileKey);
+    const InspectedFile built = InspectWordFile(
+        std::string(RAADSLOEP_BUILD_DIR) + "/db/" + group + ".kwl", wordstore::wordFileKey);
     EXPECT_THAT(built.problems, ::testing::IsEmpty());
     const ParsedList source = ParseShipped(GetParam());
     EXPECT_EQ(built.levels, source.levels);

@@ -18,7 +18,8 @@ std::string AllCodes() {
 
 TEST(TextCodec, EveryCodeComesBackWithEveryKindOfKey) {
     const std::string text = AllCodes() + AllCodes();
-    for (const std::string_view key : {wordFileKey, std::string_view("q"), std::string_view("Ab")}) {
+    for (const std::string_view key :
+         {wordFileKey, std::string_view("q"), std::string_view("Ab")}) {
         EXPECT_EQ(DecodeText(EncodeText(text, key), key), text) << key;
         EXPECT_EQ(EncodeText(DecodeText(text, key), key), text) << key;
         EXPECT_EQ(EncodeText(text, key).size(), text.size());

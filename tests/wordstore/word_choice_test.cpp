@@ -39,7 +39,7 @@ std::vector<std::string> NumberedFile(std::string header, int wordLines) {
 }
 
 class WordChoiceTest : public ::testing::Test {
-protected:
+  protected:
     void WriteGroup(std::int16_t group, std::string_view bytes) {
         WriteBytes(folder_ / ("db/" + std::to_string(group) + ".kwl"), bytes);
     }
@@ -158,11 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteBytes(f / "db/3.kwl", Scrambled({"5", "", "", "", "", ""}));
                     },
                     WordProblem::kNoWords},
-        FailureCase{"FolderNamedLikeTheFile",
-                    [](const TempFolder& f) {
-                        std::filesystem::create_directories(f.path() / "db/3.kwl");
-                    },
-                    WordProblem::kUnreadable}),
+        FailureCase{
+            "FolderNamedLikeTheFile",
+            [](const TempFolder& f) { std::filesystem::create_directories(f.path() / "db/3.kwl"); },
+            WordProblem::kUnreadable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordChoiceTest, EachPickReadsTheFileAfreshAndDrawsOnce) {

@@ -37,10 +37,10 @@ INSTANTIATE_TEST_SUITE_P(Headers, ParseCountTest,
                                            CountCase{"\t7", 7}, CountCase{"23abc", 23},
                                            CountCase{"12 34", 12}, CountCase{"007", 7},
                                            CountCase{"32767", 32767}, CountCase{"32768", 0},
-                                           CountCase{"99999999999999999999", 0},
-                                           CountCase{"-5", 0}, CountCase{"+5", 0},
-                                           CountCase{"abc", 0}, CountCase{"", 0},
-                                           CountCase{"   ", 0}, CountCase{"4", 4}));
+                                           CountCase{"99999999999999999999", 0}, CountCase{"-5", 0},
+                                           CountCase{"+5", 0}, CountCase{"abc", 0},
+                                           CountCase{"", 0}, CountCase{"   ", 0},
+                                           CountCase{"4", 4}));
 
 TEST(LevelSize, IsTheIntegerPartOfAFifth) {
     EXPECT_EQ(LevelSize(0), 0);

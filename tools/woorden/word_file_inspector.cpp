@@ -24,8 +24,9 @@ void CheckHeader(std::string_view header, Problems& problems) {
     const std::string_view number = header.substr(first, end - first);
     const std::int16_t total = wordstore::ParseCount(header);
     if (number.empty()) {
-        problems.push_back({1, "de kopregel " + shown + " is geen getal; het spel kiest dan "
-                               "altijd het eerste woord"});
+        problems.push_back({1, "de kopregel " + shown +
+                                   " is geen getal; het spel kiest dan "
+                                   "altijd het eerste woord"});
     } else if (total == 0 && number.find_first_not_of('0') != std::string_view::npos) {
         problems.push_back({1, "het getal in de kopregel " + shown +
                                    " is groter dan 32767; het spel kiest dan altijd het "
@@ -89,14 +90,16 @@ InspectedFile InspectWordFile(const std::string& path, std::string_view key) {
     }
 
     if (wordLines < blockLines) {
-        result.problems.push_back(
-            {0, "de kopregel noemt " + std::to_string(total) + " woorden (" +
-                    std::to_string(levelSize) + " per nivo), maar het bestand heeft er maar " +
-                    std::to_string(wordLines)});
+        result.problems.push_back({0, "de kopregel noemt " + std::to_string(total) + " woorden (" +
+                                          std::to_string(levelSize) +
+                                          " per nivo), maar het bestand heeft er maar " +
+                                          std::to_string(wordLines)});
     } else if (wordLines > blockLines) {
-        result.problems.push_back(
-            {0, std::to_string(wordLines - blockLines) + " regel(s) na de vijf nivo's worden "
-                "nooit gekozen", false});
+        result.problems.push_back({0,
+                                   std::to_string(wordLines - blockLines) +
+                                       " regel(s) na de vijf nivo's worden "
+                                       "nooit gekozen",
+                                   false});
     }
     return result;
 }

@@ -21,7 +21,7 @@ void AppendLine(std::string& file, std::string_view plain, std::string_view key)
 }
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -33,13 +33,13 @@ public:
         return closed;
     }
 
-private:
+  private:
     int fd_;
 };
 
 // Removes the temporary file unless the rename took it.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -50,11 +50,13 @@ public:
     }
     void Keep() { path_.clear(); }
 
-private:
+  private:
     std::string path_;
 };
 
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

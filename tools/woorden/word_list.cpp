@@ -34,10 +34,12 @@ std::optional<int> LevelHeader(std::string_view line) {
     return 0;
 }
 
-std::string Quoted(std::string_view word) { return "\"" + Printable(word) + "\""; }
+std::string Quoted(std::string_view word) {
+    return "\"" + Printable(word) + "\"";
+}
 
 class ListParser {
-public:
+  public:
     void Line(int number, std::string_view raw) {
         const std::string_view line = Trim(WithoutComment(raw));
         if (line.empty()) {
@@ -57,17 +59,22 @@ public:
         return std::move(result_);
     }
 
-private:
-    void Refuse(int line, std::string message) { result_.problems.push_back({line, std::move(message)}); }
+  private:
+    void Refuse(int line, std::string message) {
+        result_.problems.push_back({line, std::move(message)});
+    }
 
     void Header(int number, std::string_view line, int level) {
         if (level == 0) {
             Refuse(number, "onbekende regel " + Quoted(line) +
                                ": een nivo begint met [nivo 1] tot en met [nivo 5]");
         } else if (level != current_ + 1) {
-            Refuse(number, "[nivo " + std::to_string(level) + "] staat hier niet op zijn plaats: "
-                           "verwacht [nivo " + std::to_string(current_ + 1) + "] (de nivo's "
-                           "komen in de volgorde 1 tot en met 5, elk één keer)");
+            Refuse(number, "[nivo " + std::to_string(level) +
+                               "] staat hier niet op zijn plaats: "
+                               "verwacht [nivo " +
+                               std::to_string(current_ + 1) +
+                               "] (de nivo's "
+                               "komen in de volgorde 1 tot en met 5, elk één keer)");
         } else {
             current_ = level;
             headerLine_[level - 1] = number;
@@ -82,9 +89,10 @@ private:
         bool usable = true;
         for (const char c : word) {
             if (c < 'a' || c > 'z') {
-                Refuse(number, Quoted(word) + " mag alleen de kleine letters a tot en met z "
-                                              "bevatten (geen hoofdletters, accenten, cijfers, "
-                                              "spaties, streepjes of apostrofs)");
+                Refuse(number, Quoted(word) +
+                                   " mag alleen de kleine letters a tot en met z "
+                                   "bevatten (geen hoofdletters, accenten, cijfers, "
+                                   "spaties, streepjes of apostrofs)");
                 usable = false;
                 break;
             }
