@@ -1,0 +1,46 @@
+// The scene's behaviour: the gallows drawn part by part with the pirate's frown, the weather,
+// the swimming fin and the images around the success message.
+#pragma once
+
+#include <cstdint>
+
+#include "host/host.h"
+#include "scene/scene_state.h"
+
+namespace raadsloep::scene {
+
+// Which swimming image the success message took away, to put back afterwards.
+struct SuccessMemory {
+    bool shark = false;
+    bool fin = false;
+};
+
+class Scene {
+  public:
+    explicit Scene(Host& host) : host_(host) {}
+
+    const SceneState& state() const { return state_; }
+
+    // Shows the part for the new wrong count and, for counts 1 to 8, frowns for one second while
+    // other events run. A count with no part shows nothing; 0 or less still frowns.
+    void DrawNextPart(std::int16_t wrongCount);
+    void EmptyGallows();
+    bool Frowning() const { return state_.impirgemeen; }
+
+    void FairWeather();
+    void Storm();
+
+    SuccessMemory SuccessStart();
+    void SuccessEnd(SuccessMemory memory);
+    void CloseChest() { state_.imdicht = true; }
+
+    // Timer4's tick and Timer5's tick.
+    void SharkStep();
+    void FinStep();
+
+  private:
+    Host& host_;
+    SceneState state_;
+};
+
+}  // namespace raadsloep::scene

@@ -1,0 +1,45 @@
+// What the pictures show: the gallows parts, the pirate, the weather, the fins and the chest.
+#pragma once
+
+#include <array>
+
+namespace raadsloep::scene {
+
+// Twips, relative to the inside of Picture1.
+inline constexpr int kFinTop = 1080;
+inline constexpr int kFinLeftmost = 120;
+inline constexpr int kFinRightmost = 1560;
+inline constexpr int kFinStride = 60;
+
+struct FinImage {
+    bool shown = false;
+    int left = kFinLeftmost;
+
+    bool operator==(const FinImage&) const = default;
+};
+
+struct SceneState {
+    // Gallows parts 1 to 5 are the shapes, 6 to 9 the lines.
+    std::array<bool, 5> Shpgalg{};
+    std::array<bool, 4> Line1{};
+
+    bool impiraat = true;
+    bool impirgemeen = false;  // the frown; while it shows, letter picks are ignored
+
+    bool imwolk = true;
+    bool imregen = false;
+    bool imzon = true;
+    std::array<bool, 2> imbliksem{};
+
+    FinImage imhaai{true, kFinLeftmost};
+    FinImage imvin{false, kFinRightmost};
+    bool Timer4 = true;   // moves imhaai to the right
+    bool Timer5 = false;  // moves imvin to the left
+
+    bool imdicht = true;  // the closed chest in front of the open one
+    bool imshark = false;
+
+    bool operator==(const SceneState&) const = default;
+};
+
+}  // namespace raadsloep::scene

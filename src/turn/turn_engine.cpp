@@ -1,0 +1,206 @@
+// One turn after another: laying out a word, letter picks, the whole-word guess, winning,
+// hanging and the two counters.
+#include "turn/turn_engine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "wordstore/word_file.h"
+
+namespace raadsloep::turn {
+namespace {
+
+constexpr std::int16_t kMaxCount = 32767;
+constexpr std::int16_t kHangedAfter = 8;
+
+// The counters stop at their largest value instead of wrapping round.
+void CountUp(std::int16_t& counter) {
+    if (counter < kMaxCount) {
+        ++counter;
+    }
+}
+
+bool IsPlaceholder(const LetterCell& cell) {
+    return cell.caption == kPlaceholder;
+}
+
+}  // namespace
+
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group) {
+    std::string why;
+    switch (picked.problem) {
+        case wordstore::WordProblem::kNoFile:
+            why = "Het woordbestand " + picked.path + " ontbreekt.";
+            break;
+        case wordstore::WordProblem::kUnreadable:
+            why = "Het woordbestand " + picked.path + " kan niet gelezen worden.";
+            break;
+        case wordstore::WordProblem::kNoWords:
+            why = "Het woordbestand " + picked.path + " bevat geen woorden.";
+            break;
+        case wordstore::WordProblem::kNone:
+            why = "Het woordbestand " + picked.path + " bevat een woord dat te lang is.";
+            break;
+    }
+    return "De woorden van groep " + std::to_string(group) + " kunnen niet gelezen worden.\n" +
+           why + "\nVraag de juf of meester om het te herstellen, of kies een andere groep.";
+}
+
+TurnEngine::TurnEngine(Host& host, scene::Scene& scene, WordSource words)
+    : host_(host), scene_(scene), words_(std::move(words)) {}
+
+void TurnEngine::FillLetterList() {
+    state_.lstletters.clear();
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        state_.lstletters.push_back(std::string(" ") + letter);
+    }
+    state_.wrongCount = 0;
+}
+
+void TurnEngine::NewWord() {
+    state_.CmdNieuwwoordEnabled = false;
+    state_.cmdwoordradenEnabled = true;
+    wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
+    // An empty or too long word cannot be played: lay out nothing rather than count a free win.
+    const bool playable = !picked.word.empty() &&
+                          picked.word.size() <= static_cast<std::size_t>(wordstore::kMaxWordLength);
+    state_.currentWord = playable ? std::move(picked.word) : std::string();
+    state_.wordLength = static_cast<std::int16_t>(state_.currentWord.size());
+    for (int i = 0; i < kCellCount; ++i) {
+        state_.letter[i].shown = i < state_.wordLength;
+    }
+    for (int i = 0; i < state_.wordLength; ++i) {
+        state_.letter[i].caption = std::string(kPlaceholder);
+    }
+    if (!playable) {
+        RefuseWord(picked);
+    }
+}
+
+void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
+    state_.lstletters.clear();
+    state_.cmdwoordradenEnabled = false;
+    const std::int16_t group = state_.groupNumber;
+    host_.MessageBox(NoWordsMessage(picked, group), "Raadsloep", MessageStyle::kOk);
+}
+
+void TurnEngine::NewRound() {
+    scene_.FairWeather();
+    scene_.EmptyGallows();
+    FillLetterList();
+    NewWord();
+}
+
+void TurnEngine::GuessLetter(std::size_t selectedIndex) {
+    if (scene_.Frowning() || selectedIndex >= state_.lstletters.size()) {
+        return;
+    }
+    bool found = false;
+    const std::string item = state_.lstletters[selectedIndex];
+    const char letter = item.size() >= 2 ? item[1] : '\0';
+    state_.lstletters.erase(state_.lstletters.begin() + static_cast<std::ptrdiff_t>(selectedIndex));
+    for (int position = 0; position < state_.wordLength; ++position) {
+        if (state_.currentWord[position] == letter) {
+            state_.letter[position].caption = std::string(1, letter);
+            found = true;
+        }
+    }
+    if (!found) {
+        ++state_.wrongCount;
+        scene_.DrawNextPart(state_.wrongCount);
+    }
+    CheckWordComplete();
+    CheckHanged();
+}
+
+void TurnEngine::CheckWordComplete() {
+    // No laid-out word is no win, also when a handler inside a frown left the game without one.
+    const auto begin = state_.letter.begin();
+    if (state_.wordLength > 0 && std::none_of(begin, begin + state_.wordLength, IsPlaceholder)) {
+        WinTurn();
+    }
+}
+
+void TurnEngine::WinTurn() {
+    const scene::SuccessMemory memory = scene_.SuccessStart();
+    host_.MessageBox("Je hebt het GOED!", "Prima " + state_.pupilName + " !", MessageStyle::kOk);
+    // From here to the end nothing lets another event in: the next turn stands at once.
+    for (auto& cell : state_.letter) {
+        cell.shown = false;
+    }
+    scene_.SuccessEnd(memory);
+    state_.lstletters.clear();
+    state_.CmdNieuwwoordEnabled = true;
+    state_.cmdwoordradenEnabled = false;
+    NewRound();
+    CountUp(state_.score);
+    CountUp(state_.turnCount);
+    ShowCounters();
+    UpdateTurnWord();
+    scene_.CloseChest();
+}
+
+void TurnEngine::OnWoordRadenClick() {
+    if (!state_.cmdwoordradenEnabled) {
+        return;  // a disabled button takes no click
+    }
+    GuessWholeWord();
+    CheckHanged();
+}
+
+void TurnEngine::GuessWholeWord() {
+    const std::string typed = host_.InputBox("Geef het woord", "Raadsloep", "");
+    if (typed.empty()) {
+        return;
+    }
+    if (typed == state_.currentWord) {
+        for (int i = 0; i < state_.wordLength; ++i) {
+            if (IsPlaceholder(state_.letter[i])) {
+                state_.letter[i].caption = std::string(1, state_.currentWord[i]);
+            }
+        }
+        WinTurn();
+        return;
+    }
+    ++state_.wrongCount;
+    scene_.DrawNextPart(state_.wrongCount);
+}
+
+void TurnEngine::CheckHanged() {
+    if (state_.wrongCount <= kHangedAfter) {
+        return;
+    }
+    scene_.Storm();
+    host_.MessageBox("het goede woord was:  " + state_.currentWord,
+                     "Jammer " + state_.pupilName + " , je hangt !", MessageStyle::kOk);
+    for (auto& cell : state_.letter) {
+        cell.shown = false;
+    }
+    state_.lstletters.clear();
+    state_.CmdNieuwwoordEnabled = true;
+    state_.cmdwoordradenEnabled = false;
+    NewRound();
+    CountUp(state_.turnCount);
+    state_.lblpogingen = std::to_string(state_.turnCount);
+    UpdateTurnWord();
+}
+
+void TurnEngine::ResetScores() {
+    state_.lblscore = "0";
+    state_.lblpogingen = "0";
+    UpdateTurnWord();
+    state_.turnCount = 0;
+    state_.score = 0;
+    scene_.EmptyGallows();
+}
+
+void TurnEngine::UpdateTurnWord() {
+    state_.Label3 = state_.lblpogingen == "1" ? "beurt" : "beurten";
+}
+
+void TurnEngine::ShowCounters() {
+    state_.lblscore = std::to_string(state_.score);
+    state_.lblpogingen = std::to_string(state_.turnCount);
+}
+
+}  // namespace raadsloep::turn

@@ -1,0 +1,56 @@
+// One turn after another: laying out a word, letter picks, the whole-word guess, winning,
+// hanging and the two counters.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "host/host.h"
+#include "scene/scene.h"
+#include "turn/turn_state.h"
+#include "wordstore/word_choice.h"
+
+namespace raadsloep::turn {
+
+// Gives the word for a group and level (the word store in the game, a script in tests).
+using WordSource = std::function<wordstore::PickedWord(std::int16_t group, std::int16_t level)>;
+
+class TurnEngine {
+  public:
+    TurnEngine(Host& host, scene::Scene& scene, WordSource words);
+
+    const TurnState& state() const { return state_; }
+    TurnState& state() { return state_; }
+
+    // Handlers of the letter list, "Woord raden" and the hidden "Nieuw woord".
+    void GuessLetter(std::size_t selectedIndex);
+    void OnWoordRadenClick();
+    void NewRound();
+
+    void FillLetterList();
+    void NewWord();
+    void ResetScores();
+    void UpdateTurnWord();
+
+    // Parts of the road of a guess, run by the handlers above.
+    void CheckWordComplete();
+    void WinTurn();
+    void GuessWholeWord();
+    void CheckHanged();
+
+  private:
+    void ShowCounters();
+    void RefuseWord(const wordstore::PickedWord& picked);
+
+    Host& host_;
+    scene::Scene& scene_;
+    WordSource words_;
+    TurnState state_;
+};
+
+// The Dutch message for a group whose words cannot be played, naming the file.
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group);
+
+}  // namespace raadsloep::turn

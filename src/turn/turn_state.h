@@ -1,0 +1,44 @@
+// The game state of the main window and the turn controls it drives: the letter cells, the
+// letter list, the two guess buttons and the counter labels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace raadsloep::turn {
+
+inline constexpr int kCellCount = 16;
+inline constexpr std::string_view kPlaceholder = " . ";
+
+struct LetterCell {
+    std::string caption;
+    bool shown = false;
+
+    bool operator==(const LetterCell&) const = default;
+};
+
+struct TurnState {
+    std::string pupilName;
+    std::string previousName;
+    std::string currentWord;
+    std::int16_t wordLength = 0;
+    std::int16_t wrongCount = 0;
+    std::int16_t turnCount = 0;
+    std::int16_t score = 0;
+    std::int16_t groupNumber = 0;
+    std::int16_t levelNumber = 0;
+
+    std::array<LetterCell, kCellCount> letter{};
+    std::vector<std::string> lstletters;  // " a" to " z", the letters still to pick
+    bool cmdwoordradenEnabled = true;
+    bool CmdNieuwwoordEnabled = true;
+    std::string lblscore = "0";
+    std::string lblpogingen = "0";
+    std::string Label3 = "beurten";
+
+    bool operator==(const TurnState&) const = default;
+};
+
+}  // namespace raadsloep::turn

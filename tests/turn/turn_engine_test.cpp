@@ -1,0 +1,431 @@
+// Turns as the pupil plays them: letter picks, whole words, winning, hanging, the counters, and
+// the events that run inside the pirate's frown and the message boxes.
+#include "turn/turn_engine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "support/fake_host.h"
+
+namespace raadsloep::turn {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeHost;
+using ::testing::HasSubstr;
+using wordstore::PickedWord;
+using wordstore::WordProblem;
+
+// The game as the window holds it, with the words it will be given in order.
+class Game : public ::testing::Test {
+  protected:
+    Game() {
+        engine.state().pupilName = "Tim";
+        engine.state().groupNumber = 3;
+        engine.state().levelNumber = 1;
+    }
+
+    // Start-up lays out the first word.
+    void Start(std::deque<std::string> nextWords) {
+        words = std::move(nextWords);
+        engine.FillLetterList();
+        engine.NewWord();
+    }
+
+    const TurnState& turn() const { return engine.state(); }
+    const scene::SceneState& picture() const { return scene.state(); }
+
+    void Pick(char letter) {
+        const auto& list = turn().lstletters;
+        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
+        ASSERT_NE(at, list.end()) << letter << " is not in the list";
+        engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+    }
+
+    void TypeWord(std::string typed) {
+        host.typed.push_back(std::move(typed));
+        engine.OnWoordRadenClick();
+    }
+
+    // The cells the pupil sees: the captions of the shown cells.
+    std::vector<std::string> Cells() const {
+        std::vector<std::string> shown;
+        for (const auto& cell : turn().letter) {
+            if (cell.shown) {
+                shown.push_back(cell.caption);
+            }
+        }
+        return shown;
+    }
+
+    bool Has(char letter) const {
+        const auto& list = turn().lstletters;
+        return std::find(list.begin(), list.end(), std::string(" ") + letter) != list.end();
+    }
+
+    int PartsShown() const {
+        return static_cast<int>(
+            std::count(picture().Shpgalg.begin(), picture().Shpgalg.end(), true) +
+            std::count(picture().Line1.begin(), picture().Line1.end(), true));
+    }
+
+    // The group buttons: reset the counters and lay out a new word, without a message.
+    void ChooseGroup(std::int16_t group) {
+        engine.state().groupNumber = group;
+        engine.ResetScores();
+        engine.FillLetterList();
+        engine.NewWord();
+    }
+
+    FakeHost host;
+    scene::Scene scene{host};
+    std::deque<std::string> words;
+    std::vector<std::int16_t> askedGroups;
+    TurnEngine engine{host, scene, [this](std::int16_t group, std::int16_t) {
+                          askedGroups.push_back(group);
+                          PickedWord picked{.word = "",
+                                            .problem = WordProblem::kNoFile,
+                                            .path = "/spel/db/" + std::to_string(group) + ".kwl"};
+                          if (!words.empty()) {
+                              picked.word = words.front();
+                              picked.problem = WordProblem::kNone;
+                              words.pop_front();
+                          }
+                          return picked;
+                      }};
+};
+
+TEST_F(Game, ALetterFillsEveryCellItStandsIn) {
+    Start({"banaan"});
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ", " . ", " . ", " . "));
+    EXPECT_EQ(turn().lstletters.size(), 26U);
+    Pick('a');
+    EXPECT_THAT(Cells(), ElementsAre(" . ", "a", " . ", "a", "a", " . "));
+    EXPECT_FALSE(Has('a'));
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_TRUE(host.pauses.empty());
+}
+
+TEST_F(Game, AWrongLetterLeavesTheListDrawsAPartAndFrowns) {
+    Start({"Kat"});
+    bool frowning = false;
+    host.insidePause.push_back([&] { frowning = scene.Frowning(); });
+    Pick('k');  // exact comparison: "k" is not "K"
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    EXPECT_FALSE(Has('k'));
+    EXPECT_EQ(turn().wrongCount, 1);
+    EXPECT_TRUE(picture().Shpgalg[0]);
+    EXPECT_EQ(PartsShown(), 1);
+    EXPECT_EQ(host.pauses, std::vector<double>{1.0});
+    EXPECT_TRUE(frowning);
+    EXPECT_FALSE(scene.Frowning());
+}
+
+TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
+    Start({"kip", "zon"});
+    for (int tick = 0; tick < 30; ++tick) {  // the fin is swimming back when the pupil wins
+        picture().Timer4 ? scene.SharkStep() : scene.FinStep();
+    }
+    Pick('x');
+    host.insideMessage.push_back([&] {
+        EXPECT_THAT(Cells(), ElementsAre("k", "i", "p"));
+        EXPECT_FALSE(picture().imdicht);
+        EXPECT_TRUE(picture().imshark);
+        EXPECT_FALSE(picture().imhaai.shown);
+        EXPECT_FALSE(picture().imvin.shown);
+        EXPECT_EQ(PartsShown(), 1);
+    });
+    Pick('k');
+    Pick('i');
+    Pick('p');
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text, "Je hebt het GOED!");
+    EXPECT_EQ(host.messages[0].title, "Prima Tim !");
+    EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
+
+    EXPECT_EQ(turn().score, 1);
+    EXPECT_EQ(turn().turnCount, 1);
+    EXPECT_EQ(turn().lblscore, "1");
+    EXPECT_EQ(turn().lblpogingen, "1");
+    EXPECT_EQ(turn().Label3, "beurt");
+    EXPECT_EQ(turn().currentWord, "zon");
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_TRUE(picture().imwolk && picture().imzon && !picture().imregen);
+    EXPECT_TRUE(picture().imdicht);
+    EXPECT_FALSE(picture().imshark);
+    EXPECT_TRUE(picture().imvin.shown);
+    EXPECT_FALSE(picture().imhaai.shown);
+    EXPECT_TRUE(turn().cmdwoordradenEnabled);
+    EXPECT_FALSE(turn().CmdNieuwwoordEnabled);
+}
+
+struct WholeWordCase {
+    const char* name;
+    const char* word;
+    const char* typed;  // nullptr: the pupil cancels
+    bool wins;
+};
+
+class WholeWordTest : public Game, public ::testing::WithParamInterface<WholeWordCase> {};
+
+TEST_P(WholeWordTest, IsJudgedExactly) {
+    const WholeWordCase& c = GetParam();
+    Start({c.word, "volgende"});
+    Pick('a');
+    const TurnState before = turn();
+    const scene::SceneState pictureBefore = picture();
+    if (c.typed != nullptr) {
+        host.typed.push_back(c.typed);
+    }
+    host.insideMessage.push_back([&] { EXPECT_THAT(Cells(), ElementsAre("Z", "e", "e")); });
+    engine.OnWoordRadenClick();
+    ASSERT_EQ(host.inputs.size(), 1U);
+    EXPECT_EQ(host.inputs[0].prompt, "Geef het woord");
+    EXPECT_EQ(host.inputs[0].title, "Raadsloep");
+    EXPECT_EQ(host.inputs[0].defaultText, "");
+
+    if (c.wins) {
+        EXPECT_EQ(turn().score, 1);
+        EXPECT_EQ(turn().currentWord, "volgende");
+    } else if (c.typed == nullptr || std::string(c.typed).empty()) {
+        EXPECT_EQ(turn(), before);
+        EXPECT_EQ(picture(), pictureBefore);
+        EXPECT_TRUE(host.messages.empty());
+    } else {
+        EXPECT_EQ(turn().wrongCount, before.wrongCount + 1);
+        EXPECT_EQ(PartsShown(), before.wrongCount + 1);
+        EXPECT_EQ(turn().lstletters, before.lstletters);
+        EXPECT_EQ(turn().letter, before.letter);
+        EXPECT_EQ(host.pauses.size(), static_cast<std::size_t>(before.wrongCount + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, WholeWordTest,
+    ::testing::Values(WholeWordCase{"Cancelled", "Zee", nullptr, false},
+                      WholeWordCase{"Empty", "Zee", "", false},
+                      WholeWordCase{"BlanksOnly", "Zee", "   ", false},
+                      WholeWordCase{"OtherCase", "Zee", "zee", false},
+                      WholeWordCase{"ExtraBlank", "Zee", "Zee ", false},
+                      // "Z" is no letter in the list: only the whole word can supply it
+                      WholeWordCase{"Right", "Zee", "Zee", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
+    Start({"kip", "zon"});
+    Pick('k');
+    const std::string wrongLetters = "abcdefg";
+    for (std::size_t k = 0; k < wrongLetters.size(); ++k) {
+        Pick(wrongLetters[k]);
+        EXPECT_EQ(PartsShown(), static_cast<int>(k + 1));
+    }
+    TypeWord("kap");  // the eighth: a word counts like a letter
+    EXPECT_EQ(turn().wrongCount, 8);
+    EXPECT_TRUE(host.messages.empty());
+
+    host.insideMessage.push_back([&] {
+        EXPECT_EQ(PartsShown(), 9);
+        EXPECT_TRUE(picture().Line1[3]);
+        EXPECT_TRUE(picture().imregen && !picture().imwolk && !picture().imzon);
+        EXPECT_THAT(picture().imbliksem, ElementsAre(true, true));
+        EXPECT_THAT(Cells(), ElementsAre("k", " . ", " . "));
+        EXPECT_TRUE(picture().impiraat);
+    });
+    Pick('h');
+    EXPECT_EQ(host.pauses.size(), 8U);  // no frown at the ninth
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text, "het goede woord was:  kip");
+    EXPECT_EQ(host.messages[0].title, "Jammer Tim , je hangt !");
+
+    EXPECT_EQ(turn().turnCount, 1);
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(turn().lblpogingen, "1");
+    EXPECT_EQ(turn().lblscore, "0");
+    EXPECT_EQ(turn().Label3, "beurt");
+    EXPECT_EQ(turn().currentWord, "zon");
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_TRUE(picture().imwolk && picture().imzon && !picture().imregen);
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+}
+
+TEST_F(Game, TheTurnWordReadsTheLabel) {
+    for (const auto& [label, word] :
+         std::vector<std::pair<std::string, std::string>>{{"0", "beurten"},
+                                                          {"1", "beurt"},
+                                                          {"2", "beurten"},
+                                                          {"11", "beurten"},
+                                                          {"21", "beurten"},
+                                                          {" 1", "beurten"}}) {
+        engine.state().lblpogingen = label;
+        engine.UpdateTurnWord();
+        EXPECT_EQ(turn().Label3, word) << '"' << label << '"';
+    }
+}
+
+TEST_F(Game, AGroupChoiceResetsTheCountersAndTheGallows) {
+    Start({"kip", "zon", "vis"});
+    Pick('k');
+    Pick('i');
+    Pick('p');
+    Pick('x');
+    ChooseGroup(4);
+    EXPECT_EQ(turn().lblscore, "0");
+    EXPECT_EQ(turn().lblpogingen, "0");
+    EXPECT_EQ(turn().Label3, "beurten");
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(turn().turnCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_EQ(turn().currentWord, "vis");
+    EXPECT_EQ(askedGroups.back(), 4);
+}
+
+TEST_F(Game, CountersStopAtTheirLargestValue) {
+    Start({"a", "b"});
+    engine.state().score = 32767;
+    engine.state().turnCount = 32767;
+    Pick('a');
+    EXPECT_EQ(turn().score, 32767);
+    EXPECT_EQ(turn().turnCount, 32767);
+    EXPECT_EQ(turn().lblpogingen, "32767");
+}
+
+TEST_F(Game, WordsOfOneAndSixteenLetters) {
+    Start({"a", "zeeschildpadjess", "x"});
+    EXPECT_THAT(Cells(), ElementsAre(" . "));
+    EXPECT_TRUE(turn().letter[0].shown);
+    EXPECT_FALSE(turn().letter[1].shown);
+    Pick('a');
+    EXPECT_EQ(Cells().size(), 16U);
+}
+
+// Events that run while a handler waits.
+
+TEST_F(Game, ALetterClickDuringTheFrownIsIgnored) {
+    Start({"kip"});
+    host.insidePause.push_back([&] {
+        Pick('k');
+        Pick('z');
+    });
+    Pick('a');
+    EXPECT_TRUE(Has('k'));
+    EXPECT_TRUE(Has('z'));
+    EXPECT_EQ(turn().wrongCount, 1);
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    Pick('k');  // and counts normally afterwards
+    EXPECT_THAT(Cells(), ElementsAre("k", " . ", " . "));
+}
+
+TEST_F(Game, AWrongWordDuringTheFrownFrownsAgainInsideIt) {
+    Start({"kip"});
+    host.insidePause.push_back([&] {
+        TypeWord("kop");
+        EXPECT_EQ(PartsShown(), 2);  // drawn at once
+    });
+    Pick('a');
+    EXPECT_EQ(host.pauses, (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(turn().wrongCount, 2);
+    EXPECT_FALSE(scene.Frowning());
+    EXPECT_TRUE(picture().impiraat);
+}
+
+TEST_F(Game, AHangingInsideTheFrownEndsThatTurnAndThePickFinishesQuietly) {
+    Start({"kip", "zon"});
+    for (const char letter : {'a', 'b', 'c', 'd', 'e', 'f', 'g'}) {
+        Pick(letter);
+    }
+    host.insidePause.push_back(
+        [&] { TypeWord("kop"); });  // the ninth, while frowning at the eighth
+    Pick('h');
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("kip"));
+    EXPECT_EQ(turn().turnCount, 1);
+    EXPECT_EQ(turn().currentWord, "zon");
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_FALSE(scene.Frowning());
+}
+
+TEST_F(Game, AGroupChoiceInsideTheFrownLeavesANewTurnWithoutAMessage) {
+    Start({"kip", "zon"});
+    host.insidePause.push_back([&] { ChooseGroup(5); });
+    Pick('a');
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(turn().currentWord, "zon");
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_EQ(turn().turnCount, 0);
+    EXPECT_FALSE(scene.Frowning());
+}
+
+TEST_F(Game, FinTicksDuringTheSuccessMessageMayShowBothFinsForAWhile) {
+    Start({"a", "b"});
+    for (int tick = 0; tick < 49; ++tick) {  // the fin is one tick from the end of its run
+        picture().Timer4 ? scene.SharkStep() : scene.FinStep();
+    }
+    host.insideMessage.push_back([&] {
+        scene.FinStep();  // ends the run: shows the shark
+        EXPECT_TRUE(picture().imhaai.shown);
+    });
+    Pick('a');
+    EXPECT_TRUE(picture().imhaai.shown);
+    EXPECT_TRUE(picture().imvin.shown);  // put back by the success-end steps
+    scene.SharkStep();
+    EXPECT_TRUE(picture().imhaai.shown);
+    EXPECT_FALSE(picture().imvin.shown);
+    EXPECT_NE(picture().Timer4, picture().Timer5);
+}
+
+// A group whose words cannot be read gives no free points.
+
+TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
+    Start({});
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("De woorden van groep 3 kunnen niet gelezen"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("/spel/db/3.kwl ontbreekt"));
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_TRUE(turn().lstletters.empty());
+    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+
+    engine.GuessLetter(0);
+    host.typed.push_back("iets");
+    engine.OnWoordRadenClick();
+    engine.CheckWordComplete();
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(turn().turnCount, 0);
+    EXPECT_EQ(PartsShown(), 0);
+    EXPECT_EQ(host.messages.size(), 1U);
+    EXPECT_TRUE(host.inputs.empty());
+
+    words = {"vis"};  // the teacher mends the file; the next choice tries again
+    ChooseGroup(3);
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    EXPECT_TRUE(turn().cmdwoordradenEnabled);
+}
+
+TEST_F(Game, AWordTooLongForTheCellsIsRefused) {
+    Start({"zeventienletterss"});
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("te lang"));
+    EXPECT_EQ(turn().wordLength, 0);
+    EXPECT_TRUE(Cells().empty());
+}
+
+TEST_F(Game, AFailedWordInsideTheFrownIsNoWinForTheInterruptedPick) {
+    Start({"kip"});
+    host.insidePause.push_back([&] { ChooseGroup(6); });  // group 6 has no words
+    Pick('a');
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(turn().turnCount, 0);
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_THAT(host.messages[0].text, HasSubstr("groep 6"));
+}
+
+}  // namespace
+}  // namespace raadsloep::turn
