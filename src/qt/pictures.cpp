@@ -1,0 +1,15 @@
+// Every picture of the game: its name, its size at 1:1 and its kind.
+#include "qt/pictures.h"
+
+namespace raadsloep::qt {
+
+const PictureInfo* FindPicture(const QString& name) {
+    for (const auto& picture : kPictures) {
+        if (name == QLatin1String(picture.name)) {
+            return &picture;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace raadsloep::qt
