@@ -21,6 +21,7 @@ class InstantHost : public Host {
     void Pause(double) override {}
     void Quit() override {}
     double Random() override { return 0.5; }
+    void SeedRandom() override {}
 };
 
 void FullTurnOfPicks(benchmark::State& state) {

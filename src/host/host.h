@@ -36,6 +36,9 @@ class Host {
 
     // Uniform in [0, 1).
     virtual double Random() = 0;
+
+    // Seeds Random() from the clock and the system, so that two runs draw different words.
+    virtual void SeedRandom() = 0;
 };
 
 }  // namespace raadsloep

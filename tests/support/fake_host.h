@@ -62,6 +62,8 @@ class FakeHost : public Host {
 
     double Random() override { return random; }
 
+    void SeedRandom() override { ++seeds; }
+
     // What the dialogs answer, in order.
     std::deque<std::string> typed;
     std::deque<MessageAnswer> messageAnswers;
@@ -74,6 +76,7 @@ class FakeHost : public Host {
     std::vector<InputCall> inputs;
     std::vector<double> pauses;
     int quits = 0;
+    int seeds = 0;
     double random = 0.0;
 
   private:

@@ -1,0 +1,39 @@
+// The widgets of one window, built from its table: found by name, laid out at any scale.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "qt/control_table.h"
+#include "qt/controls.h"
+#include "qt/picture_book.h"
+#include "qt/scaler.h"
+
+namespace raadsloep::qt {
+
+class ControlSet {
+  public:
+    // Builds every control of `spec` inside `root`, which stands for the window's client area.
+    ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root);
+
+    void ApplyScale(const Scaler& scaler);
+
+    Control* Find(const QString& name) const { return byName_.value(name, nullptr); }
+    template <typename T>
+    T* Get(const QString& name) const {
+        return dynamic_cast<T*>(Find(name));
+    }
+    QWidget* Widget(const QString& name) const;
+    const std::vector<Control*>& all() const { return controls_; }
+
+  private:
+    Control* Create(const ControlSpec& spec, PictureBook& book, QWidget* parent);
+    void Stack(const WindowSpec& spec);
+
+    std::vector<Control*> controls_;  // owned by their parent widgets
+    QHash<QString, Control*> byName_;
+};
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,376 @@
+// The widgets the windows are built from.
+#include "qt/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include "qt/pictures.h"
+
+namespace raadsloep::qt {
+namespace {
+
+constexpr double kDefaultPoints = 8.25;  // controls that set no font of their own
+const QColor kShadow(0x80, 0x80, 0x80);
+const QColor kLight(0xFF, 0xFF, 0xFF);
+
+// Sunken 3D edge: dark above and left, light below and right, `width` pixels deep.
+void DrawSunkenEdge(QPainter& painter, const QRect& outer, int width) {
+    for (int i = 0; i < width; ++i) {
+        const QRect r = outer.adjusted(i, i, -i, -i);
+        painter.setPen(i < (width + 1) / 2 ? kShadow : Qt::black);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(i < (width + 1) / 2 ? kLight : QColor(0xDF, 0xDF, 0xDF));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+QPixmap PixmapFor(PictureBook& book, const QString& name, QSize logical, const QWidget& widget) {
+    QPixmap pixmap = book.Pixmap(name, logical * widget.devicePixelRatioF());
+    pixmap.setDevicePixelRatio(widget.devicePixelRatioF());
+    return pixmap;
+}
+
+}  // namespace
+
+QColor Rgb(std::int32_t rrggbb) {
+    return QColor((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
+}
+
+QFont ControlFont(const ControlSpec& spec, const Scaler& scaler) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(scaler.FontPixels(spec.points > 0 ? spec.points : kDefaultPoints));
+    font.setBold(spec.emphasised);
+    return font;
+}
+
+void Control::ApplyScale(const Scaler& scaler) {
+    const ControlSpec& s = spec();
+    QWidget* w = widget();
+    w->setGeometry(scaler.Rect(s.left, s.top, s.width, s.height));
+    w->setFont(ControlFont(s, scaler));
+}
+
+// --- frame ---
+
+FrameControl::FrameControl(ControlSpec spec, QWidget* parent)
+    : QWidget(parent), Control(std::move(spec)), caption_(this->spec().caption) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Rgb(this->spec().background));
+    setPalette(p);
+}
+
+void FrameControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    pen_ = scaler.Pen(1);
+    update();
+}
+
+void FrameControl::SetCaption(const QString& caption) {
+    if (caption != caption_) {
+        caption_ = caption;
+        update();
+    }
+}
+
+void FrameControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int edgeTop = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, edgeTop, -pen_, -pen_);
+    // An etched edge: a dark line with a light one just inside.
+    painter.setPen(QPen(kShadow, pen_));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(pen_ / 2, pen_ / 2, -pen_ / 2, -pen_ / 2));
+    painter.setPen(QPen(kLight, pen_));
+    painter.drawRect(box.adjusted(pen_ + pen_ / 2, pen_ + pen_ / 2, pen_ / 2, pen_ / 2));
+    if (caption_.isEmpty()) {
+        return;
+    }
+    const int gap = metrics.averageCharWidth() / 2;
+    const int textLeft = metrics.averageCharWidth();
+    const QRect text(textLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().color(QPalette::Window));
+    painter.setPen(Rgb(spec().foreground == kNoColour ? 0 : spec().foreground));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
+// --- picture box ---
+
+class PictureBoxControl::Client : public QWidget {
+  public:
+    Client(QString picture, PictureBook& book, QWidget* parent)
+        : QWidget(parent), picture_(std::move(picture)), book_(book) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void SetPictureSize(QSize size) {
+        pictureSize_ = size;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Qt::white);
+        painter.drawPixmap(0, 0, PixmapFor(book_, picture_, pictureSize_, *this));
+    }
+
+  private:
+    QString picture_;
+    PictureBook& book_;
+    QSize pictureSize_;
+};
+
+PictureBoxControl::PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent)
+    : QWidget(parent),
+      Control(std::move(spec)),
+      client_(new Client(this->spec().picture, book, this)) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QWidget* PictureBoxControl::client() {
+    return client_;
+}
+
+void PictureBoxControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    border_ = scaler.Pen(2);
+    client_->setGeometry(rect().adjusted(border_, border_, -border_, -border_));
+    const PictureInfo* info = FindPicture(spec().picture);
+    const QSize atOneToOne = info != nullptr ? info->size : QSize();
+    client_->SetPictureSize(QSize(scaler.Px(atOneToOne.width() * kTwipsPerPixel),
+                                  scaler.Px(atOneToOne.height() * kTwipsPerPixel)));
+}
+
+void PictureBoxControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawSunkenEdge(painter, rect(), border_);
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// --- image ---
+
+ImageControl::ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent)
+    : QWidget(parent), Control(std::move(spec)), book_(book) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const PictureInfo* info = FindPicture(this->spec().picture);
+    if (info != nullptr && info->kind == PictureKind::kOpaque) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+}
+
+void ImageControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    pen_ = scaler.Pen(1);
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, PixmapFor(book_, spec().picture, size(), *this));
+    if (spec().border) {
+        painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));
+    }
+}
+
+// --- shape ---
+
+ShapeControl::ShapeControl(ControlSpec spec, QWidget* parent)
+    : QWidget(parent), Control(std::move(spec)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (this->spec().form == ShapeForm::kRectangle) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+}
+
+void ShapeControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    pen_ = scaler.Pen(1);
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const double half = pen_ / 2.0;
+    QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Rgb(spec().background));
+    switch (spec().form) {
+        case ShapeForm::kRectangle:
+            painter.drawRect(box);
+            break;
+        case ShapeForm::kCircle: {
+            const double side = std::min(box.width(), box.height());
+            box = QRectF(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+            [[fallthrough]];
+        }
+        case ShapeForm::kOval:
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawEllipse(box);
+            break;
+    }
+}
+
+// --- line ---
+
+LineControl::LineControl(ControlSpec spec, QWidget* parent)
+    : QWidget(parent), Control(std::move(spec)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::ApplyScale(const Scaler& scaler) {
+    const ControlSpec& s = spec();
+    line_ = QLine(scaler.Point(s.left, s.top), scaler.Point(s.width, s.height));
+    pen_ = scaler.Pen(s.lineWidth);
+    const int reach = pen_ / 2 + 1;
+    setGeometry(QRect(line_.p1(), line_.p2()).normalized().adjusted(-reach, -reach, reach, reach));
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor colour = spec().foreground == kNoColour ? Qt::black : Rgb(spec().foreground);
+    painter.setRenderHint(QPainter::Antialiasing, pen_ > 1);
+    painter.setPen(QPen(colour, pen_, Qt::SolidLine, pen_ > 1 ? Qt::RoundCap : Qt::SquareCap));
+    painter.drawLine(line_.translated(-pos()));
+}
+
+// --- label ---
+
+LabelControl::LabelControl(ControlSpec spec, QWidget* parent)
+    : QLabel(parent), Control(std::move(spec)) {
+    const ControlSpec& s = this->spec();
+    // Captions are shown as typed: a name like "<b>Tim</b>" stays those characters.
+    setTextFormat(Qt::PlainText);
+    setText(s.caption);
+    setWordWrap(true);
+    setIndent(0);
+    setAlignment(Qt::AlignTop | (s.align == TextAlign::kCentre ? Qt::AlignHCenter : Qt::AlignLeft));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Rgb(s.foreground == kNoColour ? 0 : s.foreground));
+    if (s.background != kNoColour) {
+        setAutoFillBackground(true);
+        p.setColor(QPalette::Window, Rgb(s.background));
+    }
+    setPalette(p);
+    if (s.border) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+}
+
+void LabelControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    if (spec().border) {
+        setLineWidth(scaler.Pen(1));
+    }
+}
+
+// --- button ---
+
+ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
+    : QPushButton(parent), Control(std::move(spec)) {
+    setText(this->spec().caption);
+    setAutoDefault(false);
+}
+
+// --- letter list ---
+
+LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
+    : QListWidget(parent), Control(std::move(spec)) {
+    setFlow(QListView::LeftToRight);
+    setWrapping(false);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Rgb(this->spec().background));
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+}
+
+int LetterListControl::ColumnWidth() const {
+    return std::max(1, viewport()->width() / kColumns);
+}
+
+void LetterListControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    setGridSize(QSize(ColumnWidth(), viewport()->height()));
+}
+
+void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
+    const auto matches = [&](std::size_t skip) {
+        std::size_t row = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i, ++row) {
+            if (row == skip) {
+                ++row;
+            }
+            if (item(static_cast<int>(row))->text() != QString::fromStdString(entries[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto shown = static_cast<std::size_t>(count());
+    if (shown == entries.size() && matches(shown)) {
+        return;
+    }
+    if (shown == entries.size() + 1) {
+        for (std::size_t skip = 0; skip < shown; ++skip) {
+            if (matches(skip)) {
+                delete takeItem(static_cast<int>(skip));  // the removed entry; the rest close up
+                return;
+            }
+        }
+    }
+    clear();
+    for (const std::string& entry : entries) {
+        addItem(QString::fromStdString(entry));
+    }
+}
+
+void LetterListControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid()) {
+        setCurrentIndex(index);
+        emit picked(index.row());
+    }
+}
+
+// The second press of a double click picks nothing, so a quick double click costs one letter.
+void LetterListControl::mouseDoubleClickEvent(QMouseEvent*) {}
+
+void LetterListControl::mouseMoveEvent(QMouseEvent*) {}
+
+void LetterListControl::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (currentIndex().isValid()) {
+            emit picked(currentIndex().row());
+        }
+        return;
+    }
+    if (!event->text().isEmpty() && event->text().at(0).isLetter()) {
+        event->ignore();  // typed letters are the window's
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,161 @@
+// The widgets the windows are built from. Each takes its settings from a ControlSpec and lays
+// itself out for a Scaler, so one table serves every scale.
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include "qt/control_table.h"
+#include "qt/picture_book.h"
+#include "qt/scaler.h"
+
+namespace raadsloep::qt {
+
+QColor Rgb(std::int32_t rrggbb);
+QFont ControlFont(const ControlSpec& spec, const Scaler& scaler);
+
+// Every control widget: placed from its spec inside its container's client area.
+class Control {
+  public:
+    explicit Control(ControlSpec spec) : spec_(std::move(spec)) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const ControlSpec& spec() const { return spec_; }
+    virtual QWidget* widget() = 0;
+    // The widget that children of this control live in; only containers have one.
+    virtual QWidget* client() { return nullptr; }
+    virtual void ApplyScale(const Scaler& scaler);
+
+  private:
+    ControlSpec spec_;
+};
+
+// A frame: a border with its caption in the top edge.
+class FrameControl : public QWidget, public Control {
+  public:
+    FrameControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+    QWidget* client() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+    void SetCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
+    int pen_ = 1;
+};
+
+// A picture box: a sunken border around a client area that shows its picture from the upper
+// left corner, cut off at the inner edge.
+class PictureBoxControl : public QWidget, public Control {
+  public:
+    PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent);
+    QWidget* widget() override { return this; }
+    QWidget* client() override;
+    void ApplyScale(const Scaler& scaler) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    class Client;
+    Client* client_;
+    int border_ = 2;
+};
+
+// A picture without a border of its own, as large as its picture.
+class ImageControl : public QWidget, public Control {
+  public:
+    ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    PictureBook& book_;
+    int pen_ = 1;
+};
+
+// A filled rectangle, oval or circle with a one-pixel black border.
+class ShapeControl : public QWidget, public Control {
+  public:
+    ShapeControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int pen_ = 1;
+};
+
+// A straight line; the widget covers just the line and lets everything else show through.
+class LineControl : public QWidget, public Control {
+  public:
+    LineControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+    QLine line() const { return line_; }  // in the container's client coordinates
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QLine line_;
+    int pen_ = 1;
+};
+
+class LabelControl : public QLabel, public Control {
+  public:
+    LabelControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+};
+
+class ButtonControl : public QPushButton, public Control {
+  public:
+    ButtonControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+};
+
+// The letters still to pick, side by side in 26 columns. A click or the space bar picks the
+// entry under the focus; the arrow keys only move the focus; letters typed go on to the window.
+class LetterListControl : public QListWidget, public Control {
+    Q_OBJECT
+
+  public:
+    static constexpr int kColumns = 26;
+
+    LetterListControl(ControlSpec spec, QWidget* parent);
+    QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+
+    // Shows `entries`, removing a single picked entry in place so the focus stays put.
+    void ShowEntries(const std::vector<std::string>& entries);
+
+    void keyboardSearch(const QString&) override {}
+
+  signals:
+    void picked(int row);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int ColumnWidth() const;
+};
+
+}  // namespace raadsloep::qt

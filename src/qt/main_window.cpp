@@ -1,0 +1,249 @@
+// The game's window Form1.
+#include "qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+
+namespace raadsloep::qt {
+namespace {
+
+constexpr double kSmallestScale = 0.5;
+
+// Changing only what differs keeps a fin tick from repainting anything but the fin.
+void SetShown(QWidget* widget, bool shown) {
+    if (widget != nullptr && widget->isVisibleTo(widget->parentWidget()) != shown) {
+        widget->setVisible(shown);
+    }
+}
+
+void SetEnabled(QWidget* widget, bool enabled) {
+    if (widget != nullptr && widget->isEnabled() != enabled) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void SetCaption(QLabel* label, const std::string& caption) {
+    const QString text = QString::fromStdString(caption);
+    if (label != nullptr && label->text() != text) {
+        label->setText(text);
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::string programFolder)
+    : host_([this] { Render(); }),
+      scene_(host_),
+      chooser_(std::move(programFolder), [this] { return host_.Random(); }),
+      engine_(host_, scene_,
+              [this](std::int16_t group, std::int16_t level) {
+                  return chooser_.PickWord(group, level);
+              }),
+      stage_(new QWidget(this)),
+      canvas_(new QWidget(stage_)) {
+    setObjectName(MainWindowSpec().name);
+    setWindowTitle(QStringLiteral("Raadsloep"));
+    setWindowIcon(PictureBook::ProgramIcon());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Rgb(MainWindowSpec().background));
+    stage_->setPalette(p);
+    stage_->setAutoFillBackground(true);
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    setCentralWidget(stage_);
+    controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_);
+    host_.SetDialogParent(this);
+
+    BuildMenu();
+    BindControls();
+    SetTabOrder();
+
+    for (QTimer* timer : {&timer4_, &timer5_}) {
+        timer->setInterval(kFinTickMilliseconds);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    timer4_.setObjectName(QStringLiteral("Timer4"));
+    timer5_.setObjectName(QStringLiteral("Timer5"));
+    connect(&timer4_, &QTimer::timeout, this, [this] { Tick(&scene::Scene::SharkStep); });
+    connect(&timer5_, &QTimer::timeout, this, [this] { Tick(&scene::Scene::FinStep); });
+
+    // Restored place and size; the game opens maximised, where the whole layout shows.
+    setGeometry(18, 42, 614, 434);
+    FitToStage();
+    Render();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenu() {
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Info"));
+    help->setObjectName(QStringLiteral("mnuhelp"));
+    QAction* info = help->addAction(QStringLiteral("&Info"));
+    info->setObjectName(QStringLiteral("mnuinfo"));
+    QAction* rules = help->addAction(QStringLiteral("Spel&regels"));
+    rules->setObjectName(QStringLiteral("mnuregels"));
+}
+
+void MainWindow::BindControls() {
+    auto* list = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
+    connect(list, &LetterListControl::picked, this, [this](int row) {
+        Handle([&] { engine_.GuessLetter(static_cast<std::size_t>(row)); });
+    });
+    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdwoordraden")), &QPushButton::clicked,
+            this, [this] { Handle([&] { engine_.OnWoordRadenClick(); }); });
+    connect(controls_->Get<ButtonControl>(QStringLiteral("CmdNieuwwoord")), &QPushButton::clicked,
+            this, [this] { Handle([&] { engine_.NewRound(); }); });
+}
+
+void MainWindow::SetTabOrder() {
+    QStringList order{"CmdNieuwwoord", "cmdwoordraden", "cmdstop", "lstletters",
+                      "picgalg",       "Picture1",      "Picture2"};
+    for (int i = 5; i >= 0; --i) {
+        order << ArrayName("cmd", i);
+    }
+    order << QStringLiteral("cmdnll");
+    for (int i = 4; i >= 0; --i) {
+        order << ArrayName("knop", i);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(controls_->Widget(order[i - 1]), controls_->Widget(order[i]));
+    }
+}
+
+// The largest scale at which the whole layout fits, centred on the window's background.
+void MainWindow::FitToStage() {
+    const WindowSpec& spec = MainWindowSpec();
+    const double across = stage_->width() * double(kTwipsPerPixel) / spec.clientWidth;
+    const double down = stage_->height() * double(kTwipsPerPixel) / spec.clientHeight;
+    const double fit = std::max(kSmallestScale, std::min(across, down));
+    if (fit == scaler_.scale()) {
+        return;
+    }
+    scaler_ = Scaler(fit);
+    const QSize size(scaler_.Px(spec.clientWidth), scaler_.Px(spec.clientHeight));
+    canvas_->setGeometry(QRect(QPoint(std::max(0, (stage_->width() - size.width()) / 2),
+                                      std::max(0, (stage_->height() - size.height()) / 2)),
+                               size));
+    controls_->ApplyScale(scaler_);
+    RenderScene();  // the fins stand where the scene has them, not where they started
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToStage();
+}
+
+// A letter typed anywhere in the window picks it, as a click on it would.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const QString text = event->text().toLower();
+    if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && text.size() == 1 &&
+        text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
+        const std::string entry = " " + text.toStdString();
+        const auto& letters = engine_.state().lstletters;
+        const auto found = std::find(letters.begin(), letters.end(), entry);
+        if (found != letters.end()) {
+            const auto row = static_cast<std::size_t>(found - letters.begin());
+            Handle([&] { engine_.GuessLetter(row); });
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    host_.Quit();
+}
+
+void MainWindow::Tick(void (scene::Scene::*step)()) {
+    if (ticking_) {
+        return;
+    }
+    ticking_ = true;
+    (scene_.*step)();
+    RenderScene();
+    ticking_ = false;
+}
+
+void MainWindow::Render() {
+    RenderTurn();
+    RenderWindowState();
+    RenderScene();
+}
+
+void MainWindow::RenderTurn() {
+    const turn::TurnState& state = engine_.state();
+    for (int i = 0; i < turn::kCellCount; ++i) {
+        auto* cell = controls_->Get<LabelControl>(ArrayName("letter", i));
+        SetCaption(cell, state.letter[static_cast<std::size_t>(i)].caption);
+        SetShown(cell, state.letter[static_cast<std::size_t>(i)].shown);
+    }
+    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowEntries(state.lstletters);
+    SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.cmdwoordradenEnabled);
+    SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.CmdNieuwwoordEnabled);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.lblscore);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpogingen")), state.lblpogingen);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("Label3")), state.Label3);
+}
+
+void MainWindow::RenderWindowState() {
+    controls_->Get<FrameControl>(QStringLiteral("frascore"))
+        ->SetCaption(QString::fromStdString(windowState_.frascore));
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), windowState_.lblnivo);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), windowState_.lblpakket);
+    for (int i = 0; i < window::kGroupButtonCount; ++i) {
+        SetEnabled(controls_->Widget(ArrayName("cmd", i)),
+                   windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < window::kLevelButtonCount; ++i) {
+        SetEnabled(controls_->Widget(ArrayName("knop", i)),
+                   windowState_.knopEnabled[static_cast<std::size_t>(i)]);
+    }
+}
+
+void MainWindow::RenderScene() {
+    const scene::SceneState& s = scene_.state();
+    for (int i = 0; i < 5; ++i) {
+        SetShown(controls_->Widget(ArrayName("Shpgalg", i)),
+                 s.Shpgalg[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        SetShown(controls_->Widget(ArrayName("Line1", i)), s.Line1[static_cast<std::size_t>(i)]);
+    }
+    SetShown(controls_->Widget(QStringLiteral("impiraat")), s.impiraat);
+    SetShown(controls_->Widget(QStringLiteral("impirgemeen")), s.impirgemeen);
+    SetShown(controls_->Widget(QStringLiteral("imwolk")), s.imwolk);
+    SetShown(controls_->Widget(QStringLiteral("imregen")), s.imregen);
+    SetShown(controls_->Widget(QStringLiteral("imzon")), s.imzon);
+    SetShown(controls_->Widget(ArrayName("imbliksem", 0)), s.imbliksem[0]);
+    SetShown(controls_->Widget(ArrayName("imbliksem", 1)), s.imbliksem[1]);
+    SetShown(controls_->Widget(QStringLiteral("imdicht")), s.imdicht);
+    SetShown(controls_->Widget(QStringLiteral("imshark")), s.imshark);
+    const auto placeFin = [this](const QString& name, const scene::FinImage& fin) {
+        QWidget* image = controls_->Widget(name);
+        const QPoint place = scaler_.Point(fin.left, scene::kFinTop);
+        if (image->pos() != place) {
+            image->move(place);
+        }
+        SetShown(image, fin.shown);
+    };
+    placeFin(QStringLiteral("imhaai"), s.imhaai);
+    placeFin(QStringLiteral("imvin"), s.imvin);
+    SyncTimers();
+}
+
+void MainWindow::SyncTimers() {
+    const auto follow = [](QTimer& timer, bool enabled) {
+        if (enabled && !timer.isActive()) {
+            timer.start();
+        } else if (!enabled && timer.isActive()) {
+            timer.stop();
+        }
+    };
+    follow(timer4_, scene_.state().Timer4);
+    follow(timer5_, scene_.state().Timer5);
+}
+
+}  // namespace raadsloep::qt

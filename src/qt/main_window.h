@@ -1,0 +1,79 @@
+// The game's window Form1: built from the control table, scaled to fit, drawing the state of the
+// turn engine and the scene and turning clicks, keys and ticks into calls of their handlers.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "qt/control_set.h"
+#include "qt/picture_book.h"
+#include "qt/qt_host.h"
+#include "scene/scene.h"
+#include "turn/turn_engine.h"
+#include "window/window_state.h"
+#include "wordstore/word_choice.h"
+
+namespace raadsloep::qt {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Timer4 and Timer5: one step of the fin every tick, one crossing of the sea in about 1.4 s.
+    static constexpr int kFinTickMilliseconds = 55;
+
+    // `programFolder` holds db/ with the word files.
+    explicit MainWindow(std::string programFolder);
+    ~MainWindow() override;
+
+    QtHost& host() { return host_; }
+    turn::TurnEngine& engine() { return engine_; }
+    const scene::Scene& scene() const { return scene_; }
+    window::WindowState& windowState() { return windowState_; }
+    const ControlSet& controls() const { return *controls_; }
+    double scale() const { return scaler_.scale(); }
+
+    // Brings every control up to date with the logic's state.
+    void Render();
+
+    // Runs a handler of the logic and shows what it did.
+    template <typename Handler>
+    void Handle(Handler&& handler) {
+        handler();
+        Render();
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildMenu();
+    void BindControls();
+    void SetTabOrder();
+    void FitToStage();
+    void RenderTurn();
+    void RenderWindowState();
+    void RenderScene();
+    void SyncTimers();
+    void Tick(void (scene::Scene::*step)());
+
+    PictureBook book_;
+    QtHost host_;
+    scene::Scene scene_;
+    wordstore::WordChooser chooser_;
+    turn::TurnEngine engine_;
+    window::WindowState windowState_;
+
+    QWidget* stage_;   // the client area below the menu
+    QWidget* canvas_;  // the layout, scaled and centred on the stage
+    std::unique_ptr<ControlSet> controls_;
+    Scaler scaler_{0};
+    QTimer timer4_;
+    QTimer timer5_;
+    bool ticking_ = false;
+};
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,126 @@
+// The host of the game logic on Qt.
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace raadsloep::qt {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every label of a dialog shows its text as typed, never as markup.
+void ShowLabelsAsPlainText(QWidget& dialog) {
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+}
+
+constexpr double kLongestPause = 24.0 * 3600.0;
+
+}  // namespace
+
+QtHost::QtHost(std::function<void()> beforeWait) : beforeWait_(std::move(beforeWait)) {}
+
+MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
+                                 MessageStyle style) {
+    beforeWait_();
+    QMessageBox box(dialogParent_);
+    box.setWindowTitle(FromUtf8(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromUtf8(text));
+    box.setIcon(style == MessageStyle::kOkInformation ? QMessageBox::Information
+                                                      : QMessageBox::NoIcon);
+    QPushButton* yes = nullptr;
+    if (style == MessageStyle::kYesNo) {
+        yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+    } else {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    ShowLabelsAsPlainText(box);
+    box.exec();
+    if (style == MessageStyle::kYesNo) {
+        return box.clickedButton() == yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+    }
+    return MessageAnswer::kOk;
+}
+
+std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
+                             std::string_view defaultText) {
+    beforeWait_();
+    QInputDialog dialog(dialogParent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(FromUtf8(title));
+    dialog.setLabelText(FromUtf8(prompt));
+    dialog.setTextValue(FromUtf8(defaultText));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    ShowLabelsAsPlainText(dialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+// Sleeps in a nested event loop until the deadline, handling whatever comes meanwhile. An
+// inner pause that outlasts this one ends first; this one then returns at once, as its
+// deadline has passed.
+void QtHost::Pause(double seconds) {
+    if (!(seconds > 0)) {
+        return;
+    }
+    beforeWait_();
+    const auto milliseconds = static_cast<qint64>(std::min(seconds, kLongestPause) * 1000.0 + 0.5);
+    const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    while (!deadline.hasExpired()) {
+        timer.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+        loop.exec();
+    }
+}
+
+void QtHost::Quit() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);  // at once: no handler, pause or dialog runs on
+}
+
+double QtHost::Random() {
+    // generate_canonical may round up to 1 itself; the word store wants [0, 1).
+    return std::min(std::generate_canonical<double, 53>(random_), std::nextafter(1.0, 0.0));
+}
+
+void QtHost::SeedRandom() {
+    std::random_device device;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::seed_seq seed{device(), device(), static_cast<unsigned>(now),
+                       static_cast<unsigned>(now >> 32)};
+    random_.seed(seed);
+}
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,37 @@
+// The host of the game logic on Qt: message and input boxes with Dutch buttons, a pause that
+// sleeps in a nested event loop, quitting at once, and the random numbers.
+#pragma once
+
+#include <functional>
+#include <random>
+
+#include "host/host.h"
+
+class QWidget;
+
+namespace raadsloep::qt {
+
+class QtHost : public Host {
+  public:
+    // `beforeWait` brings the windows up to date before any wait, so the pupil sees the state
+    // that the message or pause is about.
+    explicit QtHost(std::function<void()> beforeWait);
+
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    MessageAnswer MessageBox(std::string_view text, std::string_view title,
+                             MessageStyle style) override;
+    std::string InputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+    void Pause(double seconds) override;
+    [[noreturn]] void Quit() override;
+    double Random() override;
+    void SeedRandom() override;
+
+  private:
+    std::function<void()> beforeWait_;
+    QWidget* dialogParent_ = nullptr;
+    std::mt19937_64 random_;
+};
+
+}  // namespace raadsloep::qt

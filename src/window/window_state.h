@@ -1,0 +1,23 @@
+// The main-window controls that the pupil, group and level handlers drive: the score frame's
+// caption, the group and level displays and the enabled state of their buttons.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace raadsloep::window {
+
+inline constexpr int kGroupButtonCount = 6;  // cmd 0 to 5: groups 3 to 8
+inline constexpr int kLevelButtonCount = 5;  // knop 0 to 4: levels 1 to 5
+
+struct WindowState {
+    std::string frascore;  // "Score van " and the pupil's name; empty at creation
+    std::string lblnivo = "groep 3";
+    std::string lblpakket = "nivo 1";
+    std::array<bool, kGroupButtonCount> cmdEnabled{true, true, true, true, true, true};
+    std::array<bool, kLevelButtonCount> knopEnabled{true, true, true, true, true};
+
+    bool operator==(const WindowState&) const = default;
+};
+
+}  // namespace raadsloep::window
