@@ -64,6 +64,10 @@ void PickAtLevelFiveFromTheLargestShippedFile(benchmark::State& state) {
             largestGroup = group;
         }
     }
+    if (largestSize == 0) {
+        state.SkipWithError("no word files in " RAADSLOEP_BUILD_DIR "/db");
+        return;
+    }
     const WordChooser chooser(RAADSLOEP_BUILD_DIR, [] { return 0.999999; });
     state.SetLabel("groep " + std::to_string(largestGroup));
     for (auto _ : state) {

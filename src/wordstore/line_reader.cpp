@@ -1,6 +1,7 @@
 // Sequential, line-by-line reading of one text file, closed when the reader goes.
 #include "wordstore/line_reader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -20,31 +21,45 @@ OpenResult LineReader::Open(const std::string& path) {
     return file_.is_open() ? OpenResult::kOpened : OpenResult::kUnreadable;
 }
 
-bool LineReader::ReadLine(std::string& line) {
+bool LineReader::Fill() {
     if (!file_.is_open()) {
         return false;
     }
-    std::streambuf& buffer = *file_.rdbuf();
-    using Traits = std::streambuf::traits_type;
-    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
+    constexpr std::size_t kChunk = 64 * 1024;
+    buffer_.resize(kChunk);
+    file_.read(buffer_.data(), static_cast<std::streamsize>(kChunk));
+    next_ = 0;
+    end_ = static_cast<std::size_t>(file_.gcount());
+    return end_ > 0;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    if (next_ == end_ && !Fill()) {
         return false;
     }
     line.clear();
-    for (auto next = buffer.sbumpc(); !Traits::eq_int_type(next, Traits::eof());
-         next = buffer.sbumpc()) {
-        const char c = Traits::to_char_type(next);
-        if (c == '\n') {
-            break;
+    while (true) {
+        const char* start = buffer_.data() + next_;
+        const std::size_t available = end_ - next_;
+        const char* stop =
+            std::find_if(start, start + available, [](char c) { return c == '\n' || c == '\r'; });
+        const auto length = static_cast<std::size_t>(stop - start);
+        if (line.size() < kLongestKeptLine) {
+            line.append(start, std::min(length, kLongestKeptLine - line.size()));
         }
-        if (c == '\r') {
-            if (Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type('\n'))) {
-                buffer.sbumpc();
+        next_ += length;
+        if (next_ < end_) {
+            const char lineEnd = buffer_[next_++];
+            // CR LF is one line end, also when the chunk ends between the two.
+            if (lineEnd == '\r' && (next_ < end_ || Fill()) && buffer_[next_] == '\n') {
+                ++next_;
             }
-            break;
+            return true;
         }
-        line += c;
+        if (!Fill()) {
+            return true;  // the last line, without an end
+        }
     }
-    return true;
 }
 
 }  // namespace raadsloep::wordstore

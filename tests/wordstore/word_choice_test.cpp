@@ -114,6 +114,26 @@ TEST_F(WordChoiceTest, LinesMayEndInLfOrCrAlone) {
     }
 }
 
+// The file is read in large chunks: a CR LF split between two of them is still one line end.
+TEST_F(WordChoiceTest, ALineEndSplitBetweenTwoReadsIsOneLineEnd) {
+    const std::string header = Scrambled({"5"});
+    for (const std::size_t crAt : {std::size_t{65535}, std::size_t{65536}, std::size_t{131071}}) {
+        const std::string filler(crAt - header.size(), 'x');  // one long damaged word line
+        WriteGroup(5, header + filler + "\r\n" + Scrambled({"w2", "w3"}));
+        EXPECT_EQ(Pick(5, 2, 0.0).word, "w2") << crAt;  // line 2 comes right after the CR LF
+    }
+}
+
+// A damaged line of megabytes is read past without being kept whole; the lines after it count.
+TEST_F(WordChoiceTest, AnEndlessLineIsReadPastAndNeverAWord) {
+    const std::string endless(5'000'000, 'q');
+    WriteGroup(5, Scrambled({"5"}) + '"' + endless + "\"\r\n" + Scrambled({"w2"}));
+    const PickedWord first = Pick(5, 1, 0.0);
+    EXPECT_LE(first.word.size(), 4096u);
+    EXPECT_GT(first.word.size(), 16u);  // too long to play, so the game refuses it
+    EXPECT_EQ(Pick(5, 2, 0.0).word, "w2");
+}
+
 TEST_F(WordChoiceTest, ALineOfOneCharacterIsDecodedWhole) {
     WriteGroup(7, Scrambled({"5"}) + EncodeText("k", wordFileKey) + "\r\n");
     EXPECT_EQ(Pick(7, 1, 0.0).word, "k");
