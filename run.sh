@@ -63,6 +63,7 @@ case "$command" in
         build "$BUILD_DIR-bench" -DCMAKE_BUILD_TYPE=Release -DRAADSLOEP_TESTS=OFF
         "$BUILD_DIR-bench/wordstore_bench"
         "$BUILD_DIR-bench/game_logic_bench"
+        "$BUILD_DIR-bench/picture_bench"
         ;;
     *)
         echo "usage: $0 play|test|bench" >&2
