@@ -1,4 +1,4 @@
-// Raadsloep: starts the game's window.
+// Raadsloep: creates the game's window and runs its start-up.
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -10,18 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     raadsloep::qt::MainWindow window(raadsloep::wordstore::RunningProgramFolder());
-    window.host().SeedRandom();
-    auto& engine = window.engine();
-    engine.state().groupNumber = 3;
-    engine.state().levelNumber = 1;
-    engine.state().pupilName = "Speler";
-    window.windowState().frascore = "Score van Speler";
-    window.windowState().cmdEnabled[0] = false;
-    window.windowState().knopEnabled[0] = false;
-    window.Handle([&] {
-        engine.FillLetterList();
-        engine.NewWord();
-    });
-    window.showMaximized();
+    window.Start();
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
 
 #include "qt/pictures.h"
 
@@ -284,6 +286,20 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
 
 // --- letter list ---
 
+// Each entry is drawn centred in its column without its leading blank: the replacement font is
+// wider than the one the row was laid out for, and " m" would not fit its column otherwise.
+class CentredEntryDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = option->text.trimmed();
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
 LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     : QListWidget(parent), Control(std::move(spec)) {
     setFlow(QListView::LeftToRight);
@@ -295,20 +311,28 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new CentredEntryDelegate(this));
     QPalette p = palette();
     p.setColor(QPalette::Base, Rgb(this->spec().background));
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
 }
 
-int LetterListControl::ColumnWidth() const {
-    return std::max(1, viewport()->width() / kColumns);
+// Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
+void LetterListControl::FitColumns() {
+    const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
+    setGridSize(QSize(std::max(1, inside.width() / kColumns), std::max(1, inside.height())));
 }
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {
     Control::ApplyScale(scaler);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    setGridSize(QSize(ColumnWidth(), viewport()->height()));
+    FitColumns();
+}
+
+void LetterListControl::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    FitColumns();
 }
 
 void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {

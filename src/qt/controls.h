@@ -153,9 +153,10 @@ class LetterListControl : public QListWidget, public Control {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    int ColumnWidth() const;
+    void FitColumns();
 };
 
 }  // namespace raadsloep::qt

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 
+#include "window/info_and_quit.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -41,6 +43,9 @@ MainWindow::MainWindow(std::string programFolder)
               [this](std::int16_t group, std::int16_t level) {
                   return chooser_.PickWord(group, level);
               }),
+      pupils_(host_, engine_, windowState_),
+      splash_(host_, *this),
+      startup_(host_, engine_, windowState_, pupils_, splash_, *this),
       stage_(new QWidget(this)),
       canvas_(new QWidget(stage_)) {
     setObjectName(MainWindowSpec().name);
@@ -83,6 +88,10 @@ void MainWindow::BuildMenu() {
     info->setObjectName(QStringLiteral("mnuinfo"));
     QAction* rules = help->addAction(QStringLiteral("Spel&regels"));
     rules->setObjectName(QStringLiteral("mnuregels"));
+    connect(info, &QAction::triggered, this,
+            [this] { Handle([&] { window::OnMnuinfoClick(host_); }); });
+    connect(rules, &QAction::triggered, this,
+            [this] { Handle([&] { window::ShowRules(host_); }); });
 }
 
 void MainWindow::BindControls() {
@@ -94,6 +103,47 @@ void MainWindow::BindControls() {
             this, [this] { Handle([&] { engine_.OnWoordRadenClick(); }); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("CmdNieuwwoord")), &QPushButton::clicked,
             this, [this] { Handle([&] { engine_.NewRound(); }); });
+    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdnll")), &QPushButton::clicked, this,
+            [this] { Handle([&] { pupils_.OnCmdnllClick(); }); });
+    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdstop")), &QPushButton::clicked, this,
+            [this] { Handle([&] { window::OnCmdstopClick(host_); }); });
+    for (int i = 0; i < window::kGroupButtonCount; ++i) {
+        connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
+                [this, i] { Handle([&] { pupils_.SelectGroup(i); }); });
+    }
+    for (int i = 0; i < window::kLevelButtonCount; ++i) {
+        connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
+                [this, i] { Handle([&] { pupils_.SelectLevel(i); }); });
+    }
+}
+
+void MainWindow::Start() {
+    Handle([&] { startup_.OnForm1Load(); });
+}
+
+void MainWindow::ShowSplash() {
+    splashWindow_ = new SplashWindow(
+        book_, [this] { Handle([&] { splash_.OnTimer1Tick(); }); }, [this] { splash_.OnUnload(); },
+        this);
+    splashWindow_->show();
+}
+
+void MainWindow::StopSplashTimer() {
+    if (splashWindow_ != nullptr) {
+        splashWindow_->StopTimer();
+    }
+}
+
+void MainWindow::CloseSplash() {
+    if (splashWindow_ != nullptr) {
+        splashWindow_->close();  // deletes itself once its handlers are done
+    }
+}
+
+void MainWindow::ShowMainWindow() {
+    Render();
+    showMaximized();
+    controls_->Widget(QStringLiteral("cmdwoordraden"))->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SetTabOrder() {
@@ -154,7 +204,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    host_.Quit();
+    window::OnForm1Unload(host_);
 }
 
 void MainWindow::Tick(void (scene::Scene::*step)()) {

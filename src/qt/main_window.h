@@ -3,20 +3,26 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
 #include "qt/qt_host.h"
+#include "qt/splash_window.h"
 #include "scene/scene.h"
 #include "turn/turn_engine.h"
+#include "window/pupils.h"
+#include "window/splash.h"
+#include "window/startup.h"
+#include "window/window_shell.h"
 #include "window/window_state.h"
 #include "wordstore/word_choice.h"
 
 namespace raadsloep::qt {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private window::WindowShell {
     Q_OBJECT
 
   public:
@@ -27,10 +33,16 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(std::string programFolder);
     ~MainWindow() override;
 
+    // The load handler: splash, name prompt and first word; then the window shows itself.
+    void Start();
+
     QtHost& host() { return host_; }
     turn::TurnEngine& engine() { return engine_; }
     const scene::Scene& scene() const { return scene_; }
-    window::WindowState& windowState() { return windowState_; }
+    window::WindowState& choices() { return windowState_; }  // name, group and level shown
+    window::Pupils& pupils() { return pupils_; }
+    // The splash window while it is up, else nullptr.
+    SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
     double scale() const { return scaler_.scale(); }
 
@@ -50,6 +62,12 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // What the start-up and splash logic ask of the windows.
+    void ShowSplash() override;
+    void StopSplashTimer() override;
+    void CloseSplash() override;
+    void ShowMainWindow() override;
+
     void BuildMenu();
     void BindControls();
     void SetTabOrder();
@@ -66,6 +84,10 @@ class MainWindow : public QMainWindow {
     wordstore::WordChooser chooser_;
     turn::TurnEngine engine_;
     window::WindowState windowState_;
+    window::Pupils pupils_;
+    window::Splash splash_;
+    window::Startup startup_;
+    QPointer<SplashWindow> splashWindow_;
 
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage

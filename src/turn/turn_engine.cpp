@@ -72,7 +72,9 @@ void TurnEngine::NewWord() {
     for (int i = 0; i < state_.wordLength; ++i) {
         state_.letter[i].caption = std::string(kPlaceholder);
     }
-    if (!playable) {
+    if (playable) {
+        lastRefusal_.clear();
+    } else {
         RefuseWord(picked);
     }
 }
@@ -80,8 +82,13 @@ void TurnEngine::NewWord() {
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
     state_.lstletters.clear();
     state_.cmdwoordradenEnabled = false;
-    const std::int16_t group = state_.groupNumber;
-    host_.MessageBox(NoWordsMessage(picked, group), "Raadsloep", MessageStyle::kOk);
+    std::string message = NoWordsMessage(picked, state_.groupNumber);
+    // Start-up lays out the first word twice; the pupil hears of a bad file once per choice.
+    if (message == lastRefusal_) {
+        return;
+    }
+    lastRefusal_ = message;
+    host_.MessageBox(message, "Raadsloep", MessageStyle::kOk);
 }
 
 void TurnEngine::NewRound() {
@@ -186,6 +193,7 @@ void TurnEngine::CheckHanged() {
 }
 
 void TurnEngine::ResetScores() {
+    lastRefusal_.clear();  // a new choice: a file still bad is worth saying again
     state_.lblscore = "0";
     state_.lblpogingen = "0";
     UpdateTurnWord();

@@ -48,6 +48,7 @@ class TurnEngine {
     scene::Scene& scene_;
     WordSource words_;
     TurnState state_;
+    std::string lastRefusal_;  // the message about the last word that could not be laid out
 };
 
 // The Dutch message for a group whose words cannot be played, naming the file.

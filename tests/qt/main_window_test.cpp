@@ -19,66 +19,9 @@
 #include <functional>
 #include <memory>
 
-#include "raadsloep/word_file_key.h"
-#include "support/temp_folder.h"
-#include "woorden/word_file_writer.h"
+#include "qt/qt_test_support.h"
 
 namespace raadsloep::qt {
-namespace {
-
-// A db folder whose group 3 file holds one word at every level.
-class OneWordDb {
-  public:
-    explicit OneWordDb(const std::string& word) {
-        std::filesystem::create_directory(folder_.path() / "db");
-        woorden::Levels levels;
-        for (auto& level : levels) {
-            level = {word};
-        }
-        woorden::WriteFileReplacing(folder_ / "db/3.kwl",
-                                    woorden::EncodeWordFile(levels, wordstore::wordFileKey));
-    }
-    std::string path() const { return folder_.path().string(); }
-
-  private:
-    testing::TempFolder folder_;
-};
-
-// Runs `answer` on the next modal dialog once it is up, from inside its own event loop.
-void OnNextDialog(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start();
-}
-
-QString LabelText(QWidget* dialog) {
-    QStringList texts;
-    for (auto* label : dialog->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty()) {
-            texts << label->text();
-        }
-    }
-    return texts.join('|');
-}
-
-void Press(QWidget* dialog, const QString& button) {
-    for (auto* b : dialog->findChildren<QPushButton*>()) {
-        if (b->text() == button) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no button " + button));
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT

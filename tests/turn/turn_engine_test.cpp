@@ -409,6 +409,17 @@ TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
     EXPECT_TRUE(turn().cmdwoordradenEnabled);
 }
 
+TEST_F(Game, ABadFileIsToldOnceUntilTheNextChoice) {
+    Start({});
+    engine.FillLetterList();
+    engine.NewWord();  // start-up lays out the first word a second time
+    EXPECT_EQ(host.messages.size(), 1U);
+    ChooseGroup(3);  // the pupil chooses again: the file is still missing
+    EXPECT_EQ(host.messages.size(), 2U);
+    EXPECT_TRUE(Cells().empty());
+    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+}
+
 TEST_F(Game, AWordTooLongForTheCellsIsRefused) {
     Start({"zeventienletterss"});
     ASSERT_EQ(host.messages.size(), 1U);

@@ -1,0 +1,33 @@
+// frmsplash: the game's name on a borderless window for the first seconds, with Timer1.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "qt/control_set.h"
+#include "qt/picture_book.h"
+
+namespace raadsloep::qt {
+
+class SplashWindow : public QWidget {
+  public:
+    // `onTick` runs at every tick of Timer1, `onUnload` when the window closes, however.
+    SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onUnload,
+                 QWidget* owner);
+
+    const ControlSet& controls() const { return *controls_; }
+    void StopTimer() { timer1_.stop(); }
+    bool timerActive() const { return timer1_.isActive(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::unique_ptr<ControlSet> controls_;
+    QTimer timer1_;
+    std::function<void()> onUnload_;
+};
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,89 @@
+// The pupil's name and the group and level buttons.
+#include "window/pupils.h"
+
+#include "window/name_length.h"
+
+namespace raadsloep::window {
+namespace {
+
+constexpr std::string_view kNamePrompt = "Hoe heet je ?";
+constexpr std::string_view kNameTitle = "Welkom bij Raadsloep !";
+constexpr std::string_view kNameTooLong =
+    "Je naam is te lang. Geef een naam met hoogstens 12 letters.";
+constexpr std::string_view kNameTooLongTitle = "Oeps !";
+
+bool IsAcceptedName(std::string_view name) {
+    const std::size_t length = NameLength(name);
+    return length >= 1 && length <= kMaxNameLength;
+}
+
+// The current button is greyed so that a click can only choose another group or level.
+template <typename Buttons>
+void DisableOnly(Buttons& enabled, int index) {
+    enabled.fill(true);
+    enabled[static_cast<std::size_t>(index)] = false;
+}
+
+}  // namespace
+
+std::string ScoreCaption(std::string_view pupilName) {
+    return "Score van " + std::string(pupilName);
+}
+
+Pupils::Pupils(Host& host, turn::TurnEngine& engine, WindowState& window)
+    : host_(host), engine_(engine), window_(window) {}
+
+void Pupils::NewPupil(int groupIndex) {
+    turn::TurnState& turn = engine_.state();
+    // Cancelling gives the previous name back and must leave the game as it was.
+    bool tookPreviousNameBack = false;
+    while (!IsAcceptedName(turn.pupilName)) {
+        turn.pupilName = host_.InputBox(kNamePrompt, kNameTitle, turn.previousName);
+        if (turn.pupilName.empty()) {
+            turn.pupilName = turn.previousName;
+            tookPreviousNameBack = true;
+        }
+        if (NameLength(turn.pupilName) > kMaxNameLength) {
+            host_.MessageBox(kNameTooLong, kNameTooLongTitle, MessageStyle::kOk);
+        }
+    }
+    if (!tookPreviousNameBack) {
+        SelectGroup(groupIndex);
+    }
+    window_.frascore = ScoreCaption(turn.pupilName);
+    turn.previousName = turn.pupilName;
+}
+
+void Pupils::OnCmdnllClick() {
+    engine_.state().pupilName.clear();
+    NewPupil(engine_.state().groupNumber - kFirstGroup);
+}
+
+void Pupils::SelectGroup(int index) {
+    if (index < 0 || index >= kGroupButtonCount) {
+        return;
+    }
+    const auto group = static_cast<std::int16_t>(kFirstGroup + index);
+    engine_.ResetScores();
+    window_.lblnivo = "groep " + std::to_string(group);
+    engine_.state().groupNumber = group;
+    engine_.FillLetterList();
+    engine_.NewWord();
+    DisableOnly(window_.cmdEnabled, index);
+    engine_.UpdateTurnWord();
+}
+
+void Pupils::SelectLevel(int index) {
+    if (index < 0 || index >= kLevelButtonCount) {
+        return;
+    }
+    const auto level = static_cast<std::int16_t>(kFirstLevel + index);
+    window_.lblpakket = "nivo " + std::to_string(level);
+    engine_.state().levelNumber = level;
+    engine_.ResetScores();
+    engine_.FillLetterList();
+    engine_.NewWord();
+    DisableOnly(window_.knopEnabled, index);
+}
+
+}  // namespace raadsloep::window

@@ -1,0 +1,43 @@
+// The pupil's name and the group and level buttons: asking the name, "Nieuwe leerling", and
+// choosing a group (cmd) or a level (knop), each of which starts the count afresh.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/host.h"
+#include "turn/turn_engine.h"
+#include "window/window_state.h"
+
+namespace raadsloep::window {
+
+inline constexpr std::int16_t kFirstGroup = 3;  // the group of cmd 0
+inline constexpr std::int16_t kFirstLevel = 1;  // the level of knop 0
+
+// The caption of frascore.
+std::string ScoreCaption(std::string_view pupilName);
+
+class Pupils {
+  public:
+    Pupils(Host& host, turn::TurnEngine& engine, WindowState& window);
+
+    // Asks the name until one of 1 to 12 characters is given. Unless the pupil took the
+    // previous name back, re-selects the group of cmd groupIndex: a new count and a new word.
+    void NewPupil(int groupIndex);
+
+    // Click on cmdnll, "Nieuwe leerling".
+    void OnCmdnllClick();
+
+    // Click on cmd index (groups 3 to 8) or knop index (levels 1 to 5); an index without a
+    // button does nothing.
+    void SelectGroup(int index);
+    void SelectLevel(int index);
+
+  private:
+    Host& host_;
+    turn::TurnEngine& engine_;
+    WindowState& window_;
+};
+
+}  // namespace raadsloep::window

@@ -1,0 +1,73 @@
+// Helpers of the window tests: a db folder with a known word, and answering the next dialog.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "raadsloep/word_file_key.h"
+#include "support/temp_folder.h"
+#include "woorden/word_file_writer.h"
+
+namespace raadsloep::qt {
+
+// A db folder whose six files hold one word at every level.
+class OneWordDb {
+  public:
+    explicit OneWordDb(const std::string& word) {
+        std::filesystem::create_directory(folder_.path() / "db");
+        woorden::Levels levels;
+        for (auto& level : levels) {
+            level = {word};
+        }
+        for (int group = 3; group <= 8; ++group) {
+            woorden::WriteFileReplacing(folder_ / ("db/" + std::to_string(group) + ".kwl"),
+                                        woorden::EncodeWordFile(levels, wordstore::wordFileKey));
+        }
+    }
+    std::string path() const { return folder_.path().string(); }
+
+  private:
+    testing::TempFolder folder_;
+};
+
+// Runs `answer` on the next modal dialog once it is up, from inside its own event loop.
+inline void OnNextDialog(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start();
+}
+
+inline QString LabelText(QWidget* dialog) {
+    QStringList texts;
+    for (auto* label : dialog->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts.join('|');
+}
+
+inline void Press(QWidget* dialog, const QString& button) {
+    for (auto* b : dialog->findChildren<QPushButton*>()) {
+        if (b->text() == button) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL(qPrintable("no button " + button));
+}
+
+}  // namespace raadsloep::qt

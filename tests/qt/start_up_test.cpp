@@ -1,0 +1,224 @@
+// The program as the pupil meets it: the splash, the name prompt alone, the window maximised
+// with the first word; the group buttons, the menu's boxes, and "Stoppen" and closing.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QtTest>
+#include <memory>
+
+#include "qt/main_window.h"
+#include "qt/qt_test_support.h"
+
+namespace raadsloep::qt {
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<OneWordDb> db_;
+    std::unique_ptr<MainWindow> window_;
+
+    // Runs the start-up with `name` typed at the prompt; returns how long the prompt took.
+    qint64 StartAs(const QString& name, const std::string& word = "maan") {
+        db_ = std::make_unique<OneWordDb>(word);
+        window_ = std::make_unique<MainWindow>(db_->path());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 promptAfter = -1;
+        OnNextDialog([&, name](QWidget* prompt) {
+            promptAfter = clock.elapsed();
+            splashGoneAtPrompt_ =
+                window_->splashWindow() == nullptr || !window_->splashWindow()->isVisible();
+            mainHiddenAtPrompt_ = !window_->isVisible();
+            promptTitle_ = prompt->windowTitle();
+            prompt->findChild<QLineEdit*>()->setText(name);
+            Press(prompt, "OK");
+        });
+        window_->Start();
+        return promptAfter;
+    }
+    QWidget* W(const QString& name) const { return window_->controls().Widget(name); }
+    QString Caption(const QString& name) const {
+        return window_->controls().Get<QLabel>(name)->text();
+    }
+
+    bool splashGoneAtPrompt_ = false;
+    bool mainHiddenAtPrompt_ = false;
+    QString promptTitle_;
+
+  private slots:
+    void cleanup() {
+        window_.reset();
+        db_.reset();
+    }
+
+    void theSplashThenTheNameAloneThenTheWindowWithTheFirstWord() {
+        const qint64 promptAfter = StartAs(QString::fromUtf8("Zoë"));
+        QVERIFY2(promptAfter >= 2900 && promptAfter < 6000,
+                 qPrintable(QString::number(promptAfter)));
+        QVERIFY(splashGoneAtPrompt_);
+        QVERIFY(mainHiddenAtPrompt_);
+        QCOMPARE(promptTitle_, QString("Welkom bij Raadsloep !"));
+        QVERIFY(window_->isVisible());
+        QVERIFY(window_->windowState() & Qt::WindowMaximized);
+        QCOMPARE(window_->focusWidget(), W("cmdwoordraden"));
+        QCOMPARE(window_->controls().Get<FrameControl>("frascore")->caption(),
+                 QString::fromUtf8("Score van Zoë"));
+        QCOMPARE(Caption("lblnivo"), QString("groep 3"));
+        QCOMPARE(Caption("lblpakket"), QString("nivo 1"));
+        QVERIFY(!W("cmd_0")->isEnabled() && W("cmd_1")->isEnabled());
+        QVERIFY(!W("knop_0")->isEnabled() && W("knop_4")->isEnabled());
+        QCOMPARE(Caption("letter_0"), QString(" . "));
+        QVERIFY(W("letter_3")->isVisible() && !W("letter_4")->isVisible());
+    }
+
+    void theSplashStandsWhereItIsPlaced() {
+        db_ = std::make_unique<OneWordDb>("maan");
+        window_ = std::make_unique<MainWindow>(db_->path());
+        QString splashTitle;
+        QRect splashPlace;
+        QString name;
+        QTimer::singleShot(500, this, [&] {
+            SplashWindow* splash = window_->splashWindow();
+            QVERIFY(splash != nullptr && splash->isVisible());
+            splashPlace = splash->geometry();
+            splashTitle = splash->windowTitle();
+            name = splash->controls().Get<QLabel>("Label2")->text();
+        });
+        OnNextDialog([](QWidget* prompt) {
+            prompt->findChild<QLineEdit*>()->setText("Tim");
+            Press(prompt, "OK");
+        });
+        window_->Start();
+        QCOMPARE(splashPlace, QRect(70, 98, 479, 284));
+        QVERIFY(splashTitle.isEmpty());
+        QCOMPARE(name, QString("Raadsloep"));
+    }
+
+    void aGroupButtonStartsTheCountAfresh() {
+        StartAs("Tim");
+        QTest::mouseClick(W("cmd_2"), Qt::LeftButton);
+        QCOMPARE(Caption("lblnivo"), QString("groep 5"));
+        QVERIFY(!W("cmd_2")->isEnabled() && W("cmd_0")->isEnabled());
+        QCOMPARE(Caption("lblscore"), QString("0"));
+        QTest::mouseClick(W("knop_3"), Qt::LeftButton);
+        QCOMPARE(Caption("lblpakket"), QString("nivo 4"));
+        QVERIFY(!W("knop_3")->isEnabled() && W("knop_0")->isEnabled());
+    }
+
+    void theMenuOpensTheInformationAndTheRules_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("mnuinfo") << "mnuinfo"
+                                 << "Met Kobalde's Raadsloep voor Windows 3.1"
+                                 << int(QMessageBox::Information);
+        QTest::newRow("mnuregels")
+            << "mnuregels"
+            << "Bij Raadsloep moet je een door de computer" << int(QMessageBox::NoIcon);
+    }
+    void theMenuOpensTheInformationAndTheRules() {
+        QFETCH(QString, item);
+        QFETCH(QString, opening);
+        QFETCH(int, icon);
+        StartAs("Tim");
+        const QString cellsBefore = Caption("letter_0") + Caption("letter_1");
+        QString title, text;
+        int shownIcon = -1;
+        OnNextDialog([&](QWidget* box) {
+            title = box->windowTitle();
+            text = static_cast<QMessageBox*>(box)->text();
+            shownIcon = static_cast<QMessageBox*>(box)->icon();
+            Press(box, "OK");
+        });
+        window_->findChild<QAction*>(item)->trigger();
+        QCOMPARE(title, QString("Kobalde's Raadsloep"));
+        QVERIFY2(text.startsWith(opening), qPrintable(text));
+        QCOMPARE(shownIcon, icon);
+        QCOMPARE(Caption("letter_0") + Caption("letter_1"), cellsBefore);
+    }
+
+    void enterAtTheStopQuestionAnswersNoAndTheGameGoesOn() {
+        StartAs("Tim");
+        QString title, buttons;
+        OnNextDialog([&](QWidget* box) {
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(W("cmdstop"), Qt::LeftButton);
+        QCOMPARE(title, QString("Wat maak je me nou ?!"));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
+    }
+
+    // Yes to "Stoppen", or closing the window, ends the program at once with exit code 0.
+    void stopYesAndClosingTheWindowEndTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stop yes") << "stop";
+        QTest::newRow("close window") << "close";
+        QTest::newRow("yes inside the frown") << "frown";
+    }
+    void stopYesAndClosingTheWindowEndTheProgram() {
+        QFETCH(QString, how);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RAADSLOEP_END_BY", how);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(15000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(out.contains("started") && !out.contains("went on"), out.constData());
+    }
+};
+
+// The child of stopYesAndClosingTheWindowEndTheProgram.
+int EndBy(const QString& how) {
+    OneWordDb db("maan");
+    MainWindow window(db.path());
+    OnNextDialog([](QWidget* prompt) {
+        prompt->findChild<QLineEdit*>()->setText("Tim");
+        Press(prompt, "OK");
+    });
+    window.Start();
+    std::puts("started");
+    std::fflush(stdout);
+    auto* stop = window.controls().Get<ButtonControl>("cmdstop");
+    if (how == "close") {
+        window.close();
+    } else if (how == "stop") {
+        OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+        stop->click();
+    } else {
+        // Stop is clicked while the pirate frowns about a wrong letter, and answered Yes.
+        QTimer::singleShot(300, &window, [&] {
+            OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+            stop->click();
+        });
+        auto* list = window.controls().Get<LetterListControl>("lstletters");
+        const QRect place = list->visualItemRect(list->findItems(" z", Qt::MatchExactly).first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    std::puts("went on");
+    return 3;
+}
+
+}  // namespace raadsloep::qt
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString how = qEnvironmentVariable("RAADSLOEP_END_BY");
+    if (!how.isEmpty()) {
+        return raadsloep::qt::EndBy(how);
+    }
+    raadsloep::qt::StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "start_up_test.moc"

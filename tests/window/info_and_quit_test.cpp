@@ -1,0 +1,74 @@
+// The information and rules boxes, the stop question and closing the main window.
+#include "window/info_and_quit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scene/scene.h"
+#include "support/fake_host.h"
+
+namespace raadsloep::window {
+namespace {
+
+using raadsloep::testing::FakeHost;
+
+TEST(InfoAndRules, ShowTheirTextsWithEveryBlank) {
+    FakeHost host;
+    OnMnuinfoClick(host);
+    ShowRules(host);
+    ASSERT_EQ(host.messages.size(), 2U);
+
+    EXPECT_EQ(host.messages[0].text,
+              "Met Kobalde's Raadsloep voor Windows 3.1 of hoger kun je woorden raden op 6 x 5 "
+              "niveaus. Veel plezier !          Raadsloep, een woordspel voor de basisschool");
+    EXPECT_EQ(host.messages[0].title, "Kobalde's Raadsloep");
+    EXPECT_EQ(host.messages[0].style, MessageStyle::kOkInformation);
+
+    EXPECT_EQ(host.messages[1].text,
+              "Bij Raadsloep moet je een door de computer gekozen woord raden.  Je doet dit door "
+              "letters te raden.  Een goede letter wordt op de goede plek in het woord gezet en "
+              "bij een foute letter wordt de galg getekend.  Je mag 8 keer een foute letter "
+              "kiezen.  Je mag ook tijdens het spel het hele woord raden, maar als het niet het "
+              "goede woord is wordt de galg getekend.  ");
+    EXPECT_EQ(host.messages[1].title, "Kobalde's Raadsloep");
+    EXPECT_EQ(host.messages[1].style, MessageStyle::kOk);
+    EXPECT_EQ(host.quits, 0);
+}
+
+TEST(Stopping, AsksWithNoAsTheDefaultAndGoesOnAfterNo) {
+    FakeHost host;
+    host.messageAnswers = {MessageAnswer::kNo};
+    OnCmdstopClick(host);
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text, "Wil je echt stoppen ?");
+    EXPECT_EQ(host.messages[0].title, "Wat maak je me nou ?!");
+    EXPECT_EQ(host.messages[0].style, MessageStyle::kYesNo);
+    EXPECT_EQ(host.quits, 0);
+}
+
+TEST(Stopping, YesEndsTheProgramAlsoFromInsideTheFrown) {
+    FakeHost host;
+    scene::Scene scene{host};
+    bool askedWhileFrowning = false;
+    host.messageAnswers = {MessageAnswer::kYes};
+    host.insidePause.push_back([&] {
+        askedWhileFrowning = scene.Frowning();
+        OnCmdstopClick(host);
+    });
+    scene.DrawNextPart(1);
+    EXPECT_TRUE(askedWhileFrowning);
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].style, MessageStyle::kYesNo);
+    EXPECT_EQ(host.quits, 1);
+}
+
+TEST(Stopping, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
+    FakeHost host;
+    OnForm1Unload(host);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.quits, 1);
+}
+
+}  // namespace
+}  // namespace raadsloep::window

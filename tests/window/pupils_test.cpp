@@ -1,0 +1,354 @@
+// The pupil's name, "Nieuwe leerling" and the group and level buttons, as the pupil meets them:
+// the prompts and messages, the score frame, the counters and the word laid out.
+#include "window/pupils.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/fake_host.h"
+
+namespace raadsloep::window {
+namespace {
+
+using raadsloep::testing::FakeHost;
+using ::testing::ElementsAre;
+using wordstore::PickedWord;
+
+struct Asked {
+    std::int16_t group;
+    std::int16_t level;
+    bool operator==(const Asked&) const = default;
+    friend void PrintTo(const Asked& asked, std::ostream* out) {
+        *out << "group " << asked.group << " level " << asked.level;
+    }
+};
+
+// The main window as start-up leaves it for "Sanne": group 3, level 1, the first word laid out.
+class Classroom : public ::testing::Test {
+  protected:
+    void Start(std::deque<std::string> nextWords) {
+        words = std::move(nextWords);
+        turn::TurnState& state = engine.state();
+        state.groupNumber = kFirstGroup;
+        state.levelNumber = kFirstLevel;
+        state.pupilName = "Sanne";
+        state.previousName = "Sanne";
+        window.frascore = "Score van Sanne";
+        window.cmdEnabled[0] = false;
+        window.knopEnabled[0] = false;
+        engine.FillLetterList();
+        engine.NewWord();
+        asked.clear();
+        host.inputs.clear();
+    }
+
+    // One turn won on the first letters of the word, then one wrong letter: something to reset.
+    void PlayATurnAndMissOnce() {
+        for (const char letter : std::string(turn().currentWord)) {
+            Pick(letter);
+        }
+        Pick('x');
+        host.messages.clear();
+        asked.clear();
+    }
+
+    void Pick(char letter) {
+        const auto& list = turn().lstletters;
+        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
+        if (at != list.end()) {
+            engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+        }
+    }
+
+    std::vector<std::string> Cells() const {
+        std::vector<std::string> shown;
+        for (const auto& cell : turn().letter) {
+            if (cell.shown) {
+                shown.push_back(cell.caption);
+            }
+        }
+        return shown;
+    }
+
+    bool GallowsEmpty() const {
+        const auto& picture = scene.state();
+        return std::none_of(picture.Shpgalg.begin(), picture.Shpgalg.end(), std::identity{}) &&
+               std::none_of(picture.Line1.begin(), picture.Line1.end(), std::identity{});
+    }
+
+    const turn::TurnState& turn() const { return engine.state(); }
+
+    FakeHost host;
+    scene::Scene scene{host};
+    std::deque<std::string> words;
+    std::vector<Asked> asked;
+    turn::TurnEngine engine{host, scene, [this](std::int16_t group, std::int16_t level) {
+                                asked.push_back({group, level});
+                                PickedWord picked{.word = "leeg", .problem = {}, .path = {}};
+                                if (!words.empty()) {
+                                    picked.word = words.front();
+                                    words.pop_front();
+                                }
+                                return picked;
+                            }};
+    WindowState window;
+    Pupils pupils{host, engine, window};
+};
+
+// Names given after "Nieuwe leerling": accepted as typed, or refused with a message.
+
+struct NameCase {
+    const char* name;
+    std::string typed;
+    bool accepted;
+    friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NameTest : public Classroom, public ::testing::WithParamInterface<NameCase> {};
+
+std::string Times(int count, const std::string& text) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST_P(NameTest, IsAcceptedUpToTwelveCharacters) {
+    const NameCase& c = GetParam();
+    Start({"kip", "zon", "vis"});
+    host.typed = {c.typed, "Tim"};
+    pupils.OnCmdnllClick();
+
+    const std::string expectedName = c.accepted ? c.typed : "Tim";
+    EXPECT_EQ(turn().pupilName, expectedName);
+    EXPECT_EQ(turn().previousName, expectedName);
+    EXPECT_EQ(window.frascore, "Score van " + expectedName);
+    if (c.accepted) {
+        EXPECT_EQ(host.inputs.size(), 1U);
+        EXPECT_TRUE(host.messages.empty());
+        return;
+    }
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text, "Je naam is te lang. Geef een naam met hoogstens 12 letters.");
+    EXPECT_EQ(host.messages[0].title, "Oeps !");
+    EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
+    ASSERT_EQ(host.inputs.size(), 2U);
+    EXPECT_EQ(host.inputs[1].defaultText, "Sanne");  // not the refused name
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, NameTest,
+    ::testing::Values(NameCase{"TwelveLetters", "Anne-Marieke", true},
+                      NameCase{"ThirteenLetters", "Anne-Mariekes", false},
+                      NameCase{"TwoBlanks", "  ", true},
+                      NameCase{"BlanksAroundAreKept", " Tim ", true},
+                      NameCase{"TwelvePrecomposedZoe", Times(4, "Zo\u00EB"), true},
+                      NameCase{"TwelveCombiningZoe", Times(4, "Zoe\u0308"), true},
+                      NameCase{"ThirteenCombining", Times(4, "Zoe\u0308") + "e\u0308", false},
+                      NameCase{"Ayse", "Ay\u015Fe", true},
+                      NameCase{"TwelveJoinedFamilies",
+                               Times(12, "\U0001F468\u200D\U0001F469\u200D\U0001F467"), true},
+                      NameCase{"ThirteenJoinedFamilies",
+                               Times(13, "\U0001F468\u200D\U0001F469\u200D\U0001F467"), false},
+                      NameCase{"TwelveBrokenBytes", std::string(12, '\xFF'), true},
+                      NameCase{"ThirteenBrokenBytes", std::string(13, '\xFF'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Classroom, TheFirstPromptComesBackOnCancelAndThenSkipsTheGroupChoice) {
+    engine.state().groupNumber = kFirstGroup;
+    host.typed = {"", "", "Tim"};
+    pupils.NewPupil(0);
+    ASSERT_EQ(host.inputs.size(), 3U);
+    for (const auto& prompt : host.inputs) {
+        EXPECT_EQ(prompt.prompt, "Hoe heet je ?");
+        EXPECT_EQ(prompt.title, "Welkom bij Raadsloep !");
+        EXPECT_EQ(prompt.defaultText, "");
+    }
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(window.frascore, "Score van Tim");
+    EXPECT_EQ(turn().previousName, "Tim");
+    EXPECT_TRUE(asked.empty());  // a cancel counts as taking the name back: no new word
+}
+
+TEST_F(Classroom, ANameAtTheFirstPromptChoosesTheGroupAfresh) {
+    engine.state().groupNumber = kFirstGroup;
+    engine.state().levelNumber = kFirstLevel;
+    host.typed = {"Tim"};
+    pupils.NewPupil(0);
+    EXPECT_THAT(asked, ElementsAre(Asked{3, 1}));
+    EXPECT_EQ(window.lblnivo, "groep 3");
+    EXPECT_THAT(window.cmdEnabled, ElementsAre(false, true, true, true, true, true));
+}
+
+TEST_F(Classroom, NieuweLeerlingOffersThePreviousNameAndCancelLeavesTheGameAsItWas) {
+    Start({"kip", "zon"});
+    PlayATurnAndMissOnce();
+    const turn::TurnState before = turn();
+    const WindowState windowBefore = window;
+    const scene::SceneState pictureBefore = scene.state();
+
+    pupils.OnCmdnllClick();  // nothing typed: cancelled
+    ASSERT_EQ(host.inputs.size(), 1U);
+    EXPECT_EQ(host.inputs[0].defaultText, "Sanne");
+    EXPECT_EQ(turn(), before);
+    EXPECT_EQ(window, windowBefore);
+    EXPECT_EQ(scene.state(), pictureBefore);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
+    for (const std::string name : {"Sanne", "Piet"}) {  // the default confirmed, or a new one
+        Start({"kip", "zon", "vis"});
+        PlayATurnAndMissOnce();
+        ASSERT_EQ(turn().lblscore, "1");
+        host.typed = {name};
+        pupils.OnCmdnllClick();
+        EXPECT_EQ(turn().lblscore, "0") << name;
+        EXPECT_EQ(turn().lblpogingen, "0") << name;
+        EXPECT_EQ(turn().Label3, "beurten") << name;
+        EXPECT_EQ(turn().currentWord, "vis") << name;
+        EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ")) << name;
+        EXPECT_EQ(turn().lstletters.size(), 26U) << name;
+        EXPECT_TRUE(GallowsEmpty()) << name;
+        EXPECT_THAT(asked, ElementsAre(Asked{3, 1})) << name;
+        EXPECT_EQ(window.frascore, "Score van " + name);
+        EXPECT_EQ(turn().previousName, name);
+    }
+}
+
+// A group or level click after one won turn and one wrong letter.
+
+struct ChoiceCase {
+    const char* name;
+    std::function<void(Pupils&)> click;
+    std::string lblnivo;
+    std::string lblpakket;
+    std::array<bool, kGroupButtonCount> cmdEnabled;
+    std::array<bool, kLevelButtonCount> knopEnabled;
+    Asked asked;
+    const char* word;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ChoiceTest : public Classroom, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
+    const ChoiceCase& c = GetParam();
+    Start({"kip", "zon", "vis", "uil"});
+    PlayATurnAndMissOnce();
+    ASSERT_EQ(turn().lblpogingen, "1");
+    ASSERT_EQ(turn().Label3, "beurt");
+    scene.Storm();
+
+    c.click(pupils);
+    EXPECT_EQ(window.lblnivo, c.lblnivo);
+    EXPECT_EQ(window.lblpakket, c.lblpakket);
+    EXPECT_EQ(window.cmdEnabled, c.cmdEnabled);
+    EXPECT_EQ(window.knopEnabled, c.knopEnabled);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), c.asked);
+    EXPECT_EQ(turn().groupNumber, c.asked.group);
+    EXPECT_EQ(turn().levelNumber, c.asked.level);
+
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(turn().turnCount, 0);
+    EXPECT_EQ(turn().lblscore, "0");
+    EXPECT_EQ(turn().lblpogingen, "0");
+    EXPECT_EQ(turn().Label3, "beurten");
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().currentWord, c.word);
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    EXPECT_TRUE(GallowsEmpty());
+    EXPECT_TRUE(scene.state().imregen);  // the weather is not the buttons' business
+    EXPECT_EQ(turn().pupilName, "Sanne");
+    EXPECT_EQ(window.frascore, "Score van Sanne");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
+                         ::testing::Values(ChoiceCase{"GroupFive",
+                                                      [](Pupils& p) { p.SelectGroup(2); },
+                                                      "groep 5",
+                                                      "nivo 1",
+                                                      {true, true, false, true, true, true},
+                                                      {false, true, true, true, true},
+                                                      {5, 1},
+                                                      "vis"},
+                                           ChoiceCase{"GroupEight",
+                                                      [](Pupils& p) { p.SelectGroup(5); },
+                                                      "groep 8",
+                                                      "nivo 1",
+                                                      {true, true, true, true, true, false},
+                                                      {false, true, true, true, true},
+                                                      {8, 1},
+                                                      "vis"},
+                                           ChoiceCase{"LevelTwo",
+                                                      [](Pupils& p) { p.SelectLevel(1); },
+                                                      "groep 3",
+                                                      "nivo 2",
+                                                      {false, true, true, true, true, true},
+                                                      {true, false, true, true, true},
+                                                      {3, 2},
+                                                      "vis"},
+                                           ChoiceCase{"LevelFive",
+                                                      [](Pupils& p) { p.SelectLevel(4); },
+                                                      "groep 3",
+                                                      "nivo 5",
+                                                      {false, true, true, true, true, true},
+                                                      {true, true, true, true, false},
+                                                      {3, 5},
+                                                      "vis"},
+                                           ChoiceCase{"GroupThenLevelKeepEachOther",
+                                                      [](Pupils& p) {
+                                                          p.SelectGroup(3);
+                                                          p.SelectLevel(2);
+                                                      },
+                                                      "groep 6",
+                                                      "nivo 3",
+                                                      {true, true, true, false, true, true},
+                                                      {true, true, false, true, true},
+                                                      {6, 3},
+                                                      "uil"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
+    Start({"kip"});
+    PlayATurnAndMissOnce();
+    const turn::TurnState before = turn();
+    const WindowState windowBefore = window;
+    pupils.SelectGroup(-1);
+    pupils.SelectGroup(kGroupButtonCount);
+    pupils.SelectLevel(-1);
+    pupils.SelectLevel(kLevelButtonCount);
+    EXPECT_EQ(turn(), before);
+    EXPECT_EQ(window, windowBefore);
+}
+
+TEST_F(Classroom, AGroupClickInsideTheFrownLeavesTheNewTurnStanding) {
+    Start({"kip", "zon"});
+    host.insidePause.push_back([&] { pupils.SelectGroup(2); });
+    Pick('a');  // wrong: the pirate frowns, and the group button is clicked meanwhile
+    EXPECT_TRUE(host.messages.empty());  // neither a win nor a hanging for the new word
+    EXPECT_EQ(turn().currentWord, "zon");
+    EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    EXPECT_EQ(turn().wrongCount, 0);
+    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_TRUE(GallowsEmpty());
+    EXPECT_EQ(turn().score, 0);
+    EXPECT_EQ(window.lblnivo, "groep 5");
+    EXPECT_FALSE(scene.Frowning());
+}
+
+}  // namespace
+}  // namespace raadsloep::window
