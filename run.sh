@@ -12,6 +12,9 @@ readonly PACKAGES=(
     qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     wdutch hunspell-nl libhunspell-dev
+    desktop-file-utils appstream lintian dpkg-dev file
+    clang libclang-rt-14-dev
+    xvfb xdotool x11-utils
 )
 
 install_missing() {
@@ -57,6 +60,12 @@ case "$command" in
         install_missing
         build "$BUILD_DIR"
         ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+        # Installing and packaging, then sanitizers and fuzzing: each a script of its own.
+        for checks in tests/install/run_install_checks.sh tests/hardening/run_hardening.sh; do
+            if [ -x "$checks" ]; then
+                "$checks" "$BUILD_DIR"
+            fi
+        done
         ;;
     bench)
         install_missing

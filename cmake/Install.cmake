@@ -1,0 +1,1 @@
+# Installing the game: filled in by the install rules.
