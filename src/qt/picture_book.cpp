@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include "qt/pictures.h"
 
@@ -34,28 +35,20 @@ QImage RenderPicture(const QString& name, QSize devicePixels) {
     return image;
 }
 
-QSvgRenderer* PictureBook::Renderer(const QString& name) {
-    auto found = renderers_.find(name);
-    if (found == renderers_.end()) {
-        if (FindPicture(name) == nullptr) {
-            return nullptr;
-        }
-        found = renderers_.insert(name, std::make_shared<QSvgRenderer>(ResourcePath(name)));
-    }
-    return found.value()->isValid() ? found.value().get() : nullptr;
-}
-
+// The SVG is parsed again for a new size rather than kept: sizes change only when the window
+// is resized, and a parsed picture costs more memory than its pixmap.
 QPixmap PictureBook::Pixmap(const QString& name, QSize devicePixels) {
     if (const auto cached = cache_.constFind(name);
         cached != cache_.constEnd() && cached.value().size() == devicePixels) {
         return cached.value();
     }
-    QSvgRenderer* renderer = Renderer(name);
-    if (renderer == nullptr || devicePixels.isEmpty()) {
+    if (FindPicture(name) == nullptr || devicePixels.isEmpty()) {
         return {};
     }
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    Render(*renderer, image);
+    QImage image = RenderPicture(name, devicePixels);
+    if (image.isNull()) {
+        return {};
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     cache_.insert(name, pixmap);
     return pixmap;

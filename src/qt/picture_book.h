@@ -7,8 +7,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <QSvgRenderer>
-#include <memory>
 
 namespace raadsloep::qt {
 
@@ -21,9 +19,6 @@ class PictureBook {
     static QIcon ProgramIcon();
 
   private:
-    QSvgRenderer* Renderer(const QString& name);
-
-    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers_;
     // One size a picture: the window draws every picture at one scale at a time, so a resize
     // replaces the entry instead of piling up sizes.
     QHash<QString, QPixmap> cache_;
