@@ -1,0 +1,243 @@
+#!/usr/bin/env bash
+# The game installed like a desktop program, from an already built BUILD_DIR: the install tree
+# under DESTDIR and under another prefix, the installed game started through its link, the
+# desktop file, the AppStream metainfo, the manual page, the .deb and lintian, and, as root,
+# installing the .deb on this machine and removing it again. Exits non-zero on any failure.
+#   tests/install/run_install_checks.sh BUILD_DIR
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "usage: $0 BUILD_DIR (a configured and built build folder)" >&2
+    exit 2
+fi
+build=$(realpath "$1")
+helper=$build/tests/install/libraadsloep_answer_prompt.so
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+readonly app_id=nl.raadsloep.Raadsloep
+readonly icon_sides=(16 32 48 64 128 256)
+
+work=$(mktemp -d /tmp/raadsloep-install.XXXXXX)
+package_installed=0
+cleanup() {
+    if [ "$package_installed" -eq 1 ]; then
+        dpkg -r raadsloep >/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+ok() { echo "ok: $*"; }
+
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+[ -f "$helper" ] || fail "$helper is not built (the tests are off in this build?)"
+
+# The files and links an install gives, relative to its prefix.
+expected_tree() {
+    cat <<EOF
+bin/raadsloep
+bin/raadsloep-woorden
+libexec/raadsloep/raadsloep
+share/applications/$app_id.desktop
+share/icons/hicolor/scalable/apps/$app_id.svg
+share/man/man1/raadsloep-woorden.1.gz
+share/metainfo/$app_id.metainfo.xml
+EOF
+    for group in 3 4 5 6 7 8; do
+        echo "libexec/raadsloep/db/$group.kwl"
+    done
+    for side in "${icon_sides[@]}"; do
+        echo "share/icons/hicolor/${side}x$side/apps/$app_id.png"
+    done
+}
+
+# check_tree ROOT: ROOT holds exactly the expected tree, and what is in it is what was built.
+check_tree() {
+    local root=$1
+    diff -u <(expected_tree | sort) \
+        <(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | sort) ||
+        fail "the install tree under $root differs from the expected one (- expected, + found)"
+    [ -z "$(find "$root" -type d -empty)" ] || fail "empty folders under $root"
+    local link=$root/bin/raadsloep
+    [ -L "$link" ] || fail "$link is not a link"
+    [[ $(readlink "$link") != /* ]] || fail "$link is an absolute link: $(readlink "$link")"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$root/libexec/raadsloep/raadsloep")" ] ||
+        fail "$link does not lead to the game"
+    for program in libexec/raadsloep/raadsloep bin/raadsloep-woorden; do
+        [ -x "$root/$program" ] || fail "$root/$program is not executable"
+    done
+    for group in 3 4 5 6 7 8; do
+        cmp -s "$build/db/$group.kwl" "$root/libexec/raadsloep/db/$group.kwl" ||
+            fail "the installed db/$group.kwl is not the built one"
+    done
+    local png kind
+    for side in "${icon_sides[@]}"; do
+        png=$root/share/icons/hicolor/${side}x$side/apps/$app_id.png
+        kind=$(file -b "$png")
+        [[ $kind == "PNG image data, $side x $side, 8-bit/color RGBA"* ]] ||
+            fail "$png is not a ${side}x$side PNG with transparency: $kind"
+    done
+}
+
+# run_game PROGRAM OUTPUT: starts the game on the offscreen platform with the helper playing
+# its start-up; returns the game's exit code, its output in OUTPUT. In a sanitizer build the
+# preloaded helper comes before the ASan runtime, and LeakSanitizer at the game's _Exit would
+# replace the exit code the helper chose; neither says anything about installing.
+run_game() {
+    local status=0
+    (cd / && env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$helper" \
+        ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        timeout 60 "$1") >"$2" 2>&1 || status=$?
+    return "$status"
+}
+
+mkdir -m 700 "$work/runtime"
+
+# --- The install tree, as a packager makes it (DESTDIR) and as a user does (another prefix).
+destdir=$work/destdir
+DESTDIR=$destdir cmake --install "$build" --prefix /usr >"$work/install.log" ||
+    { cat "$work/install.log"; fail "cmake --install into DESTDIR"; }
+check_tree "$destdir/usr"
+ok "DESTDIR install with prefix /usr gives exactly the expected tree"
+prefix="$work/eigen map/raadsloep"
+cmake --install "$build" --prefix "$prefix" >"$work/install-prefix.log" ||
+    { cat "$work/install-prefix.log"; fail "cmake --install --prefix"; }
+check_tree "$prefix"
+ok "install under the prefix \"$prefix\" gives the same tree"
+
+# --- The installed game finds its word files through the real path of the link. The helper
+# answers the name prompt and fails on any message box, so a clean run proves the first word was
+# read and laid out (seeing the file opened, with strace, would not: a refused file is opened
+# too); a teacher's file proves it is the installed db/3.kwl that is read, and the run without
+# that file proves the check sees a missing one.
+usr=$destdir/usr
+db=$usr/libexec/raadsloep/db
+run_game "$usr/bin/raadsloep" "$work/game.log" || {
+    cat "$work/game.log"
+    fail "the installed game did not start and quit cleanly through bin/raadsloep"
+}
+grep -q '^first word laid out: .* cells, 26 letters to pick, groep 3$' "$work/game.log" ||
+    { cat "$work/game.log"; fail "the installed game laid out no first word"; }
+ok "the game started through bin/raadsloep: $(grep '^first word' "$work/game.log"); it quit cleanly"
+
+# A teacher's own list for group 3, written with the installed tool into the installed db.
+printf '[nivo %d]\n%s\n' 1 schatkist 2 vuurtoren 3 zeehonden 4 kokosnoot 5 strandbal \
+    >"$work/eigen.txt"
+cp "$db/3.kwl" "$work/3.kwl.shipped"
+"$usr/bin/raadsloep-woorden" schrijf "$work/eigen.txt" "$db/3.kwl" >/dev/null ||
+    fail "the installed raadsloep-woorden did not write a word file"
+run_game "$usr/bin/raadsloep" "$work/game-own.log" &&
+    grep -q '^first word laid out: 9 cells,' "$work/game-own.log" || {
+    cat "$work/game-own.log"
+    fail "the game did not lay out the teacher's word of level 1 (schatkist, 9 cells)"
+}
+ok "a word file written by the installed tool into the installed db is the one the game plays"
+
+rm "$db/3.kwl"
+status=0
+run_game "$usr/bin/raadsloep" "$work/game-missing.log" || status=$?
+[ "$status" -eq 3 ] &&
+    grep -qF "Het woordbestand $db/3.kwl ontbreekt." "$work/game-missing.log" || {
+    cat "$work/game-missing.log"
+    fail "without db/3.kwl the game did not say the file is missing (exit $status)"
+}
+cp "$work/3.kwl.shipped" "$db/3.kwl"
+ok "without db/3.kwl the game names that very file as missing"
+
+"$usr/bin/raadsloep-woorden" lees "$db/8.kwl" >"$work/lees.txt" ||
+    fail "the installed raadsloep-woorden cannot read the installed db/8.kwl"
+[ "$(grep -c '^\[nivo [1-5]\]$' "$work/lees.txt")" -eq 5 ] ||
+    fail "the installed db/8.kwl did not read back as a list of five levels"
+ok "the installed tool reads the installed word files"
+
+# --- Desktop integration: the validators, and the names that must agree across the files.
+desktop=$usr/share/applications/$app_id.desktop
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+ok "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net $metainfo"
+ok "appstreamcli validate --no-net"
+grep -qx "Exec=raadsloep" "$desktop" && grep -qx "Icon=$app_id" "$desktop" ||
+    fail "the desktop file does not start bin/raadsloep with the icon $app_id"
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $app_id.desktop"
+grep -qF "<release version=\"$version\"" "$metainfo" ||
+    fail "the metainfo has no release $version, the project's version"
+zcat "$usr/share/man/man1/raadsloep-woorden.1.gz" >"$work/manual.1"
+grep -q "^\.TH .* \"Raadsloep $version\"" "$work/manual.1" ||
+    fail "the manual page is not of version $version"
+ok "desktop file, metainfo and manual page agree on the id, the icon and version $version"
+
+manual=$usr/share/man/man1/raadsloep-woorden.1.gz
+man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "man warns about the manual page: $man_warnings"
+whatis=$(lexgrog "$manual") ||
+    fail "lexgrog finds no NAAM line in the manual page"
+[[ $whatis == *'"raadsloep-woorden - '* ]] || fail "the manual page's whatis line: $whatis"
+ok "the manual page renders without warnings and has a whatis line"
+
+# --- The .deb.
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack -G DEB"; }
+deb=$work/package/raadsloep_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "cpack made no $deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = raadsloep ] && [ "$(field Version)" = "$version" ] &&
+    [ "$(field Section)" = games ] && [ "$(field Priority)" = optional ] &&
+    [ "$(field Maintainer)" = "Raadsloep-ontwikkelaars <ontwikkelaars@raadsloep.nl>" ] ||
+    { dpkg-deb -I "$deb"; fail "the .deb's control fields"; }
+depends=$(field Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+    [[ ", $depends," == *", $library ("* ]] || fail "the .deb does not depend on $library: $depends"
+done
+dpkg-deb -c "$deb" | awk '{print $6 $7 $8}' | sed 's|^\./||' | sort >"$work/contents.txt"
+for wanted in "usr/games/raadsloep->../libexec/raadsloep/raadsloep" usr/bin/raadsloep-woorden \
+    usr/libexec/raadsloep/db/3.kwl usr/libexec/raadsloep/db/8.kwl \
+    usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
+    usr/share/icons/hicolor/48x48/apps/$app_id.png usr/share/doc/raadsloep/copyright \
+    usr/share/doc/raadsloep/changelog.gz; do
+    grep -qxF "$wanted" "$work/contents.txt" || fail "the .deb lacks $wanted"
+done
+ok "the .deb: control fields, dependencies from the binaries ($depends), contents"
+
+lintian_status=0
+lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.txt" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors on $deb"
+ok "lintian reports no errors"
+
+# --- The .deb on this machine (CI's machine is a throwaway; needs root).
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: installing the .deb with dpkg -i needs root; run as root to check it"
+    exit 0
+fi
+# One run at a time on a machine shared by several checkouts.
+exec 9>/tmp/raadsloep-dpkg-check.lock
+flock -w 600 9 || fail "another run of these checks holds /tmp/raadsloep-dpkg-check.lock"
+package_status() { dpkg-query -W -f='${db:Status-Status}' raadsloep 2>/dev/null || true; }
+if [ -n "$(package_status)" ] && [ "$(package_status)" != not-installed ]; then
+    echo "skipped: raadsloep is already installed on this machine; the check would replace it"
+    exit 0
+fi
+package_installed=1
+dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i $deb"; }
+/usr/bin/raadsloep-woorden --help >"$work/help.txt" || fail "/usr/bin/raadsloep-woorden --help"
+[ "$(head -1 "$work/help.txt")" = 'Gebruik:' ] ||
+    fail "/usr/bin/raadsloep-woorden --help printed no usage"
+ok "dpkg -i, then /usr/bin/raadsloep-woorden --help"
+run_game /usr/games/raadsloep "$work/game-deb.log" ||
+    { cat "$work/game-deb.log"; fail "the packaged game did not start and quit cleanly"; }
+grep -q '^first word laid out: ' "$work/game-deb.log" ||
+    fail "the packaged game laid out no first word"
+ok "the packaged /usr/games/raadsloep laid out its first word from /usr/libexec/raadsloep/db"
+dpkg -r raadsloep >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r raadsloep"; }
+package_installed=0
+for gone in /usr/bin/raadsloep-woorden /usr/games/raadsloep /usr/libexec/raadsloep; do
+    [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "$gone is still there after dpkg -r"
+done
+[ -z "$(package_status)" ] || [ "$(package_status)" = not-installed ] ||
+    fail "dpkg still lists raadsloep after dpkg -r: $(package_status)"
+ok "dpkg -r removed the package and its files"
