@@ -65,6 +65,9 @@ MainWindow::MainWindow(std::string programFolder)
     SetTabOrder();
 
     for (QTimer* timer : {&timer4_, &timer5_}) {
+        // Children of the window like every control, so findChild reaches them by name; as
+        // members they are gone before the window deletes its children.
+        timer->setParent(this);
         timer->setInterval(kFinTickMilliseconds);
         timer->setTimerType(Qt::PreciseTimer);
     }

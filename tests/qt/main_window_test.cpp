@@ -481,6 +481,8 @@ class MainWindowTest : public QObject {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("RAADSLOEP_QUIT_INSIDE", inside);
+        const OneWordDb db("kat");  // made here: the child ends at once and cleans nothing up
+        env.insert("RAADSLOEP_TEST_DB", QString::fromStdString(db.path()));
         child.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
@@ -496,8 +498,7 @@ class MainWindowTest : public QObject {
 // The child of quitsAtOnceFromInsideAWait: quits from inside a wait that would last long.
 int QuitFromInside(const QString& inside, int argc, char** argv) {
     QApplication app(argc, argv);
-    OneWordDb db("kat");
-    MainWindow window(db.path());
+    MainWindow window(qEnvironmentVariable("RAADSLOEP_TEST_DB").toStdString());
     window.show();
     QTimer::singleShot(300, &window, [&] { window.host().Quit(); });
     if (inside == "pause") {

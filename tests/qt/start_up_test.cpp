@@ -167,6 +167,8 @@ class StartUpTest : public QObject {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("RAADSLOEP_END_BY", how);
+        const OneWordDb db("maan");  // made here: the child ends at once and cleans nothing up
+        env.insert("RAADSLOEP_TEST_DB", QString::fromStdString(db.path()));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(15000));
@@ -179,8 +181,7 @@ class StartUpTest : public QObject {
 
 // The child of stopYesAndClosingTheWindowEndTheProgram.
 int EndBy(const QString& how) {
-    OneWordDb db("maan");
-    MainWindow window(db.path());
+    MainWindow window(qEnvironmentVariable("RAADSLOEP_TEST_DB").toStdString());
     OnNextDialog([](QWidget* prompt) {
         prompt->findChild<QLineEdit*>()->setText("Tim");
         Press(prompt, "OK");

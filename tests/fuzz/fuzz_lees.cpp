@@ -1,0 +1,67 @@
+// Fuzzes "raadsloep-woorden lees" on arbitrary files. It must end with "done" or "refused",
+// print no control bytes in its reports, and when it finds nothing fatal it must be right:
+// five full levels of playable words, the very words the game draws from that file.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "woorden/command_line.h"
+#include "woorden/problem.h"
+#include "woorden/word_file_inspector.h"
+#include "woorden/word_list.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace {
+
+using namespace raadsloep;
+
+bool PrintsSafely(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return (code < 32 && c != '\n') || code == 127;
+    });
+}
+
+void CheckSoundFile(const woorden::Levels& levels) {
+    const std::size_t levelSize = levels[0].size();
+    RAADSLOEP_FUZZ_CHECK(levelSize >= 1);
+    for (const auto& level : levels) {
+        RAADSLOEP_FUZZ_CHECK(level.size() == levelSize);
+        RAADSLOEP_FUZZ_CHECK(std::all_of(level.begin(), level.end(), wordstore::IsPlayableWord));
+    }
+    for (const double r : {0.0, std::nextafter(1.0, 0.0)}) {
+        const wordstore::WordChooser chooser(fuzz::Folder().path().string(), [r] { return r; });
+        for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
+            const auto& words = levels[static_cast<std::size_t>(level - 1)];
+            const wordstore::PickedWord picked = chooser.PickWord(3, level);
+            RAADSLOEP_FUZZ_CHECK(picked.problem == wordstore::WordProblem::kNone);
+            RAADSLOEP_FUZZ_CHECK(picked.word == (r == 0.0 ? words.front() : words.back()));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string key(wordstore::wordFileKey);
+    const std::string path = fuzz::Folder() / "db/3.kwl";
+    testing::WriteBytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exit = woorden::RunCommand({"lees", path}, key, out, err);
+    RAADSLOEP_FUZZ_CHECK(exit == woorden::kExitDone || exit == woorden::kExitRefused);
+    RAADSLOEP_FUZZ_CHECK(PrintsSafely(err.str()));
+
+    const woorden::InspectedFile inspected = woorden::InspectWordFile(path, key);
+    RAADSLOEP_FUZZ_CHECK(out.str() == woorden::FormatWordList(inspected.levels));
+    RAADSLOEP_FUZZ_CHECK((exit == woorden::kExitRefused) == woorden::HasFatal(inspected.problems));
+    if (exit == woorden::kExitDone) {
+        CheckSoundFile(inspected.levels);
+    }
+    return 0;
+}

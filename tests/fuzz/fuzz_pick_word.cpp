@@ -1,0 +1,145 @@
+// Fuzzes the game's reading of a word file: arbitrary bytes as a group's file, any level, any
+// random number. The reader must split the bytes into the same lines as a plain reading from
+// memory (also where a 64 KB chunk ends inside a line or a CR LF), the pick must be the line
+// the rules name, and the turn engine must lay it out within its 16 cells or refuse it.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "scene/scene.h"
+#include "turn/turn_engine.h"
+#include "wordstore/line_reader.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace {
+
+using namespace raadsloep;
+using wordstore::LineReader;
+
+// The lines of a text file read from memory in one go: CR LF, a bare LF or a bare CR ends a line,
+// and a line keeps its first kLongestKeptLine bytes.
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+        lines.emplace_back(bytes.substr(at, std::min(end - at, LineReader::kLongestKeptLine)));
+        at = end;
+        if (at < bytes.size()) {
+            at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+        }
+    }
+    return lines;
+}
+
+// The pick as the rules tell it: the s-th line after the header, or the last line there is.
+wordstore::PickedWord RulesPick(const std::vector<std::string>& lines, int level, double r) {
+    const std::string_view key = wordstore::wordFileKey;
+    const std::string header = lines.empty() ? std::string() : lines.front();
+    const int levelSize = wordstore::LevelSize(
+        wordstore::ParseCount(wordstore::DecodeText(wordstore::StripEnds(header), key)));
+    const long long s =
+        static_cast<long long>(level - 1) * levelSize + 1 + wordstore::BlockOffset(levelSize, r);
+    const long long wordLines = static_cast<long long>(lines.size()) - 1;
+    wordstore::PickedWord picked;
+    if (s < 1 || wordLines < 1) {
+        picked.problem = wordstore::WordProblem::kNoWords;
+        return picked;
+    }
+    const auto line = static_cast<std::size_t>(std::min(s, wordLines));
+    picked.word = wordstore::DecodeText(wordstore::StripEnds(lines[line]), key);
+    if (picked.word.empty()) {
+        picked.problem = wordstore::WordProblem::kNoWords;
+    }
+    return picked;
+}
+
+void CheckReaderLines(const std::string& path, const std::vector<std::string>& expected) {
+    LineReader reader;
+    RAADSLOEP_FUZZ_CHECK(reader.Open(path) == wordstore::OpenResult::kOpened);
+    std::string line;
+    for (const std::string& want : expected) {
+        RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line));
+        RAADSLOEP_FUZZ_CHECK(line == want);
+    }
+    line = "untouched";
+    RAADSLOEP_FUZZ_CHECK(!reader.ReadLine(line));
+    RAADSLOEP_FUZZ_CHECK(line == "untouched");
+}
+
+// The picked word laid out by the turn engine, then a whole turn of letter picks on it.
+void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
+    fuzz::QuietHost host;
+    scene::Scene scene(host);
+    turn::TurnEngine engine(host, scene, [&](std::int16_t, std::int16_t) { return picked; });
+    engine.state().groupNumber = group;
+    engine.state().levelNumber = 1;
+    engine.FillLetterList();
+    engine.NewWord();
+
+    const turn::TurnState& state = engine.state();
+    const bool playable =
+        !picked.word.empty() && picked.word.size() <= static_cast<std::size_t>(turn::kCellCount);
+    RAADSLOEP_FUZZ_CHECK(state.wordLength >= 0 && state.wordLength <= turn::kCellCount);
+    RAADSLOEP_FUZZ_CHECK(state.currentWord == (playable ? picked.word : std::string()));
+    RAADSLOEP_FUZZ_CHECK(static_cast<std::size_t>(state.wordLength) == state.currentWord.size());
+    for (int i = 0; i < turn::kCellCount; ++i) {
+        RAADSLOEP_FUZZ_CHECK(state.letter[i].shown == (i < state.wordLength));
+    }
+    RAADSLOEP_FUZZ_CHECK(host.messages == (playable ? 0 : 1));
+    RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == playable);
+    RAADSLOEP_FUZZ_CHECK(state.lstletters.size() == (playable ? 26u : 0u));
+
+    while (!engine.state().lstletters.empty() && engine.state().turnCount == 0) {
+        engine.GuessLetter(0);
+    }
+    RAADSLOEP_FUZZ_CHECK(state.score <= state.turnCount);
+    RAADSLOEP_FUZZ_CHECK(state.wrongCount >= 0 && state.wrongCount <= 8);
+    host.typed = state.currentWord;
+    engine.OnWoordRadenClick();  // the right word always wins, whatever its bytes
+    RAADSLOEP_FUZZ_CHECK(!playable || state.score >= 1);
+}
+
+}  // namespace
+
+// Input: a group byte, a 16-bit level, 8 bytes of a double for the random number, a byte that can
+// push the file's bytes across the 64 KB chunk end (one input in eight: those are slow), then
+// the file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const auto group = static_cast<std::int16_t>(3 + input.Take<std::uint8_t>() % 6);
+    const auto level = input.Take<std::int16_t>();
+    const auto r = input.Take<double>();
+    const auto shift = input.Take<std::uint8_t>();
+
+    std::string bytes;
+    if ((shift & 0xE0) == 0xE0) {
+        // A header line that ends just before the first chunk does, so the fuzzed bytes stand
+        // across the chunk end: a CR there and its LF in the next chunk are one line end.
+        constexpr std::size_t kChunk = 64 * 1024;
+        bytes.assign(kChunk - 1 - (shift & 0x1F), '7');
+        bytes += '\r';
+    }
+    bytes += input.Rest();
+
+    const wordstore::WordChooser chooser(fuzz::Folder().path().string(), [r] { return r; });
+    const std::string path = chooser.WordFilePath(group);
+    testing::WriteBytes(path, bytes);
+
+    const std::vector<std::string> lines = SplitLines(bytes);
+    CheckReaderLines(path, lines);
+
+    const wordstore::PickedWord picked = chooser.PickWord(group, level);
+    const wordstore::PickedWord expected = RulesPick(lines, level, r);
+    RAADSLOEP_FUZZ_CHECK(picked.path == path);
+    RAADSLOEP_FUZZ_CHECK(picked.word == expected.word);
+    RAADSLOEP_FUZZ_CHECK(picked.problem == expected.problem);
+    RAADSLOEP_FUZZ_CHECK(picked.word.size() <= LineReader::kLongestKeptLine);
+
+    CheckLayout(picked, group);
+    return 0;
+}

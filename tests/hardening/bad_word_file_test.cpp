@@ -1,0 +1,415 @@
+// Damaged and odd word files against the real reader and the real window: whatever the bytes,
+// nothing crashes, no cell beyond the sixteenth is used, a 50 MB line costs no 50 MB, and the
+// pupil gets a word to play or the Dutch message that says which file is wrong.
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QtTest>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "hardening/window_support.h"
+#include "qt/main_window.h"
+#include "raadsloep/word_file_key.h"
+#include "support/temp_folder.h"
+#include "wordstore/line_reader.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::hardening {
+namespace {
+
+using qt::ArrayName;
+using qt::LetterListControl;
+using qt::MainWindow;
+
+constexpr long long kMegabyte = 1024 * 1024;
+// Far below the 50 MB line, far above what a pick and a message box need.
+constexpr long long kMostExtraMemory = 16 * kMegabyte;
+
+std::string Scrambled(std::string_view plain) {
+    return wordstore::EncodeText(plain, wordstore::wordFileKey);
+}
+
+std::string Line(std::string_view plain, std::string_view end = "\r\n") {
+    return wordstore::QuoteLine(Scrambled(plain)) + std::string(end);
+}
+
+std::string WordFile(std::string_view header, const std::vector<std::string>& words,
+                     std::string_view end = "\r\n") {
+    std::string file = Line(header, end);
+    for (const auto& word : words) {
+        file += Line(word, end);
+    }
+    return file;
+}
+
+// Bytes of every value but the two line ends.
+std::string Garbage(std::mt19937& random, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        do {
+            c = static_cast<char>(random() & 0xFF);
+        } while (c == '\r' || c == '\n');
+    }
+    return bytes;
+}
+
+// Writes `pattern` over and over in the middle, in pieces, so that the test itself never holds
+// the 50 MB.
+void WriteWithHugeLine(const std::string& path, const std::string& before,
+                       const std::string& pattern, std::size_t size, const std::string& after) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file << before;
+    std::string piece;
+    while (piece.size() + pattern.size() <= std::size_t(kMegabyte)) {
+        piece += pattern;
+    }
+    for (std::size_t written = 0; written < size; written += piece.size()) {
+        file.write(piece.data(),
+                   static_cast<std::streamsize>(std::min(piece.size(), size - written)));
+    }
+    file << after;
+}
+
+const std::vector<std::string> kFive{"kat", "maan", "vis", "boom", "roos"};
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& folder)> make;  // lays out db/ in the program folder
+    // The word of every level, or empty where the pupil gets the message with `reason`.
+    std::vector<std::string> levels;
+    const char* reason = "";
+};
+
+std::string Db3(const std::string& folder) {
+    return folder + "/db/3.kwl";
+}
+
+const std::vector<BadFile>& BadFiles() {
+    static const std::vector<BadFile> files{
+        {"binary garbage",
+         [](const std::string& folder) {
+             std::mt19937 random(3);
+             const char* ends[] = {"\r\n", "\n", "\r"};
+             std::string bytes = Garbage(random, 3000);
+             for (int line = 0; line < 20; ++line) {
+                 bytes += ends[random() % 3];
+                 bytes += Garbage(random, 19 + random() % 200);  // each longer than 16 + quotes
+             }
+             testing::WriteBytes(Db3(folder), bytes);
+         },
+         {"", "", "", "", ""},
+         "bevat een woord dat te lang is."},
+        {"a 50 MB word line",
+         [](const std::string& folder) {
+             WriteWithHugeLine(Db3(folder), Line("5") + "\"", "x", 50 * kMegabyte,
+                               "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
+         },
+         {"", "kat", "maan", "vis", "boom"},
+         "bevat een woord dat te lang is."},
+        {"a 50 MB header line",
+         [](const std::string& folder) {
+             // "5" and then fifty million zeros: far above 32,767, so counted as 0. The key
+             // repeats every nine letters, and so do the scrambled zeros.
+             const std::string zeros = Scrambled("0000000000").substr(1);
+             WriteWithHugeLine(Db3(folder), "\"" + Scrambled("5"), zeros, 50 * kMegabyte,
+                               "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
+         },
+         {"kat", "kat", "kat", "kat", "kat"}},
+        {"a header of 99999",
+         [](const std::string& folder) {
+             testing::WriteBytes(Db3(folder), WordFile("99999", kFive));
+         },
+         {"kat", "kat", "kat", "kat", "kat"}},
+        {"a header of -5",
+         [](const std::string& folder) { testing::WriteBytes(Db3(folder), WordFile("-5", kFive)); },
+         {"kat", "kat", "kat", "kat", "kat"}},
+        {"CR without LF",
+         [](const std::string& folder) {
+             testing::WriteBytes(Db3(folder), WordFile("5", kFive, "\r"));
+         },
+         kFive},
+        {"LF only",
+         [](const std::string& folder) {
+             testing::WriteBytes(Db3(folder), WordFile("5", kFive, "\n"));
+         },
+         kFive},
+        {"a file of only quotes",
+         [](const std::string& folder) { testing::WriteBytes(Db3(folder), std::string(999, '"')); },
+         {"", "", "", "", ""},
+         "bevat geen woorden."},
+        {"lines of only quotes",
+         [](const std::string& folder) {
+             std::string lines;
+             for (int i = 0; i < 6; ++i) {
+                 lines += "\"\"\r\n";
+             }
+             testing::WriteBytes(Db3(folder), lines);
+         },
+         {"", "", "", "", ""},
+         "bevat geen woorden."},
+        // Laid out as they are: such a word is won by typing it, never by picks.
+        {"words with capitals",
+         [](const std::string& folder) {
+             testing::WriteBytes(Db3(folder),
+                                 WordFile("5", {"Kat", "MAAN", "vis", "Boom", "roos"}));
+         },
+         {"Kat", "MAAN", "vis", "Boom", "roos"}},
+        {"words with \xc3\xa9",
+         [](const std::string& folder) {
+             testing::WriteBytes(Db3(folder), WordFile("5", {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n",
+                                                             "vis", "boom", "roos"}));
+         },
+         {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n", "vis", "boom", "roos"}},
+        {"a 40-letter word",
+         [](const std::string& folder) {
+             testing::WriteBytes(
+                 Db3(folder), WordFile("5", {std::string(40, 'a'), "maan", "vis", "boom", "roos"}));
+         },
+         {"", "maan", "vis", "boom", "roos"},
+         "bevat een woord dat te lang is."},
+        {"a directory named 3.kwl",
+         [](const std::string& folder) { std::filesystem::create_directories(Db3(folder)); },
+         {"", "", "", "", ""},
+         "kan niet gelezen worden."},
+        {"an empty db",
+         [](const std::string& folder) { std::filesystem::create_directories(folder + "/db"); },
+         {"", "", "", "", ""},
+         "ontbreekt."},
+        {"no db at all", [](const std::string&) {}, {"", "", "", "", ""}, "ontbreekt."},
+        {"an empty file",
+         [](const std::string& folder) { testing::WriteBytes(Db3(folder), ""); },
+         {"", "", "", "", ""},
+         "bevat geen woorden."},
+        {"a header and no words",
+         [](const std::string& folder) { testing::WriteBytes(Db3(folder), Line("25")); },
+         {"", "", "", "", ""},
+         "bevat geen woorden."},
+    };
+    return files;
+}
+
+QString NoWordsText(const std::string& path, const char* reason) {
+    return QString::fromStdString(
+        "De woorden van groep 3 kunnen niet gelezen worden.\n"
+        "Het woordbestand " +
+        path + " " + reason +
+        "\nVraag de juf of meester om het te herstellen, of kies een "
+        "andere groep.");
+}
+
+// The reader alone: every level, the first, a middle and the last line of its block.
+void CheckReader(const std::string& folder, const BadFile& file) {
+    for (const double r : {0.0, 0.5, std::nextafter(1.0, 0.0)}) {
+        const wordstore::WordChooser chooser(folder, [r] { return r; });
+        for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
+            const std::string& expected = file.levels[static_cast<std::size_t>(level - 1)];
+            const wordstore::PickedWord picked = chooser.PickWord(3, level);
+            QVERIFY2(picked.word.size() <= wordstore::LineReader::kLongestKeptLine,
+                     qPrintable(QString::number(picked.word.size())));
+            if (!expected.empty()) {
+                QCOMPARE(QString::fromStdString(picked.word), QString::fromStdString(expected));
+                QVERIFY(picked.problem == wordstore::WordProblem::kNone);
+            } else {
+                const bool playable = !picked.word.empty() &&
+                                      picked.word.size() <= std::size_t(wordstore::kMaxWordLength);
+                QVERIFY2(!playable, picked.word.c_str());
+            }
+        }
+    }
+}
+
+// The real window, group 3 level 1 chosen with its button: the word laid out and won by typing
+// it, or the one message.
+void CheckWindow(const std::string& folder, const BadFile& file) {
+    const std::string& word = file.levels[0];
+    MainWindow window(folder);
+    auto& state = window.engine().state();
+    state.pupilName = "Tim";
+    state.groupNumber = 3;
+    state.levelNumber = 1;
+    window.show();
+    QTest::qWait(10);
+
+    Pupil pupil([&](const QString&) { return QString::fromStdString(state.currentWord); });
+    const long long before = ResidentBytes();
+    const bool peakReset = ResetPeakResident();
+    QTest::mouseClick(window.controls().Widget("cmd_0"), Qt::LeftButton);
+    const long long peak = PeakResidentBytes();
+    QTest::qWait(10);
+    const long long after = ResidentBytes();
+    QVERIFY2(after - before < kMostExtraMemory,
+             qPrintable(QString("%1 MB more held").arg(double(after - before) / kMegabyte)));
+    qInfo("%.1f MB more at the peak, %.1f MB more held after",
+          double((peakReset ? peak : after) - before) / kMegabyte,
+          double(after - before) / kMegabyte);
+    if (peakReset) {
+        QVERIFY2(
+            peak - before < kMostExtraMemory,
+            qPrintable(QString("%1 MB more at the peak").arg(double(peak - before) / kMegabyte)));
+    }
+
+    QVERIFY(state.wordLength >= 0 && state.wordLength <= turn::kCellCount);
+    QCOMPARE(QString::fromStdString(state.currentWord), QString::fromStdString(word));
+    int cellsShown = 0;
+    for (int i = 0; i < turn::kCellCount; ++i) {
+        auto* cell = window.controls().Get<QLabel>(ArrayName("letter", i));
+        if (cell->isVisibleTo(cell->parentWidget())) {
+            ++cellsShown;
+            QCOMPARE(cell->text(), QString(" . "));
+        }
+    }
+    QVERIFY(window.controls().Widget("letter_16") == nullptr);
+    auto* list = window.controls().Get<LetterListControl>("lstletters");
+    auto* guess = window.controls().Widget("cmdwoordraden");
+    if (word.empty()) {
+        QCOMPARE(pupil.messages, QStringList{"Raadsloep|" + NoWordsText(Db3(folder), file.reason)});
+        QCOMPARE(cellsShown, 0);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!guess->isEnabled());
+        return;
+    }
+    QVERIFY2(pupil.messages.isEmpty(), qPrintable(pupil.messages.join('\n')));
+    QCOMPARE(cellsShown, int(word.size()));
+    QCOMPARE(list->count(), 26);
+    QVERIFY(guess->isEnabled());
+    QTest::mouseClick(guess, Qt::LeftButton);
+    QCOMPARE(pupil.messages, QStringList{"Prima Tim !|Je hebt het GOED!"});
+    QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString("1"));
+}
+
+const BadFile kUnreadable{"a file without read permission",
+                          [](const std::string& folder) {
+                              testing::WriteBytes(Db3(folder), WordFile("5", kFive));
+                              ::chmod(Db3(folder).c_str(), 0);
+                          },
+                          {"", "", "", "", ""},
+                          "kan niet gelezen worden."};
+
+void CheckUnreadable() {
+    testing::TempFolder folder;
+    kUnreadable.make(folder.path().string());
+    if (std::ifstream(Db3(folder.path().string())).is_open()) {
+        QSKIP("this user reads a file without read permission all the same");
+    }
+    CheckReader(folder.path().string(), kUnreadable);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    CheckWindow(folder.path().string(), kUnreadable);
+}
+
+}  // namespace
+
+class BadWordFileTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aBadFileGivesAWordOrTheDutchMessage_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < BadFiles().size(); ++i) {
+            QTest::newRow(BadFiles()[i].name) << int(i);
+        }
+    }
+    void aBadFileGivesAWordOrTheDutchMessage() {
+        QFETCH(int, row);
+        const BadFile& file = BadFiles()[static_cast<std::size_t>(row)];
+        testing::TempFolder folder;
+        file.make(folder.path().string());
+        CheckReader(folder.path().string(), file);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        CheckWindow(folder.path().string(), file);
+    }
+
+    // Root reads every file, so the check runs as the user nobody, in a copy of this program
+    // that nobody may run.
+    void aFileWithoutReadPermissionIsUnreadable() {
+        if (::geteuid() != 0) {
+            CheckUnreadable();
+            return;
+        }
+        const passwd* nobody = ::getpwnam("nobody");
+        if (nobody == nullptr) {
+            QSKIP("running as root and there is no user nobody to drop to");
+        }
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        testing::TempFolder copy;
+        const std::string home = copy / "home";
+        QVERIFY(::chmod(copy.path().c_str(), 0755) == 0);
+        QVERIFY(::mkdir(home.c_str(), 0700) == 0 && ::chown(home.c_str(), uid, gid) == 0);
+        const QString program = QString::fromStdString(copy / "bad_word_file_tests");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("RAADSLOEP_UNREADABLE_CHILD", "1");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", QString::fromStdString(home));
+        env.insert("TMPDIR", QString::fromStdString(home));
+        env.remove("XDG_RUNTIME_DIR");
+        child.setProcessEnvironment(env);
+        child.setChildProcessModifier([uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+                ::_exit(97);
+            }
+        });
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(program, {"aFileWithoutReadPermissionIsUnreadable"});
+        QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitCode() != 97, "could not become the user nobody");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(!output.contains("SKIP"), output.constData());
+    }
+};
+
+// The child of aFileWithoutReadPermissionIsUnreadable, running as nobody.
+class UnreadableChild : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aFileWithoutReadPermissionIsUnreadable() { CheckUnreadable(); }
+};
+
+}  // namespace raadsloep::hardening
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The offscreen platform says this of every window it shows; it says nothing about the game.
+    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1String("propagateSizeHints"))) {
+                standard(type, context, text);
+            }
+        });
+    if (qEnvironmentVariableIsSet("RAADSLOEP_UNREADABLE_CHILD")) {
+        raadsloep::hardening::UnreadableChild child;
+        return QTest::qExec(&child, argc, argv);
+    }
+    raadsloep::hardening::BadWordFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "bad_word_file_test.moc"

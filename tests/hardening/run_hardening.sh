@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# After the ordinary tests: the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (g++), then each libFuzzer target (clang) for a minute.
+#   tests/hardening/run_hardening.sh BUILD_DIR
+# It builds in BUILD_DIR-asan and BUILD_DIR-fuzz (RAADSLOEP_ASAN_DIR and RAADSLOEP_FUZZ_DIR
+# choose others); RAADSLOEP_FUZZ_SECONDS shortens the fuzzing for a quick run by hand.
+set -euo pipefail
+
+started=$SECONDS
+build_dir=$(realpath -m "${1:?usage: $0 BUILD_DIR}")
+asan_dir=$(realpath -m "${RAADSLOEP_ASAN_DIR:-$build_dir-asan}")
+fuzz_dir=$(realpath -m "${RAADSLOEP_FUZZ_DIR:-$build_dir-fuzz}")
+fuzz_seconds=${RAADSLOEP_FUZZ_SECONDS:-60}
+cd "$(dirname "$0")/../.."
+source_dir=$PWD
+jobs=$(nproc)
+
+# Any report ends the program with an error, a leak included.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$source_dir/tests/hardening/lsan.supp:print_suppressions=0
+
+echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in $asan_dir"
+cmake -S . -B "$asan_dir" -G Ninja -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_BENCHMARKS=OFF
+cmake --build "$asan_dir" --parallel "$jobs"
+ctest --test-dir "$asan_dir" --output-on-failure --parallel "$jobs"
+asan_done=$SECONDS
+
+echo "== libFuzzer, ${fuzz_seconds} s a target, in $fuzz_dir"
+targets=(fuzz_pick_word fuzz_word_list fuzz_lees)
+cmake -S . -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_FUZZ=ON -DRAADSLOEP_BENCHMARKS=OFF
+cmake --build "$fuzz_dir" --parallel "$jobs" --target "${targets[@]}"
+
+# The targets write a small file every run: in memory where the machine has a place for it.
+scratch_parent=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch_parent=/dev/shm
+fi
+scratch=$(mktemp -d "$scratch_parent/raadsloep-fuzz-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+# fuzz TARGET: runs it on its seeds plus what earlier runs found; new inputs go to the
+# build folder, never into the repository. Every crash, leak, run over 1 s or memory over
+# the limit stops it with an error and leaves the input in artifacts/.
+fuzz() {
+    local target=$1
+    mkdir -p "$fuzz_dir/found/$target" "$fuzz_dir/artifacts"
+    TMPDIR=$scratch "$fuzz_dir/$target" -max_total_time="$fuzz_seconds" -timeout=1 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
+        "$fuzz_dir/found/$target" "tests/fuzz/corpus/$target" >"$fuzz_dir/$target.log" 2>&1
+}
+
+# Each target is one process on one core: side by side where there are cores to spare.
+declare -A status
+if [ "$jobs" -ge $((${#targets[@]} + 1)) ]; then
+    declare -A pid
+    for target in "${targets[@]}"; do
+        fuzz "$target" &
+        pid[$target]=$!
+    done
+    for target in "${targets[@]}"; do
+        status[$target]=0
+        wait "${pid[$target]}" || status[$target]=$?
+    done
+else
+    for target in "${targets[@]}"; do
+        status[$target]=0
+        fuzz "$target" || status[$target]=$?
+    done
+fi
+
+failed=0
+for target in "${targets[@]}"; do
+    log=$fuzz_dir/$target.log
+    counters=$(sed -n 's/^INFO: Loaded 1 modules *(\([0-9]*\) inline 8-bit counters.*/\1/p' "$log")
+    last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
+    cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
+    features=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
+    corpus=$(sed -n 's/.* corp: \([0-9]*\).*/\1/p' <<<"$last")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+    slowest=$(sed -n 's/^stat::slowest_unit_time_sec: *//p' "$log")
+    echo "$target: ${runs:-?} runs, ${speed:-?} exec/s, coverage ${cov:-?} of ${counters:-?}" \
+        "edges (${features:-?} features), corpus ${corpus:-?} inputs, slowest run" \
+        "${slowest:-?} s, peak ${peak:-?} MB"
+    if [ "${status[$target]}" -ne 0 ]; then
+        failed=1
+        echo "$target FAILED (exit ${status[$target]}); the end of $log:"
+        tail -n 60 "$log"
+        ls -l "$fuzz_dir/artifacts" | grep -F "$target-" || true
+    fi
+done
+
+echo "hardening: sanitizer build and suite $((asan_done - started)) s," \
+    "fuzzing $((SECONDS - asan_done)) s, $((SECONDS - started)) s in all"
+exit "$failed"
