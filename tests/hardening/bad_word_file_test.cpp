@@ -24,6 +24,7 @@
 
 #include "hardening/window_support.h"
 #include "qt/main_window.h"
+#include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
 #include "wordstore/line_reader.h"
@@ -396,14 +397,7 @@ class UnreadableChild : public QObject {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The offscreen platform says this of every window it shows; it says nothing about the game.
-    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("propagateSizeHints"))) {
-                standard(type, context, text);
-            }
-        });
+    raadsloep::qt::IgnoreOffscreenNotices();
     if (qEnvironmentVariableIsSet("RAADSLOEP_UNREADABLE_CHILD")) {
         raadsloep::hardening::UnreadableChild child;
         return QTest::qExec(&child, argc, argv);

@@ -519,14 +519,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The offscreen platform says this of every window it shows; it says nothing about the game.
-    static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (!text.contains(QLatin1String("propagateSizeHints"))) {
-                standard(type, context, text);
-            }
-        });
+    raadsloep::qt::IgnoreOffscreenNotices();
     raadsloep::qt::MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
 #include "woorden/word_file_writer.h"

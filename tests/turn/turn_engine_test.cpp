@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "support/fake_host.h"
+#include "support/shown_cells.h"
 
 namespace raadsloep::turn {
 namespace {
@@ -50,15 +51,7 @@ class Game : public ::testing::Test {
     }
 
     // The cells the pupil sees: the captions of the shown cells.
-    std::vector<std::string> Cells() const {
-        std::vector<std::string> shown;
-        for (const auto& cell : turn().letter) {
-            if (cell.shown) {
-                shown.push_back(cell.caption);
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Cells() const { return testing::ShownCells(turn()); }
 
     bool Has(char letter) const {
         const auto& list = turn().lstletters;

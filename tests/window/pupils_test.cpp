@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/fake_host.h"
+#include "support/shown_cells.h"
 
 namespace raadsloep::window {
 namespace {
@@ -69,15 +70,7 @@ class Classroom : public ::testing::Test {
         }
     }
 
-    std::vector<std::string> Cells() const {
-        std::vector<std::string> shown;
-        for (const auto& cell : turn().letter) {
-            if (cell.shown) {
-                shown.push_back(cell.caption);
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
     bool GallowsEmpty() const {
         const auto& picture = scene.state();

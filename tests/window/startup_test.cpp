@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fake_host.h"
+#include "support/shown_cells.h"
 #include "window/fake_shell.h"
 
 namespace raadsloep::window {
@@ -40,15 +41,7 @@ class ShellWithoutSplash : public FakeShell {
 template <typename HostType, typename ShellType>
 class Launch {
   public:
-    std::vector<std::string> Cells() const {
-        std::vector<std::string> shown;
-        for (const auto& cell : turn().letter) {
-            if (cell.shown) {
-                shown.push_back(cell.caption);
-            }
-        }
-        return shown;
-    }
+    std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
     const turn::TurnState& turn() const { return engine.state(); }
 
