@@ -36,10 +36,16 @@ constexpr double kLongestPause = 24.0 * 3600.0;
 
 QtHost::QtHost(std::function<void()> beforeWait) : beforeWait_(std::move(beforeWait)) {}
 
+// Before the window is up (the name prompt at start-up) a box stands in the middle of the
+// screen rather than over the corner where the hidden window would be.
+QWidget* QtHost::VisibleParent() const {
+    return dialogParent_ != nullptr && dialogParent_->isVisible() ? dialogParent_ : nullptr;
+}
+
 MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
                                  MessageStyle style) {
     beforeWait_();
-    QMessageBox box(dialogParent_);
+    QMessageBox box(VisibleParent());
     box.setWindowTitle(FromUtf8(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(FromUtf8(text));
@@ -67,13 +73,14 @@ MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
 std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
                              std::string_view defaultText) {
     beforeWait_();
-    QInputDialog dialog(dialogParent_);
+    QInputDialog dialog(VisibleParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(FromUtf8(title));
     dialog.setLabelText(FromUtf8(prompt));
     dialog.setTextValue(FromUtf8(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    dialog.setMinimumWidth(280);  // room for a name without scrolling
     ShowLabelsAsPlainText(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};

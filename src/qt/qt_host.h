@@ -29,6 +29,8 @@ class QtHost : public Host {
     void SeedRandom() override;
 
   private:
+    QWidget* VisibleParent() const;
+
     std::function<void()> beforeWait_;
     QWidget* dialogParent_ = nullptr;
     std::mt19937_64 random_;
