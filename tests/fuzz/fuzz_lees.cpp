@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/drawn_words.h"
 #include "fuzz/fuzz_support.h"
 #include "woorden/command_line.h"
 #include "woorden/problem.h"
@@ -33,15 +34,7 @@ void CheckSoundFile(const woorden::Levels& levels) {
         RAADSLOEP_FUZZ_CHECK(level.size() == levelSize);
         RAADSLOEP_FUZZ_CHECK(std::all_of(level.begin(), level.end(), wordstore::IsPlayableWord));
     }
-    for (const double r : {0.0, std::nextafter(1.0, 0.0)}) {
-        const wordstore::WordChooser chooser(fuzz::Folder().path().string(), [r] { return r; });
-        for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
-            const auto& words = levels[static_cast<std::size_t>(level - 1)];
-            const wordstore::PickedWord picked = chooser.PickWord(3, level);
-            RAADSLOEP_FUZZ_CHECK(picked.problem == wordstore::WordProblem::kNone);
-            RAADSLOEP_FUZZ_CHECK(picked.word == (r == 0.0 ? words.front() : words.back()));
-        }
-    }
+    fuzz::CheckDrawnWords(levels);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/drawn_words.h"
 #include "fuzz/fuzz_support.h"
 #include "woorden/problem.h"
 #include "woorden/word_file_inspector.h"
@@ -59,15 +60,7 @@ void CheckAccepted(const woorden::Levels& levels) {
     RAADSLOEP_FUZZ_CHECK(read.levels == levels);
 
     // The first and the last word of every level, as the game draws them.
-    for (const double r : {0.0, std::nextafter(1.0, 0.0)}) {
-        const wordstore::WordChooser chooser(fuzz::Folder().path().string(), [r] { return r; });
-        for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
-            const auto& words = levels[static_cast<std::size_t>(level - 1)];
-            const wordstore::PickedWord picked = chooser.PickWord(3, level);
-            RAADSLOEP_FUZZ_CHECK(picked.problem == wordstore::WordProblem::kNone);
-            RAADSLOEP_FUZZ_CHECK(picked.word == (r == 0.0 ? words.front() : words.back()));
-        }
-    }
+    fuzz::CheckDrawnWords(levels);
 }
 
 }  // namespace

@@ -478,19 +478,13 @@ class MainWindowTest : public QObject {
     }
     void quitsAtOnceFromInsideAWait() {
         QFETCH(QString, inside);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("RAADSLOEP_QUIT_INSIDE", inside);
-        const OneWordDb db("kat");  // made here: the child ends at once and cleans nothing up
-        env.insert("RAADSLOEP_TEST_DB", QString::fromStdString(db.path()));
-        child.setProcessEnvironment(env);
         QElapsedTimer clock;
         clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(8000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QVERIFY(!child.readAllStandardOutput().contains("went on"));
+        const ChildRun child = RunChild("RAADSLOEP_QUIT_INSIDE", inside, "kat", 8000);
+        QVERIFY(child.finished);
+        QCOMPARE(child.status, QProcess::NormalExit);
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY(!child.output.contains("went on"));
         QVERIFY2(clock.elapsed() < 5000, "waited for the pause to end");
     }
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -36,6 +37,31 @@ class OneWordDb {
   private:
     testing::TempFolder folder_;
 };
+
+// Runs this test program again as a child that reads `variable` = `value` and the db folder
+// from RAADSLOEP_TEST_DB. The folder is made here: the child ends at once and cleans nothing up.
+struct ChildRun {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray output;
+};
+inline ChildRun RunChild(const QString& variable, const QString& value, const std::string& word,
+                         int timeoutMilliseconds) {
+    const OneWordDb db(word);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(variable, value);
+    env.insert("RAADSLOEP_TEST_DB", QString::fromStdString(db.path()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    ChildRun run;
+    run.finished = child.waitForFinished(timeoutMilliseconds);
+    run.status = child.exitStatus();
+    run.exitCode = child.exitCode();
+    run.output = child.readAllStandardOutput();
+    return run;
+}
 
 // Runs `answer` on the next modal dialog once it is up, from inside its own event loop.
 inline void OnNextDialog(std::function<void(QWidget*)> answer) {

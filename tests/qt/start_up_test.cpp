@@ -164,18 +164,12 @@ class StartUpTest : public QObject {
     }
     void stopYesAndClosingTheWindowEndTheProgram() {
         QFETCH(QString, how);
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("RAADSLOEP_END_BY", how);
-        const OneWordDb db("maan");  // made here: the child ends at once and cleans nothing up
-        env.insert("RAADSLOEP_TEST_DB", QString::fromStdString(db.path()));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(15000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray out = child.readAllStandardOutput();
-        QVERIFY2(out.contains("started") && !out.contains("went on"), out.constData());
+        const ChildRun child = RunChild("RAADSLOEP_END_BY", how, "maan", 15000);
+        QVERIFY(child.finished);
+        QCOMPARE(child.status, QProcess::NormalExit);
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.output.contains("started") && !child.output.contains("went on"),
+                 child.output.constData());
     }
 };
 
