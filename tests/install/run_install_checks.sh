@@ -238,12 +238,14 @@ printf '%s\n' usr/bin/raadsloep-woorden usr/libexec/raadsloep/raadsloep |
     "$(cat "$source_root/debian/copyright")" ] || fail "the .deb's copyright is not debian/copyright"
 ok "the .deb holds the install's files, Debian's copyright and changelog, two executables"
 
+# The .changes: the package, its debug symbols and the build's record.
+changes=${deb%.deb}.changes
 lintian_status=0
-lintian --pedantic --info --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 ||
+lintian --pedantic --info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 ||
     lintian_status=$?
-echo "lintian --pedantic --info $(basename "$deb"):"
+echo "lintian --pedantic --info $(basename "$changes"):"
 grep -v 'running with root privileges' "$work/lintian.txt" || echo "  (no tags)"
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings on $deb"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings on $changes"
 ok "lintian --pedantic: no errors, no warnings"
 
 # --- The package on this machine (CI's machine is a throwaway; needs root): autopkgtest runs
