@@ -193,7 +193,7 @@ package_version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Vers
 source_copy=$work/package/raadsloep-$version
 mkdir -p "$source_copy"
 (cd "$source_root" && git ls-files -z --cached --others --exclude-standard |
-    xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+    xargs -0 sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' sh |
     tar --null -T - -cf -) | tar -xf - -C "$source_copy"
 (cd "$source_copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$work/package/build.log" 2>&1 ||
     { tail -50 "$work/package/build.log"; fail "dpkg-buildpackage -us -uc -b"; }
