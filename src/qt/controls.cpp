@@ -286,18 +286,34 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
 
 // --- letter list ---
 
-// Each entry is drawn centred in its column without its leading blank: the replacement font is
-// wider than the one the row was laid out for, and " m" would not fit its column otherwise.
-class CentredEntryDelegate : public QStyledItemDelegate {
+// Each entry fills its whole column, so a click anywhere in a column picks that letter and the
+// focus box frames the column. The letter is drawn centred in the whole column, without its
+// leading blank and without the style's text margins, which would clip a wide letter in the
+// narrow columns of a small window.
+class ColumnEntryDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ColumnEntryDelegate(QListView& list) : QStyledItemDelegate(&list), list_(list) {}
 
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text = option->text.trimmed();
-        option->displayAlignment = Qt::AlignCenter;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return list_.gridSize();
     }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem entry = option;
+        initStyleOption(&entry, index);
+        const QString letter = entry.text.trimmed();
+        entry.text.clear();
+        list_.style()->drawControl(QStyle::CE_ItemViewItem, &entry, painter, &list_);
+        painter->save();
+        painter->setFont(entry.font);
+        painter->setPen(entry.palette.color(QPalette::Text));
+        painter->drawText(entry.rect, Qt::AlignCenter, letter);
+        painter->restore();
+    }
+
+  private:
+    const QListView& list_;
 };
 
 LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
@@ -305,13 +321,12 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setMovement(QListView::Static);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(new CentredEntryDelegate(this));
+    setItemDelegate(new ColumnEntryDelegate(*this));
     QPalette p = palette();
     p.setColor(QPalette::Base, Rgb(this->spec().background));
     p.setColor(QPalette::Text, Qt::black);
