@@ -30,10 +30,8 @@ void DrawSunkenEdge(QPainter& painter, const QRect& outer, int width) {
     }
 }
 
-QPixmap PixmapFor(PictureBook& book, const QString& name, QSize logical, const QWidget& widget) {
-    QPixmap pixmap = book.Pixmap(name, logical * widget.devicePixelRatioF());
-    pixmap.setDevicePixelRatio(widget.devicePixelRatioF());
-    return pixmap;
+QSize DevicePixels(QSize logical, const QWidget& widget) {
+    return (QSizeF(logical) * widget.devicePixelRatioF()).toSize();
 }
 
 }  // namespace
@@ -111,6 +109,7 @@ class PictureBoxControl::Client : public QWidget {
     }
     void SetPictureSize(QSize size) {
         pictureSize_ = size;
+        book_.Want(picture_, DevicePixels(size, *this), this);
         update();
     }
 
@@ -118,7 +117,7 @@ class PictureBoxControl::Client : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        painter.drawPixmap(0, 0, PixmapFor(book_, picture_, pictureSize_, *this));
+        book_.Draw(painter, picture_, QRect(QPoint(0, 0), pictureSize_));
     }
 
   private:
@@ -170,13 +169,14 @@ ImageControl::ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent)
 
 void ImageControl::ApplyScale(const Scaler& scaler) {
     Control::ApplyScale(scaler);
+    book_.Want(spec().picture, DevicePixels(size(), *this), this);
     pen_ = scaler.Pen(1);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, PixmapFor(book_, spec().picture, size(), *this));
+    book_.Draw(painter, spec().picture, rect());
     if (spec().border) {
         painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));

@@ -290,6 +290,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->findChild<QWidget*>("canvas")->geometry().left(), 20);  // centred
     }
 
+    // After a resize every picture gets its rendering of the new size once sizes settle, the
+    // hidden ones too (the frowning pirate), so the first frown renders nothing.
+    void everyPictureIsRenderedForTheNewSizeShownOrHidden() {
+        Open();
+        window_->resize(3840, 2160);
+        QVERIFY(!W("impirgemeen")->isVisible());
+        const auto near = [](QSize a, QSize b) {  // two lightnings share a picture, a pixel apart
+            return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+        };
+        for (Control* control : window_->controls().all()) {
+            if (control->spec().kind == ControlKind::kImage) {
+                QTRY_VERIFY2(near(window_->pictures().HeldSize(control->spec().picture),
+                                  control->widget()->size()),
+                             qPrintable(control->spec().name));
+            }
+        }
+        QVERIFY(W("impirgemeen")->width() > 600);
+    }
+
     void aClickTheSpaceBarAndATypedLetterPickButArrowsDoNot() {
         Open("kat");
         ClickLetter('a');
