@@ -139,17 +139,23 @@ void PictureBook::Want(const QString& name, QSize devicePixels, QWidget* viewer)
 void PictureBook::RenderWanted() {
     settle_.stop();
     bool changed = false;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& entry = it.value();
+        const bool wasShown = !entry.viewers.isEmpty();
         entry.viewers.removeAll(nullptr);
-        if (entry.wanted.isEmpty() || entry.pixmap.size() == entry.wanted) {
+        if (wasShown && entry.viewers.isEmpty()) {  // its window is gone, as the splash
+            it = entries_.erase(it);
+            changed = true;
             continue;
         }
-        Pixmap(it.key(), entry.wanted);
-        changed = true;
-        for (const QPointer<QWidget>& viewer : entry.viewers) {
-            viewer->update();
+        if (!entry.wanted.isEmpty() && entry.pixmap.size() != entry.wanted) {
+            Pixmap(it.key(), entry.wanted);
+            changed = true;
+            for (const QPointer<QWidget>& viewer : entry.viewers) {
+                viewer->update();
+            }
         }
+        ++it;
     }
     if (changed) {
         QPixmapCache::clear();  // the style's images of the old sizes

@@ -38,8 +38,8 @@ class PictureBook {
     // left alone for kSettleMilliseconds, every picture is rendered for its size, shown or not,
     // and its viewers repainted.
     void Want(const QString& name, QSize devicePixels, QWidget* viewer);
-    // Renders at once what the viewers want, gives the memory of the old renderings back and
-    // repaints the viewers of what changed.
+    // Renders at once what the viewers want, drops the pictures whose viewers are all gone,
+    // gives the memory of the old renderings back and repaints the viewers of what changed.
     void RenderWanted();
 
     // The size `name` is rendered at for `devicePixels`: that size, or less above kLargestScale.

@@ -184,6 +184,16 @@ class PicturesTest : public QObject {
             book.Draw(painter, "imzon", canvas.rect());
         }
         QCOMPARE(canvas, RenderPicture("imzon", QSize(96, 96)));  // crisp: the real rendering
+
+        {
+            QWidget gone;  // a window that closes, as the splash does
+            book.Want("imhaai", QSize(37, 21), &gone);
+            book.RenderWanted();
+            QCOMPARE(book.HeldSize("imhaai"), QSize(37, 21));
+        }
+        book.RenderWanted();
+        QCOMPARE(book.HeldSize("imhaai"), QSize());
+        QCOMPARE(book.HeldSize("imzon"), QSize(96, 96));
     }
 
   private:
