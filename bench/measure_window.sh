@@ -78,6 +78,7 @@ cpu_over() {
 measure() {
     local name=$1 binary=$2 map_ns map_cpu repaint_ns repaint_cpu idle_one idle_full
     read -r pid map_ns map_cpu < <("$BUILD_DIR/x_probe" start "$binary")
+    [ -n "$map_cpu" ] || { echo "$name: no window appeared" >&2; exit 1; }
     record "$name" first_window_ms "$((map_ns / 1000000))"
     record "$name" first_window_cpu_ms "$((map_cpu / 1000000))"
     if [ "$name" = game ]; then
@@ -96,6 +97,7 @@ measure() {
     record "$name" rss_one_mb "$(awk -v k="$(rss_kb "$pid")" 'BEGIN {printf "%.1f", k / 1024}')"
 
     read -r repaint_ns repaint_cpu < <(resize_to 1920 1080)
+    [ -n "$repaint_cpu" ] || { echo "$name: the resize was not drawn" >&2; exit 1; }
     record "$name" repaint_ms "$(awk -v n="$repaint_ns" 'BEGIN {printf "%.1f", n / 1e6}')"
     record "$name" repaint_cpu_ms "$(awk -v n="$repaint_cpu" 'BEGIN {printf "%.1f", n / 1e6}')"
     record "$name" resize_settle_cpu_ms \
@@ -161,6 +163,6 @@ row "resident memory at 3840×2160, MB" rss_4k_mb ""
 row "back at 1:1 after 3840×2160, MB" rss_back_mb ""
 row "resize to 1920×1080 → whole window drawn, ms" repaint_ms ""
 row "CPU until then, ms" repaint_cpu_ms ""
-row "CPU of the resize in its first ${SETTLE} s, above idle, ms" resize_settle_cpu_ms ""
+row "CPU in the ${SETTLE} s after that (re-rendering), above idle at 1:1, ms" resize_settle_cpu_ms ""
 row "first frown after the resize, CPU above idle, ms" frown_q_cpu_ms ""
 row "a later frown, CPU above idle, ms" frown_x_cpu_ms ""
