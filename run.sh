@@ -14,7 +14,7 @@ readonly PACKAGES=(
     wdutch hunspell-nl libhunspell-dev
     desktop-file-utils appstream lintian dpkg-dev file
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libx11-dev libxdamage-dev
 )
 
 install_missing() {

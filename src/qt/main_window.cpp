@@ -50,14 +50,17 @@ MainWindow::MainWindow(std::string programFolder)
       canvas_(new QWidget(stage_)) {
     setObjectName(MainWindowSpec().name);
     setWindowTitle(QStringLiteral("Raadsloep"));
-    setWindowIcon(PictureBook::ProgramIcon());
     QPalette p = palette();
     p.setColor(QPalette::Window, Rgb(MainWindowSpec().background));
     stage_->setPalette(p);
     stage_->setAutoFillBackground(true);
     canvas_->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(stage_);
-    controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_);
+    // Laid out at 1:1 until the window has its size.
+    scaler_ = Scaler(1.0);
+    canvas_->setGeometry(0, 0, scaler_.Px(MainWindowSpec().clientWidth),
+                         scaler_.Px(MainWindowSpec().clientHeight));
+    controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_, scaler_);
     host_.SetDialogParent(this);
 
     BuildMenu();
@@ -78,7 +81,6 @@ MainWindow::MainWindow(std::string programFolder)
 
     // Restored place and size; the game opens maximised, where the whole layout shows.
     setGeometry(18, 42, 614, 434);
-    FitToStage();
     Render();
 }
 
@@ -144,6 +146,8 @@ void MainWindow::CloseSplash() {
 }
 
 void MainWindow::ShowMainWindow() {
+    // Rendered only now, long after the splash is up: it is not needed before.
+    setWindowIcon(PictureBook::ProgramIcon());
     Render();
     showMaximized();
     controls_->Widget(QStringLiteral("cmdwoordraden"))->setFocus(Qt::OtherFocusReason);

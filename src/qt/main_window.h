@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
+    const PictureBook& pictures() const { return book_; }
     double scale() const { return scaler_.scale(); }
 
     // Brings every control up to date with the logic's state.

@@ -15,9 +15,8 @@ SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
     p.setColor(QPalette::Window, Rgb(spec.background));
     setPalette(p);
     setAutoFillBackground(true);
-    controls_ = std::make_unique<ControlSet>(spec, book, this);
     const Scaler oneToOne(1.0);
-    controls_->ApplyScale(oneToOne);
+    controls_ = std::make_unique<ControlSet>(spec, book, this, oneToOne);
     // Placed where it stands on the screen, not centred.
     setGeometry(QRect(oneToOne.Point(1050, 1470),
                       QSize(oneToOne.Px(spec.clientWidth), oneToOne.Px(spec.clientHeight))));
