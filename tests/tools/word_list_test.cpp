@@ -92,7 +92,9 @@ TEST(ParseWordList, RefusesMoreWordsThanAFileCanHold) {
     }
     const auto parsed = Parse(list);
     ASSERT_EQ(parsed.problems.size(), 1U);
-    EXPECT_THAT(parsed.problems[0].message, HasSubstr("32770 woorden"));
+    // Reading stops at the first word past the limit: word 32766, after five level headers.
+    EXPECT_EQ(parsed.problems[0].line, 32765 + 5 + 1);
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("meer dan 32765 woorden"));
     EXPECT_THAT(parsed.problems[0].message, HasSubstr("hoogstens 32765"));
 }
 
