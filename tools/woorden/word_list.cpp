@@ -94,6 +94,9 @@ class ListParser {
     }
 
     ParsedList Finish() {
+        if (unknownHeader_) {
+            CoverUpTo(wordstore::kLevelCount + 1);
+        }
         if (!stopped_) {
             CheckLevelsPresent();
             CheckEqualSizes();
@@ -126,11 +129,16 @@ class ListParser {
 
     void Header(int number, std::string_view line, int level) {
         if (level == 0) {
-            // What follows belongs to a level nobody can tell: blaming each word would only
-            // repeat this one mistake.
+            // What follows belongs to a level nobody can tell: blaming each word, or the levels
+            // this header may have meant, would only repeat this one mistake.
             lost_ = true;
+            unknownHeader_ = true;
             Refuse(number, "onbekende regel " + QuotedExcerpt(line) +
                                ": een nivo begint met [nivo 1] tot en met [nivo 5]");
+            return;
+        }
+        if (unknownHeader_ && level > current_) {
+            CoverUpTo(level);  // the unknown header stood for the levels in between
         } else if (level != current_ + 1) {
             Refuse(number, "[nivo " + std::to_string(level) +
                                "] staat hier niet op zijn plaats: "
@@ -138,17 +146,23 @@ class ListParser {
                                std::to_string(current_ + 1) +
                                "] (de nivo's "
                                "komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer)");
-            // A later level after a missing one still takes its own words.
-            lost_ = level <= current_;
-            if (!lost_) {
-                current_ = level;
-                headerLine_[level - 1] = number;
+            if (level <= current_) {
+                lost_ = true;  // a level twice: its words are not counted a second time
+                return;
             }
-        } else {
-            current_ = level;
-            lost_ = false;
-            headerLine_[level - 1] = number;
+            // A later level after a missing one still takes its own words.
         }
+        current_ = level;
+        lost_ = false;
+        headerLine_[level - 1] = number;
+    }
+
+    // Levels an unknown header may have meant are neither missing nor of the wrong size.
+    void CoverUpTo(int level) {
+        for (int skipped = current_ + 1; skipped < level; ++skipped) {
+            covered_[skipped - 1] = true;
+        }
+        unknownHeader_ = false;
     }
 
     void Word(int number, std::string_view word, bool cut) {
@@ -196,9 +210,12 @@ class ListParser {
     void CheckLevelsPresent() {
         for (int level = 1; level <= wordstore::kLevelCount; ++level) {
             const std::string name = "nivo " + std::to_string(level);
+            if (covered_[level - 1]) {
+                continue;
+            }
             if (headerLine_[level - 1] == 0) {
                 Refuse(0, name + " ontbreekt: zet de regel [" + name + "] boven de woorden ervan");
-            } else if (counted_[level - 1] == 0 && !lost_) {
+            } else if (counted_[level - 1] == 0) {
                 Refuse(headerLine_[level - 1], name + " heeft geen woorden");
             }
         }
@@ -206,23 +223,31 @@ class ListParser {
 
     void CheckEqualSizes() {
         bool equal = true;
-        for (const int count : counted_) {
-            equal = equal && count == counted_[0];
+        std::optional<int> size;
+        for (int level = 0; level < wordstore::kLevelCount; ++level) {
+            if (!covered_[level]) {
+                equal = equal && counted_[level] == size.value_or(counted_[level]);
+                size = counted_[level];
+            }
         }
         if (equal) {
             return;
         }
         std::string sizes;
         for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-            sizes += (level == 1 ? "" : ", ") + std::string("nivo ") + std::to_string(level) +
-                     " heeft " + std::to_string(counted_[level - 1]);
+            if (!covered_[level - 1]) {
+                sizes += (sizes.empty() ? "" : ", ") + std::string("nivo ") +
+                         std::to_string(level) + " heeft " + std::to_string(counted_[level - 1]);
+            }
         }
         Refuse(0, "de vijf nivo's moeten even veel woorden hebben: " + sizes);
     }
 
     ParsedList result_;
     int current_ = 0;
-    bool lost_ = false;  // after a header that names no level
+    bool lost_ = false;           // after a header that names no level, or one twice
+    bool unknownHeader_ = false;  // a header that names no level, and no level after it yet
+    std::array<bool, wordstore::kLevelCount> covered_{};
     bool wordBeforeLevel_ = false;
     bool stopped_ = false;
     int wordLines_ = 0;
