@@ -50,9 +50,15 @@ void SayOutputFailed(std::ostream& err) {
         << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
 }
 
+// A damaged word file can have a bad line for every word: the first twenty say enough.
 void Report(std::ostream& err, std::string_view fileName, const Problems& problems) {
-    for (const auto& problem : problems) {
-        err << FormatProblem(fileName, problem) << '\n';
+    constexpr std::size_t kMostShown = 21;  // a list's own summary line included
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+        if (k + 1 == kMostShown && problems.size() > kMostShown) {
+            err << fileName << ": \u2026 en nog " << problems.size() - k << " fouten\n";
+            return;
+        }
+        err << FormatProblem(fileName, problems[k]) << '\n';
     }
 }
 
