@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -120,6 +121,9 @@ struct Outcome {
     if (::chdir(folder.c_str()) != 0) {
         ::_exit(126);
     }
+    // Not a measurement: a tool that hangs on a case fails it instead of stopping the suite.
+    const rlimit cpu{30, 30};
+    ::setrlimit(RLIMIT_CPU, &cpu);
     if (limits.addressSpace > 0) {
         const rlimit limit{limits.addressSpace, limits.addressSpace};
         ::setrlimit(RLIMIT_AS, &limit);
@@ -675,6 +679,14 @@ class WoordenProgramTest : public ::testing::TestWithParam<Case> {
         }
     }
 
+    std::set<fs::path> Entries() const {
+        std::set<fs::path> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+            entries.insert(entry.path().lexically_normal());
+        }
+        return entries;
+    }
+
     TempFolder folder_;
 };
 
@@ -688,6 +700,8 @@ TEST_P(WoordenProgramTest, LeavesTheTargetAsItShould) {
     }
     const fs::path target = folder_.path() / test.target;
     const std::string before = StateOf(target);
+    std::set<fs::path> expected = Entries();
+    expected.insert({folder_.path() / ".uit", target.lexically_normal()});
 
     const Outcome outcome = RunTool(folder_.path(), test.arguments, test.limits);
     if (outcome.traceRefused) {
@@ -702,9 +716,12 @@ TEST_P(WoordenProgramTest, LeavesTheTargetAsItShould) {
     if (test.out) {
         EXPECT_EQ(outcome.out, *test.out);
     }
+    // Nothing new but the target (or the file its link points to): no temporary file is left.
+    if (fs::is_symlink(target)) {
+        expected.insert(fs::weakly_canonical(target));
+    }
+    EXPECT_THAT(Entries(), ::testing::IsSubsetOf(expected));
     for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
-        EXPECT_THAT(entry.path().filename().string(), ::testing::Not(StartsWith(".raadsloep-")))
-            << "a temporary file is left behind";
         if (entry.is_directory() && !entry.is_symlink()) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         }
