@@ -116,7 +116,8 @@ class TemporaryFile {
         : path_((folder / ".raadsloep-XXXXXX").string()) {
         const BlockedSignals blocked;
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ >= 0 && path_.size() < sizeof temporaryPath) {
+        created_ = fd_ >= 0;
+        if (created_ && path_.size() < sizeof temporaryPath) {
             std::memcpy(temporaryPath, path_.c_str(), path_.size() + 1);
             haveTemporary = 1;
         }
@@ -127,15 +128,12 @@ class TemporaryFile {
         if (fd_ >= 0) {
             ::close(fd_);
         }
-        if (!kept_ && opened_) {
+        if (!kept_ && created_) {
             ::unlink(path_.c_str());
         }
         haveTemporary = 0;
     }
-    bool Opened() {
-        opened_ = fd_ >= 0;
-        return opened_;
-    }
+    bool Created() const { return created_; }
     int get() const { return fd_; }
     bool Close() {
         const bool closed = ::close(fd_) == 0;
@@ -151,7 +149,7 @@ class TemporaryFile {
   private:
     std::string path_;
     int fd_ = -1;
-    bool opened_ = false;
+    bool created_ = false;
     bool kept_ = false;
 };
 
@@ -306,7 +304,7 @@ std::string WriteFileReplacing(const std::string& target, std::string_view bytes
     }
     const CleanUpOnSignals cleanUp;
     TemporaryFile temporary(folder);
-    if (!temporary.Opened()) {
+    if (!temporary.Created()) {
         return SystemError("kan geen tijdelijk bestand maken naast " + shown);
     }
     if (!TakeOver(temporary.get(), replaced)) {
