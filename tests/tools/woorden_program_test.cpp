@@ -668,10 +668,6 @@ void PrintTo(const Case& test, std::ostream* out) {
 class WoordenProgramTest : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
-        if (GetParam().limits.addressSpace > 0 && AddressSanitizer()) {
-            GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: the memory "
-                            "bound is checked in the ordinary build";
-        }
         ::signal(SIGPIPE, SIG_IGN);  // the feeder of an endless list sees its reader go
         Write(folder_ / "lijst.txt", kList);
         if (!GetParam().limits.endlessList.empty()) {
@@ -703,7 +699,13 @@ TEST_P(WoordenProgramTest, LeavesTheTargetAsItShould) {
     std::set<fs::path> expected = Entries();
     expected.insert({folder_.path() / ".uit", target.lexically_normal()});
 
-    const Outcome outcome = RunTool(folder_.path(), test.arguments, test.limits);
+    Limits limits = test.limits;
+    if (AddressSanitizer()) {
+        // Its shadow memory takes terabytes of address space: here the case still shows that
+        // reading stops, and the ordinary build checks the bound.
+        limits.addressSpace = 0;
+    }
+    const Outcome outcome = RunTool(folder_.path(), test.arguments, limits);
     if (outcome.traceRefused) {
         GTEST_SKIP() << "this machine does not let a test trace its child (ptrace), which "
                         "stops the write at a known point";
