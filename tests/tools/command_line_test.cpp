@@ -155,8 +155,14 @@ TEST(WoordenUse, HelpAndWrongUse) {
     EXPECT_EQ(help.code, kExitDone);
     EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl"));
 
-    for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {}, {"schrijf", "a.txt"}, {"lees"}, {"lees", "a", "b"}, {"maak", "x"}}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{},
+                                               {"schrijf", "a.txt"},
+                                               {"schrijf", "--vervang", "a.txt"},
+                                               {"schrijf", "--vervng", "a.txt", "b.kwl"},
+                                               {"lees"},
+                                               {"lees", "a", "b"},
+                                               {"maak", "x"}}) {
         const ToolRun run = Woorden(arguments);
         EXPECT_EQ(run.code, kExitWrongUse);
         EXPECT_THAT(run.err, HasSubstr("Gebruik:"));
