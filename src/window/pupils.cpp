@@ -47,10 +47,11 @@ void Pupils::NewPupil(int groupIndex) {
             host_.MessageBox(kNameTooLong, kNameTooLongTitle, MessageStyle::kOk);
         }
     }
+    // The caption first: a box about the group's words then stands over the new name.
+    window_.frascore = ScoreCaption(turn.pupilName);
     if (!tookPreviousNameBack) {
         SelectGroup(groupIndex);
     }
-    window_.frascore = ScoreCaption(turn.pupilName);
     turn.previousName = turn.pupilName;
 }
 
@@ -67,9 +68,10 @@ void Pupils::SelectGroup(int index) {
     engine_.ResetScores();
     window_.lblnivo = "groep " + std::to_string(group);
     engine_.state().groupNumber = group;
+    // The buttons first: a box about the new word then stands over the new choice.
+    DisableOnly(window_.cmdEnabled, index);
     engine_.FillLetterList();
     engine_.NewWord();
-    DisableOnly(window_.cmdEnabled, index);
     engine_.UpdateTurnWord();
 }
 
@@ -81,9 +83,9 @@ void Pupils::SelectLevel(int index) {
     window_.lblpakket = "nivo " + std::to_string(level);
     engine_.state().levelNumber = level;
     engine_.ResetScores();
+    DisableOnly(window_.knopEnabled, index);
     engine_.FillLetterList();
     engine_.NewWord();
-    DisableOnly(window_.knopEnabled, index);
 }
 
 }  // namespace raadsloep::window

@@ -315,6 +315,29 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       "uil"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A word that cannot be played is told over the choice already made, not the one before.
+TEST_F(Classroom, ABoxAboutTheNewWordStandsOverTheNewChoice) {
+    Start({"kip"});
+    std::vector<WindowState> seen;
+    const auto look = [&] { seen.push_back(window); };
+    host.insideMessage = {look, look, look};
+    words = {"Zon"};
+    pupils.SelectGroup(2);
+    words = {"Zon"};
+    pupils.SelectLevel(3);
+    words = {"Zon"};
+    host.typed = {"Tim"};
+    pupils.OnCmdnllClick();
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_FALSE(seen[0].cmdEnabled[2]);
+    EXPECT_TRUE(seen[0].cmdEnabled[0]);
+    EXPECT_EQ(seen[0].lblnivo, "groep 5");
+    EXPECT_FALSE(seen[1].knopEnabled[3]);
+    EXPECT_TRUE(seen[1].knopEnabled[0]);
+    EXPECT_EQ(seen[1].lblpakket, "nivo 4");
+    EXPECT_EQ(seen[2].frascore, "Score van Tim");
+}
+
 TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
     Start({"kip"});
     PlayATurnAndMissOnce();
