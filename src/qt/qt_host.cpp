@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qt/text_shape.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -128,6 +130,10 @@ void QtHost::SeedRandom() {
     std::seed_seq seed{device(), device(), static_cast<unsigned>(now),
                        static_cast<unsigned>(now >> 32)};
     random_.seed(seed);
+}
+
+TextShape QtHost::ShapeOf(std::string_view utf8) {
+    return ShapeOfText(FromUtf8(utf8));
 }
 
 }  // namespace raadsloep::qt

@@ -1,5 +1,5 @@
 // The host of the game logic on Qt: message and input boxes with Dutch buttons, a pause that
-// sleeps in a nested event loop, quitting at once, and the random numbers.
+// sleeps in a nested event loop, quitting at once, the random numbers and the shape of a text.
 #pragma once
 
 #include <functional>
@@ -27,6 +27,7 @@ class QtHost : public Host {
     [[noreturn]] void Quit() override;
     double Random() override;
     void SeedRandom() override;
+    TextShape ShapeOf(std::string_view utf8) override;
 
   private:
     QWidget* VisibleParent() const;

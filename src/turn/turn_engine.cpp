@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "turn/isolated_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
@@ -39,8 +40,9 @@ std::string TrimmedLowerCase(std::string_view typed) {
         typed.remove_suffix(1);
     }
     std::string word(typed);
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(word.begin(), word.end(), word.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return word;
 }
 
@@ -48,7 +50,8 @@ std::string TrimmedLowerCase(std::string_view typed) {
 
 std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group) {
     const std::string file = "Het woordbestand " + picked.path;
-    const std::string mend = "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
+    const std::string mend =
+        "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
     const std::string remake =
         "Vraag de juf of meester om het opnieuw te maken met het programma raadsloep-woorden, "
         "of kies een andere groep.";
@@ -158,7 +161,8 @@ void TurnEngine::CheckWordComplete() {
 
 void TurnEngine::WinTurn() {
     const scene::SuccessMemory memory = scene_.SuccessStart();
-    host_.MessageBox("Je hebt het GOED!", "Prima " + state_.pupilName + " !", MessageStyle::kOk);
+    host_.MessageBox("Je hebt het GOED!", "Prima " + Isolated(state_.pupilName) + " !",
+                     MessageStyle::kOk);
     // From here to the end nothing lets another event in: the next turn stands at once.
     for (auto& cell : state_.letter) {
         cell.shown = false;
@@ -209,7 +213,7 @@ void TurnEngine::CheckHanged() {
     }
     scene_.Storm();
     host_.MessageBox("het goede woord was:  " + state_.currentWord,
-                     "Jammer " + state_.pupilName + " , je hangt !", MessageStyle::kOk);
+                     "Jammer " + Isolated(state_.pupilName) + " , je hangt !", MessageStyle::kOk);
     for (auto& cell : state_.letter) {
         cell.shown = false;
     }

@@ -31,8 +31,7 @@ OpenResult OpenRegularFile(const std::string& path, FileHandle& file) {
     // O_NONBLOCK: opening a FIFO with no writer, or a device, returns at once instead of waiting.
     FileHandle opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!opened.valid()) {
-        return errno == ENOENT || errno == ENOTDIR ? OpenResult::kMissing
-                                                   : OpenResult::kUnreadable;
+        return errno == ENOENT || errno == ENOTDIR ? OpenResult::kMissing : OpenResult::kUnreadable;
     }
     struct stat status {};
     if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {

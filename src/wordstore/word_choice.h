@@ -14,9 +14,9 @@ namespace raadsloep::wordstore {
 // the caller can tell the pupil or teacher.
 enum class WordProblem {
     kNone,
-    kNoFile,      // the db folder or the group's file is missing
-    kUnreadable,  // it is there but cannot be opened or read (a folder, no permission)
-    kNoWords,     // it opens but holds no word line (empty file, header only)
+    kNoFile,       // the db folder or the group's file is missing
+    kUnreadable,   // it is there but cannot be opened or read (a folder, no permission)
+    kNoWords,      // it opens but holds no word line (empty file, header only)
     kNotWordFile,  // the word holds a character the letter row cannot spell (not a to z)
     kTooLong,      // the word has more letters than the cells can hold
 };

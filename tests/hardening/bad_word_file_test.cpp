@@ -197,7 +197,10 @@ const std::vector<BadFile>& BadFiles() {
          [](const std::string& folder) { std::filesystem::create_directories(folder + "/db"); },
          {"", "", "", "", ""},
          wordstore::WordProblem::kNoFile},
-        {"no db at all", [](const std::string&) {}, {"", "", "", "", ""}, wordstore::WordProblem::kNoFile},
+        {"no db at all",
+         [](const std::string&) {},
+         {"", "", "", "", ""},
+         wordstore::WordProblem::kNoFile},
         {"an empty file",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), ""); },
          {"", "", "", "", ""},
@@ -275,9 +278,11 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     auto* list = window.controls().Get<LetterListControl>("lstletters");
     auto* guess = window.controls().Widget("cmdwoordraden");
     if (word.empty()) {
-        const wordstore::PickedWord refused{.word = {}, .problem = file.refusal, .path = Db3(folder)};
-        QCOMPARE(pupil.messages,
-                 QStringList{"Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(refused, 3))});
+        const wordstore::PickedWord refused{
+            .word = {}, .problem = file.refusal, .path = Db3(folder)};
+        QCOMPARE(
+            pupil.messages,
+            QStringList{"Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(refused, 3))});
         QCOMPARE(cellsShown, 0);
         QCOMPARE(list->count(), 0);
         QVERIFY(!guess->isEnabled());
@@ -288,7 +293,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     QCOMPARE(list->count(), 26);
     QVERIFY(guess->isEnabled());
     QTest::mouseClick(guess, Qt::LeftButton);
-    QCOMPARE(pupil.messages, QStringList{"Prima Tim !|Je hebt het GOED!"});
+    QCOMPARE(pupil.messages, QStringList{"Prima \u2068Tim\u2069 !|Je hebt het GOED!"});
     QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString("1"));
 }
 

@@ -353,7 +353,7 @@ class MainWindowTest : public QObject {
         });
         ClickLetter('t');
         QCOMPARE(text, QString("Je hebt het GOED!"));
-        QCOMPARE(title, QString("Prima Tim !"));
+        QCOMPARE(title, QString::fromUtf8("Prima \u2068Tim\u2069 !"));
         QCOMPARE(cellsBehind, QString("k|a|t|"));
         QVERIFY(chestOpen);
         QCOMPARE(Get<QLabel>("lblscore")->text(), QString("1"));

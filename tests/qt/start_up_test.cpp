@@ -67,7 +67,7 @@ class StartUpTest : public QObject {
         QVERIFY(window_->windowState() & Qt::WindowMaximized);
         QCOMPARE(window_->focusWidget(), W("cmdwoordraden"));
         QCOMPARE(window_->controls().Get<FrameControl>("frascore")->caption(),
-                 QString::fromUtf8("Score van Zoë"));
+                 QString::fromUtf8("Score van \u2068Zoë\u2069"));
         QCOMPARE(Caption("lblnivo"), QString("groep 3"));
         QCOMPARE(Caption("lblpakket"), QString("nivo 1"));
         QVERIFY(!W("cmd_0")->isEnabled() && W("cmd_1")->isEnabled());

@@ -135,7 +135,7 @@ TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
     Pick('p');
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text, "Je hebt het GOED!");
-    EXPECT_EQ(host.messages[0].title, "Prima Tim !");
+    EXPECT_EQ(host.messages[0].title, "Prima \u2068Tim\u2069 !");
     EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
 
     EXPECT_EQ(turn().score, 1);
@@ -185,8 +185,8 @@ TEST_P(WholeWordTest, IsJudgedWithoutBlanksAroundItOrCapitals) {
     if (c.wins) {
         EXPECT_EQ(turn().score, 1);
         EXPECT_EQ(turn().currentWord, "volgende");
-    } else if (c.typed == nullptr || std::string(c.typed).find_first_not_of(" \t") ==
-                                         std::string::npos) {
+    } else if (c.typed == nullptr ||
+               std::string(c.typed).find_first_not_of(" \t") == std::string::npos) {
         EXPECT_EQ(turn(), before);
         EXPECT_EQ(picture(), pictureBefore);
         EXPECT_TRUE(host.messages.empty());
@@ -199,19 +199,19 @@ TEST_P(WholeWordTest, IsJudgedWithoutBlanksAroundItOrCapitals) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, WholeWordTest,
-    ::testing::Values(WholeWordCase{"Cancelled", "zee", nullptr, false},
-                      WholeWordCase{"Empty", "zee", "", false},
-                      WholeWordCase{"BlanksOnly", "zee", " \t ", false},
-                      WholeWordCase{"Right", "zee", "zee", true},
-                      WholeWordCase{"Capitals", "zee", "ZeE", true},
-                      WholeWordCase{"BlanksAround", "zee", "\t zee  ", true},
-                      WholeWordCase{"BlankInside", "zee", "z ee", false},
-                      WholeWordCase{"Longer", "zee", "zeer", false},
-                      WholeWordCase{"Shorter", "zee", "ze", false},
-                      WholeWordCase{"AccentedLetter", "zee", "ze\xC3\xA9", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typed, WholeWordTest,
+                         ::testing::Values(WholeWordCase{"Cancelled", "zee", nullptr, false},
+                                           WholeWordCase{"Empty", "zee", "", false},
+                                           WholeWordCase{"BlanksOnly", "zee", " \t ", false},
+                                           WholeWordCase{"Right", "zee", "zee", true},
+                                           WholeWordCase{"Capitals", "zee", "ZeE", true},
+                                           WholeWordCase{"BlanksAround", "zee", "\t zee  ", true},
+                                           WholeWordCase{"BlankInside", "zee", "z ee", false},
+                                           WholeWordCase{"Longer", "zee", "zeer", false},
+                                           WholeWordCase{"Shorter", "zee", "ze", false},
+                                           WholeWordCase{"AccentedLetter", "zee", "ze\xC3\xA9",
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
     Start({"kip", "zon"});
@@ -237,7 +237,7 @@ TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
     EXPECT_EQ(host.pauses.size(), 8U);  // no frown at the ninth
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text, "het goede woord was:  kip");
-    EXPECT_EQ(host.messages[0].title, "Jammer Tim , je hangt !");
+    EXPECT_EQ(host.messages[0].title, "Jammer \u2068Tim\u2069 , je hangt !");
 
     EXPECT_EQ(turn().turnCount, 1);
     EXPECT_EQ(turn().score, 0);
@@ -453,13 +453,13 @@ const char* const kNotWordFile = "is geen woordbestand dat Raadsloep kan lezen";
 
 INSTANTIATE_TEST_SUITE_P(
     Words, RefusedWordTest,
-    ::testing::Values(
-        RefusedWordCase{"Seventeen", "zeventienletterss", "een woord van meer dan 16 letters"},
-        RefusedWordCase{"Capital", "Kat", kNotWordFile},
-        RefusedWordCase{"Accent", "caf\xC3\xA9", kNotWordFile},
-        RefusedWordCase{"Blank", "zee ", kNotWordFile},
-        RefusedWordCase{"ScrambledBytes", "+!5\x7F", kNotWordFile},
-        RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile}),
+    ::testing::Values(RefusedWordCase{"Seventeen", "zeventienletterss",
+                                      "een woord van meer dan 16 letters"},
+                      RefusedWordCase{"Capital", "Kat", kNotWordFile},
+                      RefusedWordCase{"Accent", "caf\xC3\xA9", kNotWordFile},
+                      RefusedWordCase{"Blank", "zee ", kNotWordFile},
+                      RefusedWordCase{"ScrambledBytes", "+!5\x7F", kNotWordFile},
+                      RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The box about the next word stands over the whole state that the turn left.
