@@ -115,7 +115,7 @@ class StartUpTest : public QObject {
         QTest::addColumn<QString>("opening");
         QTest::addColumn<int>("icon");
         QTest::newRow("mnuinfo") << "mnuinfo"
-                                 << "Met Kobalde's Raadsloep voor Windows 3.1"
+                                 << "Met Kobalde's Raadsloep voor Linux"
                                  << int(QMessageBox::Information);
         QTest::newRow("mnuregels")
             << "mnuregels"
