@@ -18,6 +18,8 @@ class QtHost : public Host {
     explicit QtHost(std::function<void()> beforeWait);
 
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    // The scale of the window's layout, which the boxes take too.
+    void SetBoxScale(std::function<double()> scale) { boxScale_ = std::move(scale); }
 
     MessageAnswer MessageBox(std::string_view text, std::string_view title,
                              MessageStyle style) override;
@@ -31,9 +33,11 @@ class QtHost : public Host {
 
   private:
     QWidget* VisibleParent() const;
+    double BoxScale() const;
 
     std::function<void()> beforeWait_;
     QWidget* dialogParent_ = nullptr;
+    std::function<double()> boxScale_;
     std::mt19937_64 random_;
 };
 

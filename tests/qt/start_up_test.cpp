@@ -94,7 +94,7 @@ class StartUpTest : public QObject {
             Press(prompt, "OK");
         });
         window_->Start();
-        QCOMPARE(splashPlace, QRect(70, 98, 479, 284));
+        QCOMPARE(splashPlace, QRect(70, 98, 479 + 8, 284 + 8));  // the double border around
         QVERIFY(splashTitle.isEmpty());
         QCOMPARE(name, QString("Raadsloep"));
     }
