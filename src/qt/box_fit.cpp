@@ -8,13 +8,14 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
@@ -111,17 +112,39 @@ int TitleBarWidth(const QString& title) {
     return metrics.horizontalAdvance(title) + 4 * titleBar + 2 * metrics.height();
 }
 
-void WideMessageBox::showEvent(QShowEvent* event) {
-    QMessageBox::showEvent(event);
-    if (width() < leastWidth_) {
+// Qt's box sets its own fixed size when it shows and whenever its layout or font changes.
+bool WideMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    if (isVisible() && width() < leastWidth_) {
         const int height = layout()->hasHeightForWidth()
                                ? layout()->totalHeightForWidth(leastWidth_)
                                : this->height();
         setFixedSize(leastWidth_, std::max(height, this->height()));
     }
+    return handled;
+}
+
+int ScaledPixels(int pixels, double scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
+
+// The buttons, margins and spaces grow with the text, as the window's own buttons do.
+void ScaleRoom(QDialog& box, double scale) {
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        const QSize hint = button->sizeHint();
+        button->setMinimumSize(ScaledPixels(hint.width(), scale),
+                               ScaledPixels(hint.height(), scale));
+    }
+    if (QLayout* layout = box.layout()) {
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(ScaledPixels(m.left(), scale), ScaledPixels(m.top(), scale),
+                                   ScaledPixels(m.right(), scale), ScaledPixels(m.bottom(), scale));
+        layout->setSpacing(ScaledPixels(std::max(0, layout->spacing()), scale));
+    }
 }
 
 void FitBox(QDialog& box, double scale) {
+    ScaleRoom(box, scale);  // measured at 1:1, before the font grows
     const QFont font = Scaled(QApplication::font(&box), scale);
     box.setFont(font);
     const QFontMetrics metrics(font);

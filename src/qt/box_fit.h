@@ -22,7 +22,7 @@ class WideMessageBox : public QMessageBox {
     void SetLeastWidth(int width) { leastWidth_ = width; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     int leastWidth_ = 0;
