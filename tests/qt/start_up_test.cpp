@@ -155,6 +155,44 @@ class StartUpTest : public QObject {
         QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
     }
 
+    // Without a desktop the game says so in Dutch and ends with 1, before Qt would abort.
+    void withoutADesktopTheGameSaysSoInDutch_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no display at all") << ""
+                                           << "";
+        QTest::newRow("a display nobody answers") << ""
+                                                  << ":987";
+        QTest::newRow("X11 asked for, no display") << "xcb"
+                                                   << "";
+        QTest::newRow("a platform that is not installed") << "bestaatniet"
+                                                          << ":987";
+    }
+    void withoutADesktopTheGameSaysSoInDutch() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            env.remove(name);
+        }
+        if (!platform.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", platform);
+        }
+        if (!display.isEmpty()) {
+            env.insert("DISPLAY", display);
+        }
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(RAADSLOEP_GAME), {});
+        QVERIFY(game.waitForFinished(15000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        const QString said = QString::fromUtf8(game.readAllStandardError());
+        QVERIFY2(said.startsWith("Raadsloep heeft een grafisch bureaublad nodig"),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("reinstall"), qPrintable(said));
+    }
+
     // Yes to "Stoppen", or closing the window, ends the program at once with exit code 0.
     void stopYesAndClosingTheWindowEndTheProgram_data() {
         QTest::addColumn<QString>("how");
