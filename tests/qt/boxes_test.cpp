@@ -40,15 +40,7 @@ class BoxesTest : public QObject {
     MainWindow& Open(bool maximised, const std::string& word = "zes") {
         window_.reset();
         db_ = std::make_unique<OneWordDb>(word);
-        window_ = std::make_unique<MainWindow>(db_->path());
-        auto& state = window_->engine().state();
-        state.groupNumber = 3;
-        state.levelNumber = 1;
-        state.pupilName = "Sam";
-        window_->Handle([&] {
-            window_->engine().FillLetterList();
-            window_->engine().NewWord();
-        });
+        window_ = WindowWithFirstWord(*db_, "Sam");
         if (maximised) {
             window_->showMaximized();
         } else {
