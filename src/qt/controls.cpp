@@ -41,7 +41,7 @@ QColor Rgb(std::int32_t rrggbb) {
 }
 
 QFont ControlFont(const ControlSpec& spec, const Scaler& scaler) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(spec.family.isEmpty() ? QStringLiteral("DejaVu Sans") : spec.family);
     font.setPixelSize(scaler.FontPixels(spec.points > 0 ? spec.points : kDefaultPoints));
     font.setBold(spec.emphasised);
     return font;

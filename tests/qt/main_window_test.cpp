@@ -34,15 +34,7 @@ class MainWindowTest : public QObject {
     MainWindow& Open(const std::string& word = "kat") {
         window_.reset();
         db_ = std::make_unique<OneWordDb>(word);
-        window_ = std::make_unique<MainWindow>(db_->path());
-        auto& state = window_->engine().state();
-        state.groupNumber = 3;
-        state.levelNumber = 1;
-        state.pupilName = "Tim";
-        window_->Handle([&] {
-            window_->engine().FillLetterList();
-            window_->engine().NewWord();
-        });
+        window_ = WindowWithFirstWord(*db_, "Tim");
         window_->show();
         const int menu = window_->menuBar()->sizeHint().height();
         window_->resize(585, 417 + menu);
@@ -372,7 +364,7 @@ class MainWindowTest : public QObject {
         });
         ClickLetter('t');
         QCOMPARE(text, QString("Je hebt het GOED!"));
-        QCOMPARE(title, QString("Prima Tim !"));
+        QCOMPARE(title, QString::fromUtf8("Prima \u2068Tim\u2069 !"));
         QCOMPARE(cellsBehind, QString("k|a|t|"));
         QVERIFY(chestOpen);
         QCOMPARE(Get<QLabel>("lblscore")->text(), QString("1"));
