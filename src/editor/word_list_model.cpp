@@ -255,9 +255,12 @@ std::vector<Remark> WordListModel::TryWord(int level, std::string_view word) con
     if (kept.empty()) {
         return {};
     }
+    (void)level;  // the rules of a word are the same at every level
+    // Tried as the list's very last line, so that a word it repeats is the earlier one and the
+    // refusal stands at the tried word.
     Levels tried = levels_;
-    tried.at(level - 1).push_back(kept);
-    const Place place{level, static_cast<int>(tried[level - 1].size()) - 1};
+    tried.back().push_back(kept);
+    const Place place{wordstore::kLevelCount, static_cast<int>(tried.back().size()) - 1};
     std::vector<Remark> found;
     for (auto& remark : Check(tried)) {
         if (remark.place == place) {

@@ -60,7 +60,7 @@ class WordListModel {
     // Why saving is not possible now, or empty when it is.
     std::string WhyNoSave() const;
 
-    // What a word would get if it were added to the level now (not counting level sizes).
+    // What a word would get if it were added now, by itself (not counting level sizes).
     std::vector<Remark> TryWord(int level, std::string_view word) const;
 
     int Count(int level) const { return static_cast<int>(Level(level).size()); }
