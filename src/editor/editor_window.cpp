@@ -131,6 +131,8 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     remarks_->setObjectName(QStringLiteral("meldingen"));
     remarks_->setAccessibleName(QStringLiteral("Meldingen"));
     remarks_->setWordWrap(true);
+    const int iconSide = remarks_->fontMetrics().height();
+    remarks_->setIconSize(QSize(iconSide, iconSide));
     remarksLabel->setBuddy(remarks_);
     layout->addWidget(remarksLabel);
     layout->addWidget(remarks_, 1);
@@ -151,7 +153,8 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     save_ = Button(QStringLiteral("&Opslaan"), QStringLiteral("Opslaan"), central);
     save_->setObjectName(QStringLiteral("opslaan"));
     save_->setDefault(false);
-    saving->addWidget(saveReason_, 1);
+    layout->addWidget(saveReason_);
+    saving->addStretch(1);
     saving->addWidget(backToShipped_);
     saving->addWidget(saveForEveryone_);
     saving->addWidget(save_);
@@ -219,6 +222,8 @@ QWidget* EditorWindow::BuildColumn(int level) {
                                   QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
     column.words->setDragDropMode(QAbstractItemView::NoDragDrop);
+    const int iconSide = column.words->fontMetrics().height();
+    column.words->setIconSize(QSize(iconSide, iconSide));
     connect(column.words, &QListWidget::itemChanged, this,
             [this, level](QListWidgetItem* item) { EditedInList(level, item); });
     connect(column.words, &QListWidget::currentRowChanged, this,
@@ -245,6 +250,9 @@ QWidget* EditorWindow::BuildColumn(int level) {
     column.typed->setObjectName(QStringLiteral("controle%1").arg(level));
     column.typed->setAccessibleName(QStringLiteral("Controle van het nieuwe woord"));
     column.typed->setWordWrap(true);
+    // Room for a message of a few lines, kept free so the column does not jump while typing.
+    column.typed->setMinimumHeight(column.typed->fontMetrics().lineSpacing() * 4);
+    column.typed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(column.newWord, 1);
