@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,7 @@ QString FolderOrderText(const WordSources& sources) {
 EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller)
     : sources_(std::move(wordFolders)), speller_(std::move(speller)), model_(speller_.get()) {
     setWindowTitle(QStringLiteral("Raadsloep woordenlijsten"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/nl.raadsloep.Woordenlijsten.svg")));
     setAccessibleName(windowTitle());
     auto* central = new QWidget(this);
     central->setAccessibleName(QStringLiteral("Woordenlijsten"));
