@@ -104,8 +104,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://raadsloep.nl/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window asks for DejaVu Sans; without it the game still runs, in another font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+# The window asks for DejaVu Sans; without it the game still runs, in another font. The editor
+# gives spelling advice from hunspell-nl; without it, it only checks the rules.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, hunspell-nl")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "hangman-style word game for Dutch primary schools
 Raadsloep is a word-guessing game for pupils of Dutch primary schools,
