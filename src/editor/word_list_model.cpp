@@ -160,8 +160,12 @@ int WordListModel::Paste(int level, int row, std::string_view text) {
 
 woorden::Problems WordListModel::Import(std::istream& list) {
     woorden::ParsedList parsed = woorden::ParseWordList(list);
-    levels_ = std::move(parsed.levels);
-    Edited();
+    const bool anyWord = std::any_of(parsed.levels.begin(), parsed.levels.end(),
+                                     [](const auto& words) { return !words.empty(); });
+    if (anyWord) {  // a list that gives nothing leaves the levels shown as they are
+        levels_ = std::move(parsed.levels);
+        Edited();
+    }
     return std::move(parsed.problems);
 }
 
@@ -181,6 +185,10 @@ std::vector<Remark> WordListModel::Check(const Levels& levels) const {
     if (speller_ == nullptr) {
         return remarks;
     }
+    // A suggestion costs the dictionary up to a tenth of a second: a check asks for a few new
+    // ones, and a long list of unknown words gets its suggestions over the next edits.
+    constexpr int kNewSuggestionsPerCheck = 5;
+    int newSuggestions = 0;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const auto& words = levels[level - 1];
         for (std::size_t row = 0; row < words.size(); ++row) {
@@ -192,23 +200,23 @@ std::vector<Remark> WordListModel::Check(const Levels& levels) const {
             if (isNew) {
                 known->second = speller_->Knows(word);
             }
-            if (!known->second) {
-                remarks.push_back({{level, static_cast<int>(row)},
-                                   "\"" + word + "\" staat niet in het Nederlandse woordenboek",
-                                   false,
-                                   Suggestions(word)});
+            if (known->second) {
+                continue;
             }
+            std::vector<std::string> suggestions;
+            if (const auto kept = suggestions_.find(word); kept != suggestions_.end()) {
+                suggestions = kept->second;
+            } else if (newSuggestions < kNewSuggestionsPerCheck) {
+                ++newSuggestions;
+                suggestions = suggestions_[word] = speller_->Suggest(word);
+            }
+            remarks.push_back({{level, static_cast<int>(row)},
+                               "\"" + word + "\" staat niet in het Nederlandse woordenboek",
+                               false,
+                               std::move(suggestions)});
         }
     }
     return remarks;
-}
-
-const std::vector<std::string>& WordListModel::Suggestions(const std::string& word) const {
-    auto [found, isNew] = suggestions_.try_emplace(word);
-    if (isNew) {
-        found->second = speller_->Suggest(word);
-    }
-    return found->second;
 }
 
 void WordListModel::Edited() {
@@ -264,6 +272,14 @@ std::vector<Remark> WordListModel::TryWord(int level, std::string_view word) con
     std::vector<Remark> found;
     for (auto& remark : Check(tried)) {
         if (remark.place == place) {
+            // The word being typed gets its suggestions at once, whatever the others cost.
+            if (!remark.refusal && remark.suggestions.empty() && speller_ != nullptr) {
+                auto [cached, isNew] = suggestions_.try_emplace(kept);
+                if (isNew) {
+                    cached->second = speller_->Suggest(kept);
+                }
+                remark.suggestions = cached->second;
+            }
             found.push_back(std::move(remark));
         }
     }

@@ -48,8 +48,9 @@ class WordListModel {
     // One word a line, inserted at `row` of the level; returns how many were added.
     int Paste(int level, int row, std::string_view text);
 
-    // A plain list in the word-file tool's format: the levels it holds replace these, and what
-    // the tool would refuse is told with the list's own line numbers.
+    // A plain list in the word-file tool's format: the levels it holds replace these (unless it
+    // holds no word at all), and what the tool would refuse is told with the list's own line
+    // numbers.
     woorden::Problems Import(std::istream& list);
     std::string Export() const { return woorden::FormatWordList(levels_); }
 
@@ -74,7 +75,6 @@ class WordListModel {
   private:
     void Edited();
     std::vector<Remark> Check(const woorden::Levels& levels) const;
-    const std::vector<std::string>& Suggestions(const std::string& word) const;
 
     const Speller* speller_;
     woorden::Levels levels_;

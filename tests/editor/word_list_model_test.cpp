@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -174,6 +175,20 @@ TEST_F(WordListModelTest, UnknownWordsAreAdviceWithSuggestionsNeverARefusal) {
     EXPECT_EQ(speller_.suggested, 1);  // asked once, kept
 }
 
+TEST_F(WordListModelTest, ManyUnknownWordsGetTheirSuggestionsOverTheNextEdits) {
+    model_.Paste(1, 0, "aaa\nbbb\nccc\nddd\neee\nfff\nggg");
+    const auto withSuggestions = [&] {
+        return std::count_if(model_.remarks().begin(), model_.remarks().end(),
+                             [](const Remark& r) { return !r.suggestions.empty(); });
+    };
+    EXPECT_EQ(withSuggestions(), 5);
+    EXPECT_THAT(model_.TryWord(2, "hhh"),  // the typed word is never kept waiting
+                ElementsAre(::testing::Field(&Remark::suggestions, ElementsAre("HHH"))));
+    model_.Add(2, "kat");
+    EXPECT_EQ(withSuggestions(), 7);
+    EXPECT_EQ(speller_.suggested, 8);
+}
+
 TEST_F(WordListModelTest, TryingAWordTellsItsOwnRefusalsOnly) {
     EXPECT_THAT(model_.TryWord(1, "Maan"),
                 ElementsAre(::testing::Field(&Remark::message, HasSubstr("\"Maan\" mag alleen"))));
@@ -198,6 +213,9 @@ TEST_F(WordListModelTest, ImportAndExportUseThePlainList) {
     EXPECT_EQ(problems[0].line, 4);  // the list's own line number
     EXPECT_THAT(problems[0].message, HasSubstr("\"Mars\" mag alleen"));
     EXPECT_THAT(model_.Level(1), ElementsAre("maan"));  // the refused word is told, not taken
+    std::istringstream nothing("geen nivo-regels\n");
+    EXPECT_FALSE(model_.Import(nothing).empty());
+    EXPECT_THAT(model_.Level(1), ElementsAre("maan"));  // a list that gives nothing loses nothing
     EXPECT_EQ(model_.Export(),
               "[nivo 1]\nmaan\n[nivo 2]\nkat\n[nivo 3]\nzon\n[nivo 4]\nster\n[nivo 5]\nkomeet\n");
 }
