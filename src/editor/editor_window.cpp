@@ -538,12 +538,13 @@ bool EditorWindow::SaveForEveryone() {
 
 void EditorWindow::BackToShipped() {
     const std::string own = sources_.UserFile(group_);
-    const QString answer = Ask(
-        QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd (%2). Het spel gebruikt "
-                       "daarna weer de woorden die er zonder ze zijn. Doorgaan?")
-            .arg(group_)
-            .arg(Q(own)),
-        {QStringLiteral("Ja"), QStringLiteral("Nee")});
+    const auto next = sources_.WithoutUserFile(static_cast<std::int16_t>(group_));
+    const QString answer = Ask(QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd "
+                                              "(%2). Het spel gebruikt daarna weer de %3. "
+                                              "Doorgaan?")
+                                   .arg(group_)
+                                   .arg(Q(own), Q(SourceName(next.source))),
+                               {QStringLiteral("Ja"), QStringLiteral("Nee")});
     if (answer != QStringLiteral("Ja")) {
         return;
     }

@@ -56,6 +56,16 @@ WordSources::Found WordSources::GameFile(std::int16_t group) const {
     return {found.path, source};
 }
 
+WordSources::Found WordSources::WithoutUserFile(std::int16_t group) const {
+    if (folders_.size() < 2) {
+        return GameFile(group);
+    }
+    const std::vector<std::string> others(folders_.begin() + 1, folders_.end());
+    const auto found = wordstore::FindWordFile(others, group);
+    return {found.path,
+            found.folder + 1 == others.size() ? WordSource::kShipped : WordSource::kSchool};
+}
+
 std::string WordSources::UserFile(std::int16_t group) const {
     return folders_.size() < 2 ? std::string() : wordstore::WordFileIn(folders_.front(), group);
 }

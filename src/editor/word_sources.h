@@ -29,6 +29,9 @@ class WordSources {
     // The file the game would read for the group now, and whose it is.
     Found GameFile(std::int16_t group) const;
 
+    // The file the game would read once the user's own file is gone.
+    Found WithoutUserFile(std::int16_t group) const;
+
     // Where Save puts the user's own file.
     std::string UserFile(std::int16_t group) const;
 

@@ -217,14 +217,32 @@ class EditorWindowTest : public QObject {
         QCOMPARE(lines.at(level3 + 1), changed);
     }
 
+    void aBrokenOwnFileIsShownAsBrokenNotPassedOver() {
+        testing::WriteBytes(UserFile(), "");
+        auto* group = Find<QComboBox>("groep");
+        QTest::keyClick(group, Qt::Key_Up);
+        QTest::keyClick(group, Qt::Key_Down);
+        QVERIFY(Text("bron").contains("eigen woorden van deze gebruiker"));
+        QVERIFY2(
+            Text("status").contains(QString::fromStdString(UserFile()) + ": het bestand is leeg"),
+            qPrintable(Text("status")));
+        QCOMPARE(Find<QListWidget>("nivo1")->count(), 0);
+        QVERIFY(Find<QPushButton>("terug")->isEnabled());
+    }
+
     void backToTheShippedWordsAfterYes() {
         QTest::mouseClick(Find<QPushButton>("opslaan"), Qt::LeftButton);
         QVERIFY(std::filesystem::exists(UserFile()));
         OnNextDialog([](QWidget* box) { Press(box, "Nee"); });
         QTest::mouseClick(Find<QPushButton>("terug"), Qt::LeftButton);
         QVERIFY(std::filesystem::exists(UserFile()));
-        OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+        QString asked;
+        OnNextDialog([&](QWidget* box) {
+            asked = qt::LabelText(box);
+            Press(box, "Ja");
+        });
         QTest::mouseClick(Find<QPushButton>("terug"), Qt::LeftButton);
+        QVERIFY(asked.contains("Het spel gebruikt daarna weer de meegeleverde woorden."));
         QVERIFY(!std::filesystem::exists(UserFile()));
         QVERIFY(Text("bron").contains("meegeleverde woorden"));
     }

@@ -231,6 +231,9 @@ TEST(WordSources, WhoseFileTheGameReadsAndWhereSavingGoes) {
     EXPECT_EQ(sources.GameFile(5).path, root / "school/raadsloep/db/5.kwl");
     testing::WriteBytes(root / "home/raadsloep/db/5.kwl", "x");
     EXPECT_EQ(sources.GameFile(5).source, WordSource::kUser);
+    EXPECT_EQ(sources.WithoutUserFile(5).source, WordSource::kSchool);
+    EXPECT_EQ(sources.WithoutUserFile(4).path, root / "program/db/4.kwl");
+    EXPECT_EQ(sources.WithoutUserFile(4).source, WordSource::kShipped);
     EXPECT_EQ(sources.UserFile(4), root / "home/raadsloep/db/4.kwl");
     EXPECT_EQ(SourceName(WordSource::kUser), "eigen woorden van deze gebruiker");
     EXPECT_EQ(SourceName(WordSource::kSchool), "woorden van de school");
