@@ -7,6 +7,7 @@
 #include "editor/editor_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,13 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(group, Qt::Key_Down);
         QTest::keyClick(group, Qt::Key_Down);  // groep 5
         QCOMPARE(window_->group(), 5);
+        n_ = Find<QListWidget>("nivo1")->count();
+        QVERIFY(n_ > 1);
+    }
+    int n_ = 0;  // the size of each shipped level of group 5
+    QString Words(int count, int needed = 0) const {
+        return needed > 0 ? QStringLiteral("%1 woorden, nog %2 nodig").arg(count).arg(needed)
+                          : QStringLiteral("%1 woorden").arg(count);
     }
 
     template <typename T>
@@ -71,7 +79,8 @@ class EditorWindowTest : public QObject {
 
     // A word none of the levels has yet.
     QString NewWord() const {
-        for (const char* word : {"kompas", "zeilboot", "vuurtoren", "kapitein", "walvis"}) {
+        for (const char* word : {"kompas", "zeilboot", "vuurtoren", "kapitein", "walvis",
+                                 "roeiboot", "zandkasteel", "ankerketting"}) {
             if (window_->model().TryWord(2, word).empty()) {
                 return word;
             }
@@ -98,8 +107,8 @@ class EditorWindowTest : public QObject {
         QVERIFY(Text("bron").contains("meegeleverde woorden"));
         QVERIFY(Text("bron").contains(QString(RAADSLOEP_BUILD_DIR) + "/db/5.kwl"));
         for (int level = 1; level <= 5; ++level) {
-            QCOMPARE(Find<QListWidget>(QStringLiteral("nivo%1").arg(level))->count(), 80);
-            QCOMPARE(Text(QStringLiteral("aantal%1").arg(level)), QString("80 woorden"));
+            QCOMPARE(Find<QListWidget>(QStringLiteral("nivo%1").arg(level))->count(), n_);
+            QCOMPARE(Text(QStringLiteral("aantal%1").arg(level)), Words(n_));
         }
         QVERIFY(Find<QPushButton>("opslaan")->isEnabled());
         QVERIFY(!Find<QPushButton>("terug")->isEnabled());  // there is no own file yet
@@ -127,13 +136,15 @@ class EditorWindowTest : public QObject {
         QVERIFY(Text("controle1").isEmpty());
         QTest::keyClicks(entry, "Maan");
         QTest::keyClick(entry, Qt::Key_Return);
-        QCOMPARE(Find<QListWidget>("nivo1")->count(), 81);
+        QCOMPARE(Find<QListWidget>("nivo1")->count(), n_ + 1);
         QVERIFY(!Find<QPushButton>("opslaan")->isEnabled());
         QVERIFY(Text("reden").startsWith("Opslaan kan niet: "));
         auto* remarks = Find<QListWidget>("meldingen");
-        QVERIFY(
-            !remarks->findItems("Nivo 1, woord 81: Fout: \"Maan\" mag alleen", Qt::MatchStartsWith)
-                 .isEmpty());
+        QVERIFY(!remarks
+                     ->findItems(
+                         QStringLiteral("Nivo 1, woord %1: Fout: \"Maan\" mag alleen").arg(n_ + 1),
+                         Qt::MatchStartsWith)
+                     .isEmpty());
     }
 
     void anUnknownWordIsAdviceWithSuggestions() {
@@ -161,8 +172,9 @@ class EditorWindowTest : public QObject {
         QTest::keyClicks(Find<QLineEdit>("nieuw1"), "Maan");
         QTest::keyClick(Find<QLineEdit>("nieuw1"), Qt::Key_Return);
         QTest::mouseClick(Find<QLineEdit>("nieuw3"), Qt::LeftButton);
-        QTest::keyClicks(Find<QLineEdit>("nieuw3"), "vakantie");
-        QVERIFY(Text("controle3").contains("\"vakantie\" staat al in nivo 3 (woord 2)"));
+        const QString existing = Find<QListWidget>("nivo3")->item(1)->text();
+        QTest::keyClicks(Find<QLineEdit>("nieuw3"), existing);
+        QVERIFY(Text("controle3").contains("\"" + existing + "\" staat al in nivo 3 (woord 2)"));
         Shoot("editor-fouten");
     }
 
@@ -170,13 +182,15 @@ class EditorWindowTest : public QObject {
         ClickItem(2, 0);
         const QString removed = Find<QListWidget>("nivo2")->item(0)->text();
         QTest::keyClick(Find<QListWidget>("nivo2"), Qt::Key_Delete);
-        QCOMPARE(Text("aantal2"), QString("79 woorden, nog 1 nodig"));
-        QCOMPARE(Text("aantal1"), QString("80 woorden"));
+        QCOMPARE(Text("aantal2"), Words(n_ - 1, 1));
+        QCOMPARE(Text("aantal1"), Words(n_));
         QVERIFY(!Find<QPushButton>("opslaan")->isEnabled());
         QCOMPARE(Text("reden"),
-                 QString("Opslaan kan niet: de vijf nivo's moeten even veel woorden hebben: "
-                         "nivo 1 heeft 80, nivo 2 heeft 79, nivo 3 heeft 80, nivo 4 heeft 80, "
-                         "nivo 5 heeft 80"));
+                 QStringLiteral("Opslaan kan niet: de vijf nivo's moeten even veel woorden "
+                                "hebben: nivo 1 heeft %1, nivo 2 heeft %2, nivo 3 heeft %1, "
+                                "nivo 4 heeft %1, nivo 5 heeft %1")
+                     .arg(n_)
+                     .arg(n_ - 1));
 
         // Changed in the list itself: the first word of level 3 typed over.
         const QString changed = NewWord();
@@ -195,7 +209,7 @@ class EditorWindowTest : public QObject {
         QTest::mouseClick(Find<QLineEdit>("nieuw2"), Qt::LeftButton);
         QTest::keyClicks(Find<QLineEdit>("nieuw2"), word);
         QTest::mouseClick(Find<QPushButton>("toevoegen2"), Qt::LeftButton);
-        QCOMPARE(Text("aantal2"), QString("80 woorden"));
+        QCOMPARE(Text("aantal2"), Words(n_));
         QVERIFY2(Find<QPushButton>("opslaan")->isEnabled(), qPrintable(Text("reden")));
         QVERIFY(Text("reden").isEmpty());
         QTest::mouseClick(Find<QPushButton>("opslaan"), Qt::LeftButton);
@@ -215,6 +229,17 @@ class EditorWindowTest : public QObject {
         QCOMPARE(lines.at(level3 - 1), word);  // added at the end of level 2
         QVERIFY(!lines.contains(removed));
         QCOMPARE(lines.at(level3 + 1), changed);
+    }
+
+    void manyWordsArePastedOneALine() {
+        QApplication::clipboard()->setText("  kompas\nwalvis\r\n\nkapitein  \n");
+        ClickItem(4, 1);
+        QTest::keyClick(Find<QListWidget>("nivo4"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Find<QListWidget>("nivo4")->count(), n_ + 3);
+        QCOMPARE(Find<QListWidget>("nivo4")->item(2)->text(), QString("kompas"));
+        QCOMPARE(Find<QListWidget>("nivo4")->item(4)->text(), QString("kapitein"));
+        QCOMPARE(Text("aantal1"), Words(n_, 3));
+        QCOMPARE(Text("status"), QString("3 woorden geplakt in nivo 4."));
     }
 
     void aBrokenOwnFileIsShownAsBrokenNotPassedOver() {
