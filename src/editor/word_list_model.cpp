@@ -5,7 +5,6 @@
 #include "editor/word_list_model.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 #include "wordstore/word_file.h"
@@ -63,13 +62,16 @@ std::string ForTheEditor(std::string message, const std::string& word, const Lis
     if (const auto at = message.find(shown); !word.empty() && at != std::string::npos) {
         message.replace(at, shown.size(), "\"" + word + "\"");
     }
-    static const std::regex kLineReference(" op regel ([0-9]+)");
-    std::smatch match;
-    if (std::regex_search(message, match, kLineReference)) {
-        const auto line = std::stoul(match[1].str());
+    constexpr std::string_view kLineReference = " op regel ";
+    const auto at = message.find(kLineReference);
+    const auto digits = at == std::string::npos ? at : at + kLineReference.size();
+    const auto end =
+        digits == std::string::npos ? digits : message.find_first_not_of("0123456789", digits);
+    if (digits != std::string::npos && end != digits) {
+        const auto line = std::stoul(message.substr(digits, end - digits));
         if (line < list.places.size() && list.places[line].row >= 0) {
             const Place other = list.places[line];
-            message.replace(match.position(0), match.length(0),
+            message.replace(at, (end == std::string::npos ? message.size() : end) - at,
                             " in nivo " + std::to_string(other.level) + " (woord " +
                                 std::to_string(other.row + 1) + ")");
         }
