@@ -12,6 +12,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "window/info_and_quit.h"
+#include "wordstore/word_folders.h"
 
 namespace raadsloep::qt {
 namespace {
@@ -41,9 +42,12 @@ void SetCaption(QLabel* label, const std::string& caption) {
 }  // namespace
 
 MainWindow::MainWindow(std::string programFolder)
+    : MainWindow(wordstore::WordFolders({}, programFolder)) {}
+
+MainWindow::MainWindow(std::vector<std::string> wordFolders)
     : host_([this] { Render(); }),
       scene_(host_),
-      chooser_(std::move(programFolder), [this] { return host_.Random(); }),
+      chooser_(std::move(wordFolders), [this] { return host_.Random(); }),
       engine_(host_, scene_,
               [this](std::int16_t group, std::int16_t level) {
                   return chooser_.PickWord(group, level);
