@@ -7,20 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 readonly BUILD_DIR=${RAADSLOEP_BUILD_DIR:-build}
-# What building and running the game needs.
+# What building and running the game (and the word-list editor beside it) needs.
 readonly PLAY_PACKAGES=(
-    build-essential cmake ninja-build
-    qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-translations-l10n
-    fonts-dejavu-core fonts-liberation2
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libhunspell-dev
+    qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
 )
 # What the tests, the benchmarks and the checks of the licences and the package need besides.
 readonly TEST_PACKAGES=(
-    pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    wdutch hunspell-nl libhunspell-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    wdutch hunspell-nl
     desktop-file-utils appstream lintian dpkg-dev file man-db git
     debhelper fakeroot blhc autopkgtest reuse
     clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
 )
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

@@ -40,9 +40,11 @@ function(raadsloep_manual_page name section)
 endfunction()
 raadsloep_manual_page(raadsloep 6)
 raadsloep_manual_page(raadsloep-woorden 1)
+raadsloep_manual_page(raadsloep-woordenlijsten 1)
 add_custom_target(icons_and_manual ALL DEPENDS ${_icon_files} ${_man_pages})
 
-install(TARGETS raadsloep RUNTIME DESTINATION ${RAADSLOEP_GAME_DIR})
+# The word-list editor lives beside the game, so that it finds the same db/ with the shipped words.
+install(TARGETS raadsloep raadsloep-woordenlijsten RUNTIME DESTINATION ${RAADSLOEP_GAME_DIR})
 set(_word_files "")
 foreach(group RANGE 3 8)
     list(APPEND _word_files ${CMAKE_BINARY_DIR}/db/${group}.kwl)
@@ -50,22 +52,24 @@ endforeach()
 install(FILES ${_word_files} DESTINATION ${RAADSLOEP_GAME_DIR}/db)
 install(TARGETS raadsloep-woorden RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# bin/raadsloep: a relative link, worked out at install time from the prefix then in force, so it
-# holds under any prefix and DESTDIR, and in the package.
+# bin/raadsloep and bin/raadsloep-woordenlijsten: relative links, worked out at install time from
+# the prefix then in force, so they hold under any prefix and DESTDIR, and in the package.
 set(_link_code [[
-    set(_bindir "@CMAKE_INSTALL_BINDIR@")
-    set(_game "@RAADSLOEP_GAME_DIR@/raadsloep")
-    foreach(_path IN ITEMS _bindir _game)
-        if(NOT IS_ABSOLUTE "${${_path}}")
-            set(${_path} "${CMAKE_INSTALL_PREFIX}/${${_path}}")
-        endif()
+    foreach(_program IN ITEMS raadsloep raadsloep-woordenlijsten)
+        set(_bindir "@CMAKE_INSTALL_BINDIR@")
+        set(_game "@RAADSLOEP_GAME_DIR@/${_program}")
+        foreach(_path IN ITEMS _bindir _game)
+            if(NOT IS_ABSOLUTE "${${_path}}")
+                set(${_path} "${CMAKE_INSTALL_PREFIX}/${${_path}}")
+            endif()
+        endforeach()
+        file(RELATIVE_PATH _target "${_bindir}" "${_game}")
+        set(_link "$ENV{DESTDIR}${_bindir}/${_program}")
+        message(STATUS "Installing: ${_link} -> ${_target}")
+        file(MAKE_DIRECTORY "$ENV{DESTDIR}${_bindir}")
+        file(CREATE_LINK "${_target}" "${_link}" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
     endforeach()
-    file(RELATIVE_PATH _target "${_bindir}" "${_game}")
-    set(_link "$ENV{DESTDIR}${_bindir}/raadsloep")
-    message(STATUS "Installing: ${_link} -> ${_target}")
-    file(MAKE_DIRECTORY "$ENV{DESTDIR}${_bindir}")
-    file(CREATE_LINK "${_target}" "${_link}" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
 ]])
 string(CONFIGURE "${_link_code}" _link_code @ONLY)
 install(CODE "${_link_code}")
@@ -81,3 +85,10 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/art/raadsloep.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${RAADSLOEP_APP_ID}.svg)
+
+# The editor's menu entry (Education) and its icon, drawn to any size by the icon theme.
+set(RAADSLOEP_EDITOR_ID nl.raadsloep.Woordenlijsten)
+install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

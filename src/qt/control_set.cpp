@@ -18,7 +18,8 @@ bool IsWindowed(ControlKind kind) {
 
 }  // namespace
 
-ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root) {
+ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
+                       const Scaler& scaler) {
     for (const ControlSpec& control : spec.controls) {
         QWidget* parent = root;
         if (!control.container.isEmpty()) {
@@ -29,11 +30,14 @@ ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root)
         }
         Control* created = Create(control, book, parent);
         created->widget()->setObjectName(control.name);
-        created->widget()->setVisible(control.shown);
         controls_.push_back(created);
         byName_.insert(control.name, created);
     }
     Stack(spec);
+    ApplyScale(scaler);
+    for (Control* control : controls_) {
+        control->widget()->setVisible(control->spec().shown);
+    }
 }
 
 Control* ControlSet::Create(const ControlSpec& spec, PictureBook& book, QWidget* parent) {

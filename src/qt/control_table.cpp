@@ -448,6 +448,9 @@ std::vector<QString> LetterCellsFrontFirst() {
     return names;
 }
 
+// Metric-compatible with Arial: the titles take the room they were drawn for.
+constexpr const char* kArial = "Liberation Sans";
+
 std::vector<ControlSpec> SplashControls() {
     std::vector<ControlSpec> c;
     c.push_back({.name = "Image1",
@@ -468,6 +471,7 @@ std::vector<ControlSpec> SplashControls() {
                  .background = kSea,
                  .foreground = kBlack,
                  .points = 18,
+                 .family = kArial,
                  .emphasised = true});
     c.push_back({.name = "Label2",
                  .kind = Kind::kLabel,
@@ -479,6 +483,7 @@ std::vector<ControlSpec> SplashControls() {
                  .background = kSea,
                  .foreground = kBlack,
                  .points = 30,
+                 .family = kArial,
                  .emphasised = true});
     c.push_back({.name = "Label3",
                  .kind = Kind::kLabel,

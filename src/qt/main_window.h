@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
@@ -29,8 +31,10 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // Timer4 and Timer5: one step of the fin every tick, one crossing of the sea in about 1.4 s.
     static constexpr int kFinTickMilliseconds = 55;
 
-    // `programFolder` holds db/ with the word files.
+    // `programFolder` holds db/ with the word files; no other folder is read.
     explicit MainWindow(std::string programFolder);
+    // Each group's file comes from the first of `wordFolders` that holds it.
+    explicit MainWindow(std::vector<std::string> wordFolders);
     ~MainWindow() override;
 
     // The load handler: splash, name prompt and first word; then the window shows itself.
@@ -44,7 +48,10 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
+    const PictureBook& pictures() const { return book_; }
     double scale() const { return scaler_.scale(); }
+    // The scale the message and input boxes take.
+    double BoxScale() const;
 
     // Brings every control up to date with the logic's state.
     void Render();
@@ -60,6 +67,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // What the start-up and splash logic ask of the windows.
@@ -72,6 +80,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void BindControls();
     void SetTabOrder();
     void FitToStage();
+    void SetRestoredFrame();
     void RenderTurn();
     void RenderWindowState();
     void RenderScene();
@@ -96,6 +105,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QTimer timer4_;
     QTimer timer5_;
     bool ticking_ = false;
+    bool frameRestored_ = false;  // the first restore has placed the frame with its real margins
 };
 
 }  // namespace raadsloep::qt

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "raadsloep/word_file_key.h"
 
@@ -14,9 +15,11 @@ namespace raadsloep::wordstore {
 // the caller can tell the pupil or teacher.
 enum class WordProblem {
     kNone,
-    kNoFile,      // the db folder or the group's file is missing
-    kUnreadable,  // it is there but cannot be opened or read (a folder, no permission)
-    kNoWords,     // it opens but holds no word line (empty file, header only)
+    kNoFile,       // the db folder or the group's file is missing
+    kUnreadable,   // it is there but cannot be opened or read (a folder, no permission)
+    kNoWords,      // it opens but holds no word line (empty file, header only)
+    kNotWordFile,  // the word holds a character the letter row cannot spell (not a to z)
+    kTooLong,      // the word has more letters than the cells can hold
 };
 
 struct PickedWord {
@@ -24,6 +27,10 @@ struct PickedWord {
     WordProblem problem = WordProblem::kNone;
     std::string path;  // the file that was read, for a message
 };
+
+// Why the picked word cannot be played, or kNone: what the pick said, else what is wrong with
+// the word itself. Only 1 to 16 letters a to z can be won by picking letters.
+WordProblem PlayProblem(const PickedWord& picked);
 
 // Uniform in [0, 1). Called exactly once per pick.
 using RandomSource = std::function<double()>;
@@ -33,17 +40,22 @@ std::string RunningProgramFolder();
 
 class WordChooser {
   public:
+    // Reads only the db folder beside the program.
     WordChooser(std::string programFolder, RandomSource random,
+                std::string key = std::string(wordFileKey));
+    // Reads each group's file from the first of `wordFolders` that holds it (see WordFolders).
+    WordChooser(std::vector<std::string> wordFolders, RandomSource random,
                 std::string key = std::string(wordFileKey));
 
     // One line at random from the level's block of the group's file, decoded. Reads the file
     // from the start each time and keeps nothing, so an edited file counts at the next word.
     PickedWord PickWord(std::int16_t group, std::int16_t level) const;
 
+    // The file a pick for the group reads now.
     std::string WordFilePath(std::int16_t group) const;
 
   private:
-    std::string programFolder_;
+    std::vector<std::string> wordFolders_;
     RandomSource random_;
     std::string key_;
 };
