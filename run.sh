@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Raadsloep on Debian 12: installs what is missing, builds, then starts the game or runs the tests.
 #   ./run.sh play     install what the game needs, build it without the tests, and start it
 #   ./run.sh test     install everything, build, and run every test and check

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game like a desktop program, under any prefix and DESTDIR. The Debian package
 # (debian/) installs exactly this.
 include(GNUInstallDirs)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed like a desktop program, from an already built BUILD_DIR: the install tree
 # under DESTDIR and under another prefix, the installed game started through its link, the
 # desktop file, the AppStream metainfo, the manual pages, the Debian package built from debian/
