@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "qt/pictures.h"
 
@@ -36,6 +37,19 @@ QPixmap PixmapFor(PictureBook& book, const QString& name, QSize logical, const Q
     return pixmap;
 }
 
+// The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
+// olive background and 16:1 or more on a button's face; around a picture a white ring inside
+// the black one keeps the mark clear on dark and light parts alike.
+void DrawFocusRing(QPainter& painter, const QRect& area, int width,
+                   const QColor& colour = Qt::black) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double half = width / 2.0;
+    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    painter.restore();
+}
+
 }  // namespace
 
 QColor Rgb(std::int32_t rrggbb) {
@@ -60,6 +74,7 @@ void Control::ApplyScale(const Scaler& scaler) {
 
 FrameControl::FrameControl(ControlSpec spec, QWidget* parent)
     : QWidget(parent), Control(std::move(spec)), caption_(this->spec().caption) {
+    setAccessibleName(caption_);  // the caption is painted, so a reader gets it from here
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Rgb(this->spec().background));
@@ -75,6 +90,7 @@ void FrameControl::ApplyScale(const Scaler& scaler) {
 void FrameControl::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
+        setAccessibleName(caption_);
         update();
     }
 }
@@ -109,8 +125,9 @@ class PictureBoxControl::Client : public QWidget {
         : QWidget(parent), picture_(std::move(picture)), book_(book) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    void SetPictureSize(QSize size) {
+    void SetPictureSize(QSize size, int ring) {
         pictureSize_ = size;
+        ring_ = ring;
         update();
     }
 
@@ -119,12 +136,16 @@ class PictureBoxControl::Client : public QWidget {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
         painter.drawPixmap(0, 0, PixmapFor(book_, picture_, pictureSize_, *this));
+        if (parentWidget()->hasFocus()) {
+            DrawFocusRing(painter, rect(), ring_, Qt::white);
+        }
     }
 
   private:
     QString picture_;
     PictureBook& book_;
     QSize pictureSize_;
+    int ring_ = 1;
 };
 
 PictureBoxControl::PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent)
@@ -145,16 +166,29 @@ void PictureBoxControl::ApplyScale(const Scaler& scaler) {
     const PictureInfo* info = FindPicture(spec().picture);
     const QSize atOneToOne = info != nullptr ? info->size : QSize();
     client_->SetPictureSize(QSize(scaler.Px(atOneToOne.width() * kTwipsPerPixel),
-                                  scaler.Px(atOneToOne.height() * kTwipsPerPixel)));
+                                  scaler.Px(atOneToOne.height() * kTwipsPerPixel)),
+                            scaler.Pen(2));
 }
 
 void PictureBoxControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawSunkenEdge(painter, rect(), border_);
     if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFocusRing(painter, rect(), border_);
     }
+}
+
+// The ring lies over the edge and the picture's rim, drawn by this widget and by its client.
+void PictureBoxControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    client_->update();
+}
+
+void PictureBoxControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+    client_->update();
 }
 
 // --- image ---
@@ -284,6 +318,28 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
     setAutoDefault(false);
 }
 
+void ButtonControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    pen_ = scaler.Pen(2);
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusRing(painter, rect().adjusted(pen_, pen_, -pen_, -pen_), pen_);
+    }
+}
+
+void ButtonControl::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 // --- letter list ---
 
 // Each entry is drawn centred in its column without its leading blank: the replacement font is
@@ -306,7 +362,7 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     setWrapping(false);
     setMovement(QListView::Static);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
@@ -316,6 +372,24 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     p.setColor(QPalette::Base, Rgb(this->spec().background));
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LetterListControl::PickSelected);
+}
+
+// The pick runs from the event loop, so the screen reader's call returns before the frown or a
+// message box waits; the entry is followed, as letters typed meanwhile may move it.
+void LetterListControl::PickSelected() {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const QPersistentModelIndex entry(selected.first());
+    selectionModel()->clearSelection();
+    QTimer::singleShot(0, this, [this, entry] {
+        if (entry.isValid()) {
+            emit picked(entry.row());
+        }
+    });
 }
 
 // Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
@@ -362,7 +436,8 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     }
     clear();
     for (const std::string& entry : entries) {
-        addItem(QString::fromStdString(entry));
+        auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
+        item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
     }
 }
 

@@ -63,6 +63,8 @@ class PictureBoxControl : public QWidget, public Control {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     class Client;
@@ -122,14 +124,24 @@ class LabelControl : public QLabel, public Control {
     void ApplyScale(const Scaler& scaler) override;
 };
 
+// A command button; Return presses it as the space bar does, and the focus shows as a ring.
 class ButtonControl : public QPushButton, public Control {
   public:
     ButtonControl(ControlSpec spec, QWidget* parent);
     QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int pen_ = 1;
 };
 
 // The letters still to pick, side by side in 26 columns. A click or the space bar picks the
 // entry under the focus; the arrow keys only move the focus; letters typed go on to the window.
+// A screen reader picks an entry by selecting it; nothing else selects, so none looks chosen.
 class LetterListControl : public QListWidget, public Control {
     Q_OBJECT
 
@@ -144,6 +156,10 @@ class LetterListControl : public QListWidget, public Control {
     void ShowEntries(const std::vector<std::string>& entries);
 
     void keyboardSearch(const QString&) override {}
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
+                                                         const QEvent*) const override {
+        return QItemSelectionModel::NoUpdate;
+    }
 
   signals:
     void picked(int row);
@@ -157,6 +173,7 @@ class LetterListControl : public QListWidget, public Control {
 
   private:
     void FitColumns();
+    void PickSelected();
 };
 
 }  // namespace raadsloep::qt
