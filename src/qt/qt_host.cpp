@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -81,6 +82,9 @@ std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     dialog.setMinimumWidth(280);  // room for a name without scrolling
+    if (auto* entry = dialog.findChild<QLineEdit*>()) {
+        entry->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
+    }
     ShowLabelsAsPlainText(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};

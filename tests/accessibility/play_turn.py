@@ -100,6 +100,8 @@ def texts_of(window):
 
 def answer_box(app, title, answer):
     box = wait_for("box " + title, lambda: window_called(app, title))
+    if box.getRole() != pyatspi.ROLE_ALERT:  # a reader says an alert's whole text at once
+        fail("%s is a %s, not an alert" % (title, box.getRoleName()))
     said = texts_of(box)
     press(button(box, answer), "Press")
 
@@ -141,9 +143,8 @@ def main():
     entry = find(prompt, lambda n: n.getRole() == pyatspi.ROLE_TEXT)
     if entry is None:
         fail("no entry in the name prompt")
-    prompt_said = texts_of(prompt) + [entry.name]
-    if not any("Hoe heet je ?" in t for t in prompt_said):
-        fail("the prompt's question is not where a reader finds it: %r" % prompt_said)
+    if entry.name != "Hoe heet je ?":
+        fail("the name field does not say its question: %r" % entry.name)
     entry.queryEditableText().setTextContents("Toets")
     press(button(prompt, "OK"), "Press")
 
