@@ -1,11 +1,14 @@
 // The widgets the windows are built from.
 #include "qt/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QProxyStyle>
 #include <QResizeEvent>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -356,8 +359,24 @@ class CentredEntryDelegate : public QStyledItemDelegate {
     }
 };
 
+// The row draws its own focus ring: the style's focus frame on an entry is a faint filled box
+// that looks like a selection.
+class NoEntryFocusFrame : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+
 LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     : QListWidget(parent), Control(std::move(spec)) {
+    auto* style = new NoEntryFocusFrame(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(this);
+    setStyle(style);
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setMovement(QListView::Static);
@@ -400,6 +419,7 @@ void LetterListControl::FitColumns() {
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {
     Control::ApplyScale(scaler);
+    ring_ = scaler.Pen(2);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FitColumns();
 }
@@ -438,6 +458,18 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
         item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
+    }
+}
+
+// A black ring around the column of the entry under the focus: 19.9:1 on the row's yellow, and
+// no fill, so it never looks like a chosen letter.
+void LetterListControl::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus() && currentIndex().isValid()) {
+        const QRect column(visualRect(currentIndex()).left(), 0, gridSize().width(),
+                           viewport()->height());
+        QPainter painter(viewport());
+        DrawFocusRing(painter, column, ring_);
     }
 }
 

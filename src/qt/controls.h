@@ -165,6 +165,7 @@ class LetterListControl : public QListWidget, public Control {
     void picked(int row);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -174,6 +175,8 @@ class LetterListControl : public QListWidget, public Control {
   private:
     void FitColumns();
     void PickSelected();
+
+    int ring_ = 2;  // the focus ring's width
 };
 
 }  // namespace raadsloep::qt

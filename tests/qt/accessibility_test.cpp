@@ -262,8 +262,20 @@ class AccessibilityTest : public QObject {
                  QColor(Qt::white));
         QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, -1)), kOlive);
 
-        const QImage unfocused = grab("lstletters", "letters");
-        QVERIFY(at(unfocused, "cmdwoordraden", onRing) != QColor(Qt::black));
+        // In the letter row a ring frames the column and leaves the yellow inside unfilled.
+        auto* list = qobject_cast<QListWidget*>(W("lstletters"));
+        list->setCurrentRow(1);
+        const QImage letters = grab("lstletters", "letters");
+        const QRect entry = list->visualRect(list->currentIndex());
+        const auto inRow = [&](int x, int y) {
+            return letters.pixelColor(list->viewport()->mapTo(window_.get(), QPoint(x, y)));
+        };
+        const QColor yellow(0xFF, 0xFF, 0x80);
+        QCOMPARE(inRow(entry.left() + ring / 2, list->viewport()->height() / 2), QColor(Qt::black));
+        QCOMPARE(inRow(entry.left() + ring + 1, ring + 1), yellow);
+        QVERIFY(Contrast(Qt::black, yellow) >= 3.0);
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(at(letters, "cmdwoordraden", onRing) != QColor(Qt::black));
     }
 };
 
