@@ -155,6 +155,11 @@ class LetterListControl : public QListWidget, public Control {
     // Shows `entries`, removing a single picked entry in place so the focus stays put.
     void ShowEntries(const std::vector<std::string>& entries);
 
+    // Move the focus only: QListWidget's own select the entry in single selection, and a
+    // selection here is a pick.
+    void setCurrentRow(int row) { setCurrentIndex(model()->index(row, 0)); }
+    void setCurrentItem(QListWidgetItem* item) { setCurrentIndex(indexFromItem(item)); }
+
     void keyboardSearch(const QString&) override {}
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
                                                          const QEvent*) const override {

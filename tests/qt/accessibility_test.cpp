@@ -263,9 +263,10 @@ class AccessibilityTest : public QObject {
         QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, -1)), kOlive);
 
         // In the letter row a ring frames the column and leaves the yellow inside unfilled.
-        auto* list = qobject_cast<QListWidget*>(W("lstletters"));
+        auto* list = window_->controls().Get<LetterListControl>("lstletters");
         list->setCurrentRow(1);
         const QImage letters = grab("lstletters", "letters");
+        QCOMPARE(list->count(), 26);  // moving the focus picks nothing
         const QRect entry = list->visualRect(list->currentIndex());
         const auto inRow = [&](int x, int y) {
             return letters.pixelColor(list->viewport()->mapTo(window_.get(), QPoint(x, y)));
