@@ -9,12 +9,13 @@ cd "$(dirname "$0")"
 readonly BUILD_DIR=${RAADSLOEP_BUILD_DIR:-build}
 readonly PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-liberation2
+    qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     wdutch hunspell-nl libhunspell-dev
     desktop-file-utils appstream lintian dpkg-dev file
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils libx11-dev libxdamage-dev
     at-spi2-core python3-pyatspi dbus
 )
 

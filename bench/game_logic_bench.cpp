@@ -22,6 +22,8 @@ class InstantHost : public Host {
     void Quit() override {}
     double Random() override { return 0.5; }
     void SeedRandom() override {}
+    // No name is asked here; a byte a character is enough.
+    TextShape ShapeOf(std::string_view text) override { return {text.size(), false}; }
 };
 
 void FullTurnOfPicks(benchmark::State& state) {

@@ -91,7 +91,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://raadsloep.nl/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for DejaVu Sans; without it the game still runs, in another font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "hangman-style word game for Dutch primary schools
 Raadsloep is a word-guessing game for pupils of Dutch primary schools,

@@ -1,12 +1,23 @@
 // Raadsloep: creates the game's window and runs its start-up.
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 
+#include "qt/desktop_check.h"
+#include "qt/dutch_qt_texts.h"
 #include "qt/main_window.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
+    // Without a desktop Qt would abort with an English hint; say it in Dutch instead.
+    if (!raadsloep::qt::CanShowWindows()) {
+        const std::string_view message = raadsloep::qt::kNoDesktopMessage;
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return EXIT_FAILURE;
+    }
     QApplication app(argc, argv);
+    raadsloep::qt::InstallDutchQtTexts(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     raadsloep::qt::MainWindow window(raadsloep::wordstore::RunningProgramFolder());

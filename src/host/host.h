@@ -1,7 +1,9 @@
 // What the game logic needs from the outside world: modal boxes, a pause that lets other
-// events run, quitting and random numbers. The window layer implements it; tests fake it.
+// events run, quitting, random numbers and what a typed text looks like. The window layer
+// implements it; tests fake it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,14 @@ enum class MessageStyle {
 };
 
 enum class MessageAnswer { kOk, kYes, kNo };
+
+// A typed text as the pupil sees it.
+struct TextShape {
+    std::size_t characters = 0;  // user-perceived characters (grapheme clusters)
+    // A control or format character that is not part of an emoji sequence: nothing to see,
+    // or something that changes how the text around it shows.
+    bool hidden = false;
+};
 
 class Host {
   public:
@@ -39,6 +49,10 @@ class Host {
 
     // Seeds Random() from the clock and the system, so that two runs draw different words.
     virtual void SeedRandom() = 0;
+
+    // UTF-8 text measured by the Unicode rules of text segmentation; a byte that is not part of
+    // well-formed UTF-8 counts as a character of its own.
+    virtual TextShape ShapeOf(std::string_view utf8) = 0;
 };
 
 }  // namespace raadsloep

@@ -20,7 +20,8 @@ bool IsWindowed(ControlKind kind) {
 
 }  // namespace
 
-ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root) {
+ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
+                       const Scaler& scaler) {
     InstallAccessibility();  // before any control: Qt keeps the first interface it makes
     for (const ControlSpec& control : spec.controls) {
         QWidget* parent = root;
@@ -32,7 +33,6 @@ ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root)
         }
         Control* created = Create(control, book, parent);
         created->widget()->setObjectName(control.name);
-        created->widget()->setVisible(control.shown);
         if (!control.spokenName.isEmpty()) {
             created->widget()->setAccessibleName(control.spokenName);
         }
@@ -43,6 +43,10 @@ ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root)
         byName_.insert(control.name, created);
     }
     Stack(spec);
+    ApplyScale(scaler);
+    for (Control* control : controls_) {
+        control->widget()->setVisible(control->spec().shown);
+    }
 }
 
 Control* ControlSet::Create(const ControlSpec& spec, PictureBook& book, QWidget* parent) {

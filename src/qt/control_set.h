@@ -15,8 +15,10 @@ namespace raadsloep::qt {
 
 class ControlSet {
   public:
-    // Builds every control of `spec` inside `root`, which stands for the window's client area.
-    ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root);
+    // Builds every control of `spec` inside `root`, which stands for the window's client area,
+    // laid out for `scaler` before any is shown: a control shown without its size is laid out
+    // by Qt for nothing.
+    ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root, const Scaler& scaler);
 
     void ApplyScale(const Scaler& scaler);
 

@@ -465,6 +465,9 @@ std::vector<QString> LetterCellsFrontFirst() {
     return names;
 }
 
+// Metric-compatible with Arial: the titles take the room they were drawn for.
+constexpr const char* kArial = "Liberation Sans";
+
 std::vector<ControlSpec> SplashControls() {
     std::vector<ControlSpec> c;
     c.push_back({.name = "Image1",
@@ -485,6 +488,7 @@ std::vector<ControlSpec> SplashControls() {
                  .background = kSea,
                  .foreground = kBlack,
                  .points = 18,
+                 .family = kArial,
                  .emphasised = true});
     c.push_back({.name = "Label2",
                  .kind = Kind::kLabel,
@@ -496,6 +500,7 @@ std::vector<ControlSpec> SplashControls() {
                  .background = kSea,
                  .foreground = kBlack,
                  .points = 30,
+                 .family = kArial,
                  .emphasised = true});
     c.push_back({.name = "Label3",
                  .kind = Kind::kLabel,

@@ -30,7 +30,8 @@ struct ControlSpec {
     bool shown = true;
     std::int32_t background = kNoColour;  // RRGGBB; kNoColour: transparent label, default colour
     std::int32_t foreground = kNoColour;
-    double points = 0;  // font size; 0: the default font
+    double points = 0;    // font size; 0: the default font
+    QString family = {};  // the font's family; empty: the game's own text font
     bool emphasised = false;
     TextAlign align = TextAlign::kLeft;
     bool border = false;  // a label's single-line border

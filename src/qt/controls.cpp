@@ -34,10 +34,8 @@ void DrawSunkenEdge(QPainter& painter, const QRect& outer, int width) {
     }
 }
 
-QPixmap PixmapFor(PictureBook& book, const QString& name, QSize logical, const QWidget& widget) {
-    QPixmap pixmap = book.Pixmap(name, logical * widget.devicePixelRatioF());
-    pixmap.setDevicePixelRatio(widget.devicePixelRatioF());
-    return pixmap;
+QSize DevicePixels(QSize logical, const QWidget& widget) {
+    return (QSizeF(logical) * widget.devicePixelRatioF()).toSize();
 }
 
 // The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
@@ -60,7 +58,7 @@ QColor Rgb(std::int32_t rrggbb) {
 }
 
 QFont ControlFont(const ControlSpec& spec, const Scaler& scaler) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(spec.family.isEmpty() ? QStringLiteral("DejaVu Sans") : spec.family);
     font.setPixelSize(scaler.FontPixels(spec.points > 0 ? spec.points : kDefaultPoints));
     font.setBold(spec.emphasised);
     return font;
@@ -131,6 +129,7 @@ class PictureBoxControl::Client : public QWidget {
     void SetPictureSize(QSize size, int ring) {
         pictureSize_ = size;
         ring_ = ring;
+        book_.Want(picture_, DevicePixels(size, *this), this);
         update();
     }
 
@@ -138,7 +137,7 @@ class PictureBoxControl::Client : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        painter.drawPixmap(0, 0, PixmapFor(book_, picture_, pictureSize_, *this));
+        book_.Draw(painter, picture_, QRect(QPoint(0, 0), pictureSize_));
         if (parentWidget()->hasFocus()) {
             DrawFocusRing(painter, rect(), ring_, Qt::white);
         }
@@ -207,13 +206,14 @@ ImageControl::ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent)
 
 void ImageControl::ApplyScale(const Scaler& scaler) {
     Control::ApplyScale(scaler);
+    book_.Want(spec().picture, DevicePixels(size(), *this), this);
     pen_ = scaler.Pen(1);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, PixmapFor(book_, spec().picture, size(), *this));
+    book_.Draw(painter, spec().picture, rect());
     if (spec().border) {
         painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));
@@ -334,29 +334,36 @@ void ButtonControl::paintEvent(QPaintEvent* event) {
     }
 }
 
-void ButtonControl::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        animateClick();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
 // --- letter list ---
 
-// Each entry is drawn centred in its column without its leading blank: the replacement font is
-// wider than the one the row was laid out for, and " m" would not fit its column otherwise.
-class CentredEntryDelegate : public QStyledItemDelegate {
+// Each entry fills its whole column, so a click anywhere in a column picks that letter and the
+// focus box frames the column. The letter is drawn centred in the whole column, without its
+// leading blank and without the style's text margins, which would clip a wide letter in the
+// narrow columns of a small window.
+class ColumnEntryDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ColumnEntryDelegate(QListView& list) : QStyledItemDelegate(&list), list_(list) {}
 
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->text = option->text.trimmed();
-        option->displayAlignment = Qt::AlignCenter;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return list_.gridSize();
     }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem entry = option;
+        initStyleOption(&entry, index);
+        const QString letter = entry.text.trimmed();
+        entry.text.clear();
+        list_.style()->drawControl(QStyle::CE_ItemViewItem, &entry, painter, &list_);
+        painter->save();
+        painter->setFont(entry.font);
+        painter->setPen(entry.palette.color(QPalette::Text));
+        painter->drawText(entry.rect, Qt::AlignCenter, letter);
+        painter->restore();
+    }
+
+  private:
+    const QListView& list_;
 };
 
 // The row draws its own focus ring: the style's focus frame on an entry is a faint filled box
@@ -380,13 +387,12 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setMovement(QListView::Static);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(new CentredEntryDelegate(this));
+    setItemDelegate(new ColumnEntryDelegate(*this));
     QPalette p = palette();
     p.setColor(QPalette::Base, Rgb(this->spec().background));
     p.setColor(QPalette::Text, Qt::black);

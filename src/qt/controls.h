@@ -124,7 +124,7 @@ class LabelControl : public QLabel, public Control {
     void ApplyScale(const Scaler& scaler) override;
 };
 
-// A command button; Return presses it as the space bar does, and the focus shows as a ring.
+// A command button; the focus shows as a ring.
 class ButtonControl : public QPushButton, public Control {
   public:
     ButtonControl(ControlSpec spec, QWidget* parent);
@@ -133,7 +133,6 @@ class ButtonControl : public QPushButton, public Control {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     int pen_ = 1;

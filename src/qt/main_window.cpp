@@ -1,10 +1,15 @@
 // The game's window Form1.
 #include "qt/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "qt/accessibility.h"
 #include "speech/spoken_texts.h"
@@ -52,15 +57,19 @@ MainWindow::MainWindow(std::string programFolder)
       canvas_(new QWidget(stage_)) {
     setObjectName(MainWindowSpec().name);
     setWindowTitle(QStringLiteral("Raadsloep"));
-    setWindowIcon(PictureBook::ProgramIcon());
     QPalette p = palette();
     p.setColor(QPalette::Window, Rgb(MainWindowSpec().background));
     stage_->setPalette(p);
     stage_->setAutoFillBackground(true);
     canvas_->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(stage_);
-    controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_);
+    // Laid out at 1:1 until the window has its size.
+    scaler_ = Scaler(1.0);
+    canvas_->setGeometry(0, 0, scaler_.Px(MainWindowSpec().clientWidth),
+                         scaler_.Px(MainWindowSpec().clientHeight));
+    controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_, scaler_);
     host_.SetDialogParent(this);
+    host_.SetBoxScale([this] { return BoxScale(); });
 
     BuildMenu();
     BindControls();
@@ -79,8 +88,7 @@ MainWindow::MainWindow(std::string programFolder)
     connect(&timer5_, &QTimer::timeout, this, [this] { Tick(&scene::Scene::FinStep); });
 
     // Restored place and size; the game opens maximised, where the whole layout shows.
-    setGeometry(18, 42, 614, 434);
-    FitToStage();
+    SetRestoredFrame();
     Render();
 }
 
@@ -146,6 +154,8 @@ void MainWindow::CloseSplash() {
 }
 
 void MainWindow::ShowMainWindow() {
+    // Rendered only now, long after the splash is up: it is not needed before.
+    setWindowIcon(PictureBook::ProgramIcon());
     Render();
     showMaximized();
     controls_->Widget(QStringLiteral("cmdwoordraden"))->setFocus(Qt::OtherFocusReason);
@@ -184,13 +194,40 @@ void MainWindow::FitToStage() {
     RenderScene();  // the fins stand where the scene has them, not where they started
 }
 
+// The boxes share the layout's scale. Before the window is up (the name prompt at start-up) that
+// is the scale it will have, maximised on its screen.
+double MainWindow::BoxScale() const {
+    if (isVisible()) {
+        return scaler_.scale();
+    }
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QApplication::primaryScreen();
+    if (screen == nullptr) {
+        return scaler_.scale();
+    }
+    const WindowSpec& spec = MainWindowSpec();
+    const QSize room = screen->availableGeometry().size();
+    const double across = room.width() * double(kTwipsPerPixel) / spec.clientWidth;
+    const double down = (room.height() - menuBar()->sizeHint().height()) * double(kTwipsPerPixel) /
+                        spec.clientHeight;
+    return std::max(kSmallestScale, std::min(across, down));
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FitToStage();
 }
 
-// A letter typed anywhere in the window picks it, as a click on it would.
+// A letter typed anywhere in the window picks it, as a click on it would. Return or Enter
+// presses the focused button, as the space bar does (a button outside a dialog leaves it).
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button != nullptr && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const QString text = event->text().toLower();
     if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && text.size() == 1 &&
@@ -205,6 +242,31 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// The restored place and size are the outer frame's, title bar and borders included. The
+// window manager's margins are known once the window is up, so the first restore from
+// maximised places the frame again.
+void MainWindow::SetRestoredFrame() {
+    const QRect frame(18, 42, 614, 434);
+    const QMargins margins =
+        windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    move(frame.topLeft());  // a window's position is its frame's
+    resize(frame.size().shrunkBy(margins));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || frameRestored_) {
+        return;
+    }
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasEnlarged =
+        (change->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+    if (wasEnlarged && windowState() == Qt::WindowNoState) {
+        frameRestored_ = true;
+        SetRestoredFrame();
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -44,7 +44,10 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
+    const PictureBook& pictures() const { return book_; }
     double scale() const { return scaler_.scale(); }
+    // The scale the message and input boxes take.
+    double BoxScale() const;
 
     // Brings every control up to date with the logic's state.
     void Render();
@@ -60,6 +63,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // What the start-up and splash logic ask of the windows.
@@ -72,6 +76,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void BindControls();
     void SetTabOrder();
     void FitToStage();
+    void SetRestoredFrame();
     void RenderTurn();
     void RenderWindowState();
     void RenderScene();
@@ -97,6 +102,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QTimer timer4_;
     QTimer timer5_;
     bool ticking_ = false;
+    bool frameRestored_ = false;  // the first restore has placed the frame with its real margins
 };
 
 }  // namespace raadsloep::qt

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "qt/box_fit.h"
+#include "qt/text_shape.h"
 
 namespace raadsloep::qt {
 namespace {
@@ -32,6 +36,7 @@ void ShowLabelsAsPlainText(QWidget& dialog) {
 }
 
 constexpr double kLongestPause = 24.0 * 3600.0;
+constexpr int kNameFieldWidth = 240;
 
 }  // namespace
 
@@ -46,27 +51,32 @@ QWidget* QtHost::VisibleParent() const {
 MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
                                  MessageStyle style) {
     beforeWait_();
-    QMessageBox box(VisibleParent());
-    box.setWindowTitle(FromUtf8(title));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(FromUtf8(text));
-    box.setIcon(style == MessageStyle::kOkInformation ? QMessageBox::Information
-                                                      : QMessageBox::NoIcon);
+    // On the heap, with a guard: another program may destroy the box while it waits.
+    QPointer<WideMessageBox> box = new WideMessageBox(VisibleParent());
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setWindowTitle(FromUtf8(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(FromUtf8(text));
+    box->setIcon(style == MessageStyle::kOkInformation ? QMessageBox::Information
+                                                       : QMessageBox::NoIcon);
     QPushButton* yes = nullptr;
     if (style == MessageStyle::kYesNo) {
-        yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
+        yes = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box->setDefaultButton(no);
+        box->setEscapeButton(no);
     } else {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
     }
-    ShowLabelsAsPlainText(box);
-    box.exec();
+    ShowLabelsAsPlainText(*box);
+    FitBox(*box, BoxScale());
+    RunBox(box.data());
+    const bool saidYes = box != nullptr && yes != nullptr && box->clickedButton() == yes;
+    delete box.data();
     if (style == MessageStyle::kYesNo) {
-        return box.clickedButton() == yes ? MessageAnswer::kYes : MessageAnswer::kNo;
+        return saidYes ? MessageAnswer::kYes : MessageAnswer::kNo;
     }
     return MessageAnswer::kOk;
 }
@@ -74,22 +84,28 @@ MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
 std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
                              std::string_view defaultText) {
     beforeWait_();
-    QInputDialog dialog(VisibleParent());
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(FromUtf8(title));
-    dialog.setLabelText(FromUtf8(prompt));
-    dialog.setTextValue(FromUtf8(defaultText));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
-    dialog.setMinimumWidth(280);  // room for a name without scrolling
-    if (auto* entry = dialog.findChild<QLineEdit*>()) {
-        entry->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
+    QPointer<QInputDialog> dialog = new QInputDialog(VisibleParent());
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(FromUtf8(title));
+    dialog->setLabelText(FromUtf8(prompt));
+    dialog->setTextValue(FromUtf8(defaultText));
+    dialog->setOkButtonText(QStringLiteral("OK"));
+    dialog->setCancelButtonText(QStringLiteral("Annuleren"));
+    ShowLabelsAsPlainText(*dialog);
+    if (auto* edit = dialog->findChild<QLineEdit*>()) {
+        // room for a name without scrolling
+        edit->setMinimumWidth(static_cast<int>(std::lround(kNameFieldWidth * BoxScale())));
+        edit->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
     }
-    ShowLabelsAsPlainText(dialog);
-    if (dialog.exec() != QDialog::Accepted) {
-        return {};
-    }
-    return dialog.textValue().toStdString();
+    FitBox(*dialog, BoxScale());
+    const bool accepted = RunBox(dialog.data()) == QDialog::Accepted && dialog != nullptr;
+    std::string typed = accepted ? dialog->textValue().toStdString() : std::string();
+    delete dialog.data();
+    return typed;
+}
+
+double QtHost::BoxScale() const {
+    return boxScale_ ? boxScale_() : 1.0;
 }
 
 // Sleeps in a nested event loop until the deadline, handling whatever comes meanwhile. An
@@ -132,6 +148,10 @@ void QtHost::SeedRandom() {
     std::seed_seq seed{device(), device(), static_cast<unsigned>(now),
                        static_cast<unsigned>(now >> 32)};
     random_.seed(seed);
+}
+
+TextShape QtHost::ShapeOf(std::string_view utf8) {
+    return ShapeOfText(FromUtf8(utf8));
 }
 
 }  // namespace raadsloep::qt

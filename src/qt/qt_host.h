@@ -1,5 +1,5 @@
 // The host of the game logic on Qt: message and input boxes with Dutch buttons, a pause that
-// sleeps in a nested event loop, quitting at once, and the random numbers.
+// sleeps in a nested event loop, quitting at once, the random numbers and the shape of a text.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,8 @@ class QtHost : public Host {
     explicit QtHost(std::function<void()> beforeWait);
 
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+    // The scale of the window's layout, which the boxes take too.
+    void SetBoxScale(std::function<double()> scale) { boxScale_ = std::move(scale); }
 
     MessageAnswer MessageBox(std::string_view text, std::string_view title,
                              MessageStyle style) override;
@@ -27,12 +29,15 @@ class QtHost : public Host {
     [[noreturn]] void Quit() override;
     double Random() override;
     void SeedRandom() override;
+    TextShape ShapeOf(std::string_view utf8) override;
 
   private:
     QWidget* VisibleParent() const;
+    double BoxScale() const;
 
     std::function<void()> beforeWait_;
     QWidget* dialogParent_ = nullptr;
+    std::function<double()> boxScale_;
     std::mt19937_64 random_;
 };
 

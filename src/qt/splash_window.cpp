@@ -1,32 +1,44 @@
-// frmsplash: the game's name on a borderless window for the first seconds, with Timer1.
+// frmsplash: the game's name on a window without a title bar for the first seconds, with Timer1.
 #include "qt/splash_window.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 
 namespace raadsloep::qt {
 
 SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
                            std::function<void()> onUnload, QWidget* owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), onUnload_(std::move(onUnload)) {
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint),
+      client_(new QWidget(this)),
+      onUnload_(std::move(onUnload)) {
     const WindowSpec& spec = SplashWindowSpec();
     setObjectName(spec.name);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette p = palette();
     p.setColor(QPalette::Window, Rgb(spec.background));
-    setPalette(p);
-    setAutoFillBackground(true);
-    controls_ = std::make_unique<ControlSet>(spec, book, this);
+    client_->setPalette(p);
+    client_->setAutoFillBackground(true);
     const Scaler oneToOne(1.0);
-    controls_->ApplyScale(oneToOne);
-    // Placed where it stands on the screen, not centred.
+    controls_ = std::make_unique<ControlSet>(spec, book, client_, oneToOne);
+    const QSize client(oneToOne.Px(spec.clientWidth), oneToOne.Px(spec.clientHeight));
+    client_->setGeometry(QRect(QPoint(kBorder, kBorder), client));
+    // Placed where it stands on the screen, not centred; the border lies around the client area.
     setGeometry(QRect(oneToOne.Point(1050, 1470),
-                      QSize(oneToOne.Px(spec.clientWidth), oneToOne.Px(spec.clientHeight))));
+                      client.grownBy(QMargins(kBorder, kBorder, kBorder, kBorder))));
     setFixedSize(size());
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, std::move(onTick));
     timer1_.start();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(rect().adjusted(kBorder - 1, kBorder - 1, -kBorder, -kBorder));
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {

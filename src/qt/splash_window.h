@@ -1,4 +1,4 @@
-// frmsplash: the game's name on a borderless window for the first seconds, with Timer1.
+// frmsplash: the game's name on a window without a title bar for the first seconds, with Timer1.
 #pragma once
 
 #include <QTimer>
@@ -13,6 +13,9 @@ namespace raadsloep::qt {
 
 class SplashWindow : public QWidget {
   public:
+    // The fixed double border around the client area: a black line, a grey band, a black line.
+    static constexpr int kBorder = 4;
+
     // `onTick` runs at every tick of Timer1, `onUnload` when the window closes, however.
     SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onUnload,
                  QWidget* owner);
@@ -23,8 +26,10 @@ class SplashWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
+    QWidget* client_;
     std::unique_ptr<ControlSet> controls_;
     QTimer timer1_;
     std::function<void()> onUnload_;

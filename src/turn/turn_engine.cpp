@@ -3,8 +3,10 @@
 #include "turn/turn_engine.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
+#include "turn/isolated_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
@@ -24,26 +26,55 @@ bool IsPlaceholder(const LetterCell& cell) {
     return cell.caption == kPlaceholder;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The words hold only a to z: a capital or a blank before or after, which a child hardly
+// sees, makes no other word. Bytes of other characters stay as they are.
+std::string TrimmedLowerCase(std::string_view typed) {
+    while (!typed.empty() && IsBlank(typed.front())) {
+        typed.remove_prefix(1);
+    }
+    while (!typed.empty() && IsBlank(typed.back())) {
+        typed.remove_suffix(1);
+    }
+    std::string word(typed);
+    std::transform(word.begin(), word.end(), word.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return word;
+}
+
 }  // namespace
 
 std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group) {
-    std::string why;
-    switch (picked.problem) {
+    const std::string file = "Het woordbestand " + picked.path;
+    const std::string mend =
+        "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
+    const std::string remake =
+        "Vraag de juf of meester om het opnieuw te maken met het programma raadsloep-woorden, "
+        "of kies een andere groep.";
+    const std::string groupWords = "De woorden van groep " + std::to_string(group);
+    switch (wordstore::PlayProblem(picked)) {
         case wordstore::WordProblem::kNoFile:
-            why = "Het woordbestand " + picked.path + " ontbreekt.";
-            break;
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " ontbreekt.\n" + mend;
         case wordstore::WordProblem::kUnreadable:
-            why = "Het woordbestand " + picked.path + " kan niet gelezen worden.";
-            break;
+            return groupWords + " kunnen niet gelezen worden.\n" + file +
+                   " kan niet gelezen worden.\n" + mend;
+        case wordstore::WordProblem::kNone:  // not refused; said as an empty file would be
         case wordstore::WordProblem::kNoWords:
-            why = "Het woordbestand " + picked.path + " bevat geen woorden.";
-            break;
-        case wordstore::WordProblem::kNone:
-            why = "Het woordbestand " + picked.path + " bevat een woord dat te lang is.";
-            break;
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " bevat geen woorden.\n" +
+                   mend;
+        case wordstore::WordProblem::kNotWordFile:
+            return groupWords + " kunnen niet gespeeld worden.\nHet bestand " + picked.path +
+                   " is geen woordbestand dat Raadsloep kan lezen.\n" + remake;
+        case wordstore::WordProblem::kTooLong:
+            return groupWords + " kunnen niet gespeeld worden.\n" + file +
+                   " bevat een woord van meer dan " + std::to_string(wordstore::kMaxWordLength) +
+                   " letters.\n" + remake;
     }
-    return "De woorden van groep " + std::to_string(group) + " kunnen niet gelezen worden.\n" +
-           why + "\nVraag de juf of meester om het te herstellen, of kies een andere groep.";
+    return {};
 }
 
 TurnEngine::TurnEngine(Host& host, scene::Scene& scene, WordSource words)
@@ -61,9 +92,9 @@ void TurnEngine::NewWord() {
     state_.CmdNieuwwoordEnabled = false;
     state_.cmdwoordradenEnabled = true;
     wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
-    // An empty or too long word cannot be played: lay out nothing rather than count a free win.
-    const bool playable = !picked.word.empty() &&
-                          picked.word.size() <= static_cast<std::size_t>(wordstore::kMaxWordLength);
+    // A word the letter row cannot spell cannot be won: lay out nothing rather than a word
+    // that hangs the pupil, and nothing rather than a free win for an empty one.
+    const bool playable = wordstore::PlayProblem(picked) == wordstore::WordProblem::kNone;
     state_.currentWord = playable ? std::move(picked.word) : std::string();
     state_.wordLength = static_cast<std::int16_t>(state_.currentWord.size());
     for (int i = 0; i < kCellCount; ++i) {
@@ -130,7 +161,8 @@ void TurnEngine::CheckWordComplete() {
 
 void TurnEngine::WinTurn() {
     const scene::SuccessMemory memory = scene_.SuccessStart();
-    host_.MessageBox("Je hebt het GOED!", "Prima " + state_.pupilName + " !", MessageStyle::kOk);
+    host_.MessageBox("Je hebt het GOED!", "Prima " + Isolated(state_.pupilName) + " !",
+                     MessageStyle::kOk);
     // From here to the end nothing lets another event in: the next turn stands at once.
     for (auto& cell : state_.letter) {
         cell.shown = false;
@@ -139,12 +171,14 @@ void TurnEngine::WinTurn() {
     state_.lstletters.clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
-    NewRound();
+    // The counters and the chest are settled before the next word, so that a box about a word
+    // that cannot be played stands over the whole new state.
     CountUp(state_.score);
     CountUp(state_.turnCount);
     ShowCounters();
     UpdateTurnWord();
     scene_.CloseChest();
+    NewRound();
 }
 
 void TurnEngine::OnWoordRadenClick() {
@@ -156,7 +190,7 @@ void TurnEngine::OnWoordRadenClick() {
 }
 
 void TurnEngine::GuessWholeWord() {
-    const std::string typed = host_.InputBox("Geef het woord", "Raadsloep", "");
+    const std::string typed = TrimmedLowerCase(host_.InputBox("Geef het woord", "Raadsloep", ""));
     if (typed.empty()) {
         return;
     }
@@ -179,17 +213,17 @@ void TurnEngine::CheckHanged() {
     }
     scene_.Storm();
     host_.MessageBox("het goede woord was:  " + state_.currentWord,
-                     "Jammer " + state_.pupilName + " , je hangt !", MessageStyle::kOk);
+                     "Jammer " + Isolated(state_.pupilName) + " , je hangt !", MessageStyle::kOk);
     for (auto& cell : state_.letter) {
         cell.shown = false;
     }
     state_.lstletters.clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
-    NewRound();
     CountUp(state_.turnCount);
     state_.lblpogingen = std::to_string(state_.turnCount);
     UpdateTurnWord();
+    NewRound();
 }
 
 void TurnEngine::ResetScores() {

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kBoxTitle = "Kobalde's Raadsloep";
 
 constexpr std::string_view kInformation =
-    "Met Kobalde's Raadsloep voor Windows 3.1 of hoger kun je woorden raden op 6 x 5 niveaus. "
+    "Met Kobalde's Raadsloep voor Linux kun je woorden raden op 6 x 5 niveaus. "
     "Veel plezier !";
 constexpr std::size_t kBlanksBeforeContact = 10;
 

@@ -1,6 +1,7 @@
 // The pupil's name and the group and level buttons.
 #include "window/pupils.h"
 
+#include "turn/isolated_text.h"
 #include "window/name_length.h"
 
 namespace raadsloep::window {
@@ -10,12 +11,9 @@ constexpr std::string_view kNamePrompt = "Hoe heet je ?";
 constexpr std::string_view kNameTitle = "Welkom bij Raadsloep !";
 constexpr std::string_view kNameTooLong =
     "Je naam is te lang. Geef een naam met hoogstens 12 letters.";
+constexpr std::string_view kNameHidden =
+    "In je naam staat een teken dat je niet kunt zien. Typ je naam met gewone letters.";
 constexpr std::string_view kNameTooLongTitle = "Oeps !";
-
-bool IsAcceptedName(std::string_view name) {
-    const std::size_t length = NameLength(name);
-    return length >= 1 && length <= kMaxNameLength;
-}
 
 // The current button is greyed so that a click can only choose another group or level.
 template <typename Buttons>
@@ -27,7 +25,7 @@ void DisableOnly(Buttons& enabled, int index) {
 }  // namespace
 
 std::string ScoreCaption(std::string_view pupilName) {
-    return "Score van " + std::string(pupilName);
+    return "Score van " + turn::Isolated(pupilName);
 }
 
 Pupils::Pupils(Host& host, turn::TurnEngine& engine, WindowState& window)
@@ -37,20 +35,24 @@ void Pupils::NewPupil(int groupIndex) {
     turn::TurnState& turn = engine_.state();
     // Cancelling gives the previous name back and must leave the game as it was.
     bool tookPreviousNameBack = false;
-    while (!IsAcceptedName(turn.pupilName)) {
+    while (JudgeName(host_.ShapeOf(turn.pupilName)) != NameProblem::kNone) {
         turn.pupilName = host_.InputBox(kNamePrompt, kNameTitle, turn.previousName);
         if (turn.pupilName.empty()) {
             turn.pupilName = turn.previousName;
             tookPreviousNameBack = true;
         }
-        if (NameLength(turn.pupilName) > kMaxNameLength) {
+        const NameProblem problem = JudgeName(host_.ShapeOf(turn.pupilName));
+        if (problem == NameProblem::kHidden) {
+            host_.MessageBox(kNameHidden, kNameTooLongTitle, MessageStyle::kOk);
+        } else if (problem == NameProblem::kTooLong) {
             host_.MessageBox(kNameTooLong, kNameTooLongTitle, MessageStyle::kOk);
         }
     }
+    // The caption first: a box about the group's words then stands over the new name.
+    window_.frascore = ScoreCaption(turn.pupilName);
     if (!tookPreviousNameBack) {
         SelectGroup(groupIndex);
     }
-    window_.frascore = ScoreCaption(turn.pupilName);
     turn.previousName = turn.pupilName;
 }
 
@@ -67,9 +69,10 @@ void Pupils::SelectGroup(int index) {
     engine_.ResetScores();
     window_.lblnivo = "groep " + std::to_string(group);
     engine_.state().groupNumber = group;
+    // The buttons first: a box about the new word then stands over the new choice.
+    DisableOnly(window_.cmdEnabled, index);
     engine_.FillLetterList();
     engine_.NewWord();
-    DisableOnly(window_.cmdEnabled, index);
     engine_.UpdateTurnWord();
 }
 
@@ -81,9 +84,9 @@ void Pupils::SelectLevel(int index) {
     window_.lblpakket = "nivo " + std::to_string(level);
     engine_.state().levelNumber = level;
     engine_.ResetScores();
+    DisableOnly(window_.knopEnabled, index);
     engine_.FillLetterList();
     engine_.NewWord();
-    DisableOnly(window_.knopEnabled, index);
 }
 
 }  // namespace raadsloep::window

@@ -1,35 +1,62 @@
 // Sequential, line-by-line reading of one text file, closed when the reader goes.
 #include "wordstore/line_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <utility>
 
 namespace raadsloep::wordstore {
 
-OpenResult LineReader::Open(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return OpenResult::kMissing;
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        FileHandle gone(std::exchange(descriptor_, std::exchange(other.descriptor_, -1)));
     }
-    // A directory opens, but every read of it fails: call it unreadable at once.
-    if (error || std::filesystem::is_directory(status)) {
+    return *this;
+}
+
+FileHandle::~FileHandle() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+}
+
+OpenResult OpenRegularFile(const std::string& path, FileHandle& file) {
+    // O_NONBLOCK: opening a FIFO with no writer, or a device, returns at once instead of waiting.
+    FileHandle opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened.valid()) {
+        return errno == ENOENT || errno == ENOTDIR ? OpenResult::kMissing : OpenResult::kUnreadable;
+    }
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return OpenResult::kUnreadable;
     }
-    file_.open(path, std::ios::binary);
-    return file_.is_open() ? OpenResult::kOpened : OpenResult::kUnreadable;
+    file = std::move(opened);
+    return OpenResult::kOpened;
+}
+
+OpenResult LineReader::Open(const std::string& path) {
+    return OpenRegularFile(path, file_);
 }
 
 bool LineReader::Fill() {
-    if (!file_.is_open()) {
+    if (!file_.valid()) {
         return false;
     }
     constexpr std::size_t kChunk = 64 * 1024;
     buffer_.resize(kChunk);
-    file_.read(buffer_.data(), static_cast<std::streamsize>(kChunk));
+    ssize_t got = 0;
+    do {
+        got = ::read(file_.get(), buffer_.data(), kChunk);
+    } while (got < 0 && errno == EINTR);
     next_ = 0;
-    end_ = static_cast<std::size_t>(file_.gcount());
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
 }
 

@@ -2,13 +2,34 @@
 #pragma once
 
 #include <cstddef>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace raadsloep::wordstore {
 
 enum class OpenResult { kOpened, kMissing, kUnreadable };
+
+// An open file descriptor, closed when it goes.
+class FileHandle {
+  public:
+    FileHandle() = default;
+    explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
+    FileHandle(FileHandle&& other) noexcept;
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    bool valid() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+  private:
+    int descriptor_ = -1;
+};
+
+// Opens a regular file for reading. Anything else (a folder, a FIFO, a device) is refused as
+// unreadable without waiting on it, so that no special file in its place can stall the game.
+OpenResult OpenRegularFile(const std::string& path, FileHandle& file);
 
 class LineReader {
   public:
@@ -25,7 +46,7 @@ class LineReader {
   private:
     bool Fill();  // false at the end of the file
 
-    std::ifstream file_;
+    FileHandle file_;
     std::vector<char> buffer_;
     std::size_t next_ = 0;  // the first unread byte in buffer_
     std::size_t end_ = 0;   // one past the last byte read into buffer_

@@ -25,6 +25,22 @@ std::string WordChooser::WordFilePath(std::int16_t group) const {
     return wordstore::WordFilePath(programFolder_, group);
 }
 
+WordProblem PlayProblem(const PickedWord& picked) {
+    if (picked.problem != WordProblem::kNone) {
+        return picked.problem;
+    }
+    if (picked.word.empty()) {
+        return WordProblem::kNoWords;
+    }
+    if (!HasOnlyLetters(picked.word)) {
+        return WordProblem::kNotWordFile;
+    }
+    if (picked.word.size() > static_cast<std::size_t>(kMaxWordLength)) {
+        return WordProblem::kTooLong;
+    }
+    return WordProblem::kNone;
+}
+
 int BlockOffset(int levelSize, double r) {
     if (levelSize <= 0) {
         return 0;

@@ -14,9 +14,11 @@ namespace raadsloep::wordstore {
 // the caller can tell the pupil or teacher.
 enum class WordProblem {
     kNone,
-    kNoFile,      // the db folder or the group's file is missing
-    kUnreadable,  // it is there but cannot be opened or read (a folder, no permission)
-    kNoWords,     // it opens but holds no word line (empty file, header only)
+    kNoFile,       // the db folder or the group's file is missing
+    kUnreadable,   // it is there but cannot be opened or read (a folder, no permission)
+    kNoWords,      // it opens but holds no word line (empty file, header only)
+    kNotWordFile,  // the word holds a character the letter row cannot spell (not a to z)
+    kTooLong,      // the word has more letters than the cells can hold
 };
 
 struct PickedWord {
@@ -24,6 +26,10 @@ struct PickedWord {
     WordProblem problem = WordProblem::kNone;
     std::string path;  // the file that was read, for a message
 };
+
+// Why the picked word cannot be played, or kNone: what the pick said, else what is wrong with
+// the word itself. Only 1 to 16 letters a to z can be won by picking letters.
+WordProblem PlayProblem(const PickedWord& picked);
 
 // Uniform in [0, 1). Called exactly once per pick.
 using RandomSource = std::function<double()>;

@@ -49,9 +49,13 @@ std::int16_t ParseCount(std::string_view decodedHeader) {
     return static_cast<std::int16_t>(value);
 }
 
+bool HasOnlyLetters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool IsPlayableWord(std::string_view word) {
     return !word.empty() && word.size() <= static_cast<std::size_t>(kMaxWordLength) &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+           HasOnlyLetters(word);
 }
 
 }  // namespace raadsloep::wordstore

@@ -31,6 +31,9 @@ inline int LevelSize(std::int16_t total) {
     return total / kLevelCount;
 }
 
+// True when every character is one of the letters a to z, the letters the game can show.
+bool HasOnlyLetters(std::string_view text);
+
 // True for what the game can play: 1 to 16 lowercase letters a to z.
 bool IsPlayableWord(std::string_view word);
 

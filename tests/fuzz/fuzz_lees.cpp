@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RAADSLOEP_FUZZ_CHECK(PrintsSafely(err.str()));
 
     const woorden::InspectedFile inspected = woorden::InspectWordFile(path, key);
-    RAADSLOEP_FUZZ_CHECK(out.str() == woorden::FormatWordList(inspected.levels));
+    const bool anyWord = std::any_of(inspected.levels.begin(), inspected.levels.end(),
+                                     [](const woorden::Level& level) { return !level.empty(); });
+    RAADSLOEP_FUZZ_CHECK(out.str() == (anyWord ? woorden::FormatWordList(inspected.levels) : ""));
     RAADSLOEP_FUZZ_CHECK((exit == woorden::kExitRefused) == woorden::HasFatal(inspected.problems));
     if (exit == woorden::kExitDone) {
         CheckSoundFile(inspected.levels);

@@ -1,7 +1,7 @@
 // Fuzzes the game's reading of a word file: arbitrary bytes as a group's file, any level, any
 // random number. The reader must split the bytes into the same lines as a plain reading from
 // memory (also where a 64 KB chunk ends inside a line or a CR LF), the pick must be the line
-// the rules name, and the turn engine must lay it out within its 16 cells or refuse it.
+// the rules name, and the turn engine must lay out a word of 1 to 16 letters a to z or refuse it.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -82,8 +82,8 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     engine.NewWord();
 
     const turn::TurnState& state = engine.state();
-    const bool playable =
-        !picked.word.empty() && picked.word.size() <= static_cast<std::size_t>(turn::kCellCount);
+    // Only what the letter row can spell is laid out; anything else is refused with a message.
+    const bool playable = wordstore::IsPlayableWord(picked.word);
     RAADSLOEP_FUZZ_CHECK(state.wordLength >= 0 && state.wordLength <= turn::kCellCount);
     RAADSLOEP_FUZZ_CHECK(state.currentWord == (playable ? picked.word : std::string()));
     RAADSLOEP_FUZZ_CHECK(static_cast<std::size_t>(state.wordLength) == state.currentWord.size());

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "host/host.h"
+#include "support/code_point_shape.h"
 #include "support/temp_folder.h"
 
 namespace raadsloep::fuzz {
@@ -65,6 +66,7 @@ class QuietHost : public Host {
     void Quit() override {}
     double Random() override { return 0.0; }
     void SeedRandom() override {}
+    TextShape ShapeOf(std::string_view utf8) override { return testing::CodePointShape(utf8); }
 
     std::string typed;
     int messages = 0;

@@ -72,11 +72,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckAccepted(parsed.levels);
         return 0;
     }
-    const auto lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // Every line end (LF, CR or CR LF, also in UTF-16) holds one of these bytes: an upper bound.
+    const auto lineCount =
+        static_cast<int>(std::count_if(text.begin(), text.end(),
+                                       [](char c) { return c == '\n' || c == '\r'; })) +
+        1;
     for (const woorden::Problem& problem : parsed.problems) {
         RAADSLOEP_FUZZ_CHECK(problem.fatal);
         RAADSLOEP_FUZZ_CHECK(problem.line >= 0 && problem.line <= lineCount);
         RAADSLOEP_FUZZ_CHECK(PrintsSafely(woorden::FormatProblem("lijst.txt", problem)));
+        RAADSLOEP_FUZZ_CHECK(problem.message.size() < 400);  // quoted lines are cut short
     }
+    RAADSLOEP_FUZZ_CHECK(parsed.problems.size() <= 22);
     return 0;
 }

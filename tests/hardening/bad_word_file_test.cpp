@@ -94,9 +94,10 @@ const std::vector<std::string> kFive{"kat", "maan", "vis", "boom", "roos"};
 struct BadFile {
     const char* name;
     std::function<void(const std::string& folder)> make;  // lays out db/ in the program folder
-    // The word of every level, or empty where the pupil gets the message with `reason`.
+    // The word the reader gives for every level, or empty where it gives none.
     std::vector<std::string> levels;
-    const char* reason = "";
+    // Why the pupil gets a message instead of the first level's word, or kNone.
+    wordstore::WordProblem refusal = wordstore::WordProblem::kNone;
 };
 
 std::string Db3(const std::string& folder) {
@@ -117,14 +118,14 @@ const std::vector<BadFile>& BadFiles() {
              testing::WriteBytes(Db3(folder), bytes);
          },
          {"", "", "", "", ""},
-         "bevat een woord dat te lang is."},
+         wordstore::WordProblem::kNotWordFile},
         {"a 50 MB word line",
          [](const std::string& folder) {
              WriteWithHugeLine(Db3(folder), Line("5") + "\"", "x", 50 * kMegabyte,
                                "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
          },
          {"", "kat", "maan", "vis", "boom"},
-         "bevat een woord dat te lang is."},
+         wordstore::WordProblem::kNotWordFile},
         {"a 50 MB header line",
          [](const std::string& folder) {
              // "5" and then fifty million zeros: far above 32,767, so counted as 0. The key
@@ -155,7 +156,7 @@ const std::vector<BadFile>& BadFiles() {
         {"a file of only quotes",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), std::string(999, '"')); },
          {"", "", "", "", ""},
-         "bevat geen woorden."},
+         wordstore::WordProblem::kNoWords},
         {"lines of only quotes",
          [](const std::string& folder) {
              std::string lines;
@@ -165,55 +166,51 @@ const std::vector<BadFile>& BadFiles() {
              testing::WriteBytes(Db3(folder), lines);
          },
          {"", "", "", "", ""},
-         "bevat geen woorden."},
-        // Laid out as they are: such a word is won by typing it, never by picks.
+         wordstore::WordProblem::kNoWords},
+        // Read as they are, but refused: the letter row cannot spell them.
         {"words with capitals",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder),
                                  WordFile("5", {"Kat", "MAAN", "vis", "Boom", "roos"}));
          },
-         {"Kat", "MAAN", "vis", "Boom", "roos"}},
+         {"Kat", "MAAN", "vis", "Boom", "roos"},
+         wordstore::WordProblem::kNotWordFile},
         {"words with \xc3\xa9",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder), WordFile("5", {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n",
                                                              "vis", "boom", "roos"}));
          },
-         {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n", "vis", "boom", "roos"}},
+         {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n", "vis", "boom", "roos"},
+         wordstore::WordProblem::kNotWordFile},
         {"a 40-letter word",
          [](const std::string& folder) {
              testing::WriteBytes(
                  Db3(folder), WordFile("5", {std::string(40, 'a'), "maan", "vis", "boom", "roos"}));
          },
          {"", "maan", "vis", "boom", "roos"},
-         "bevat een woord dat te lang is."},
+         wordstore::WordProblem::kTooLong},
         {"a directory named 3.kwl",
          [](const std::string& folder) { std::filesystem::create_directories(Db3(folder)); },
          {"", "", "", "", ""},
-         "kan niet gelezen worden."},
+         wordstore::WordProblem::kUnreadable},
         {"an empty db",
          [](const std::string& folder) { std::filesystem::create_directories(folder + "/db"); },
          {"", "", "", "", ""},
-         "ontbreekt."},
-        {"no db at all", [](const std::string&) {}, {"", "", "", "", ""}, "ontbreekt."},
+         wordstore::WordProblem::kNoFile},
+        {"no db at all",
+         [](const std::string&) {},
+         {"", "", "", "", ""},
+         wordstore::WordProblem::kNoFile},
         {"an empty file",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), ""); },
          {"", "", "", "", ""},
-         "bevat geen woorden."},
+         wordstore::WordProblem::kNoWords},
         {"a header and no words",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), Line("25")); },
          {"", "", "", "", ""},
-         "bevat geen woorden."},
+         wordstore::WordProblem::kNoWords},
     };
     return files;
-}
-
-QString NoWordsText(const std::string& path, const char* reason) {
-    return QString::fromStdString(
-        "De woorden van groep 3 kunnen niet gelezen worden.\n"
-        "Het woordbestand " +
-        path + " " + reason +
-        "\nVraag de juf of meester om het te herstellen, of kies een "
-        "andere groep.");
 }
 
 // The reader alone: every level, the first, a middle and the last line of its block.
@@ -229,9 +226,8 @@ void CheckReader(const std::string& folder, const BadFile& file) {
                 QCOMPARE(QString::fromStdString(picked.word), QString::fromStdString(expected));
                 QVERIFY(picked.problem == wordstore::WordProblem::kNone);
             } else {
-                const bool playable = !picked.word.empty() &&
-                                      picked.word.size() <= std::size_t(wordstore::kMaxWordLength);
-                QVERIFY2(!playable, picked.word.c_str());
+                QVERIFY2(wordstore::PlayProblem(picked) != wordstore::WordProblem::kNone,
+                         picked.word.c_str());
             }
         }
     }
@@ -240,7 +236,8 @@ void CheckReader(const std::string& folder, const BadFile& file) {
 // The real window, group 3 level 1 chosen with its button: the word laid out and won by typing
 // it, or the one message.
 void CheckWindow(const std::string& folder, const BadFile& file) {
-    const std::string& word = file.levels[0];
+    const std::string word =
+        file.refusal == wordstore::WordProblem::kNone ? file.levels[0] : std::string();
     MainWindow window(folder);
     auto& state = window.engine().state();
     state.pupilName = "Tim";
@@ -281,7 +278,11 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     auto* list = window.controls().Get<LetterListControl>("lstletters");
     auto* guess = window.controls().Widget("cmdwoordraden");
     if (word.empty()) {
-        QCOMPARE(pupil.messages, QStringList{"Raadsloep|" + NoWordsText(Db3(folder), file.reason)});
+        const wordstore::PickedWord refused{
+            .word = {}, .problem = file.refusal, .path = Db3(folder)};
+        QCOMPARE(
+            pupil.messages,
+            QStringList{"Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(refused, 3))});
         QCOMPARE(cellsShown, 0);
         QCOMPARE(list->count(), 0);
         QVERIFY(!guess->isEnabled());
@@ -292,7 +293,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     QCOMPARE(list->count(), 26);
     QVERIFY(guess->isEnabled());
     QTest::mouseClick(guess, Qt::LeftButton);
-    QCOMPARE(pupil.messages, QStringList{"Prima Tim !|Je hebt het GOED!"});
+    QCOMPARE(pupil.messages, QStringList{"Prima \u2068Tim\u2069 !|Je hebt het GOED!"});
     QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString("1"));
 }
 
@@ -302,7 +303,7 @@ const BadFile kUnreadable{"a file without read permission",
                               ::chmod(Db3(folder).c_str(), 0);
                           },
                           {"", "", "", "", ""},
-                          "kan niet gelezen worden."};
+                          wordstore::WordProblem::kUnreadable};
 
 void CheckUnreadable() {
     testing::TempFolder folder;

@@ -17,6 +17,7 @@
 
 #include "host/host.h"
 #include "scene/scene.h"
+#include "support/code_point_shape.h"
 #include "turn/turn_engine.h"
 #include "window/name_length.h"
 #include "window/pupils.h"
@@ -117,6 +118,7 @@ class Storm : public Host, private window::WindowShell {
     void Quit() override { ++quits_; }
     double Random() override { return std::uniform_real_distribution<double>(0, 1)(random_); }
     void SeedRandom() override {}
+    TextShape ShapeOf(std::string_view utf8) override { return testing::CodePointShape(utf8); }
 
   private:
     void ShowSplash() override {}
@@ -148,6 +150,7 @@ class Storm : public Host, private window::WindowShell {
         } else if (kind < 6) {
             picked.word = RandomText(kWordLetters, 17, 40);  // longer than the cells
         } else if (kind < 9) {
+            // refused: the letter row cannot spell them
             static constexpr std::array<std::string_view, 3> kUnpickable{"Kat", "caf\xc3\xa9",
                                                                          "a b"};
             picked.word = kUnpickable[static_cast<std::size_t>(Uniform(0, 2))];
@@ -159,17 +162,20 @@ class Storm : public Host, private window::WindowShell {
 
     std::string RandomGuess() {
         const std::string& word = engine_.state().currentWord;
-        const int kind = Uniform(0, 9);
-        if (kind < 2) {
+        const int kind = Uniform(0, 19);
+        if (kind < 3) {
             return word;
         }
-        if (kind < 4) {
+        if (kind < 7) {
             return {};  // cancelled
         }
-        if (kind == 4) {
-            return word + ' ';
+        if (kind == 7) {
+            std::string shouted = ' ' + word + '\t';  // the same word to the game
+            std::transform(shouted.begin(), shouted.end(), shouted.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+            return shouted;
         }
-        if (kind == 5) {
+        if (kind == 8) {
             return RandomText(" aAkK\xc3\xa9", 1, 20);
         }
         return RandomText(kWordLetters, 1, 16);
@@ -387,8 +393,8 @@ class Storm : public Host, private window::WindowShell {
             window_.lblpakket != "nivo " + number(turn.levelNumber)) {
             return "\"" + window_.lblnivo + "\" and \"" + window_.lblpakket + "\" shown";
         }
-        const std::size_t nameLength = window::NameLength(turn.pupilName);
-        if (nameLength < 1 || nameLength > window::kMaxNameLength ||
+        if (window::JudgeName(testing::CodePointShape(turn.pupilName)) !=
+                window::NameProblem::kNone ||
             window_.frascore != window::ScoreCaption(turn.pupilName)) {
             return "the name \"" + turn.pupilName + "\" under \"" + window_.frascore + '"';
         }

@@ -137,7 +137,7 @@ class SoakTest : public QObject {
                 }
             }
             ++wonSinceReset;
-            QCOMPARE(pupil.messages, QStringList{"Prima Tim !|Je hebt het GOED!"});
+            QCOMPARE(pupil.messages, QStringList{"Prima \u2068Tim\u2069 !|Je hebt het GOED!"});
             QCOMPARE(label("lblscore"), QString::number(wonSinceReset));
             QCOMPARE(label("lblpogingen"), QString::number(wonSinceReset));
 

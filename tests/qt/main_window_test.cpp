@@ -34,15 +34,7 @@ class MainWindowTest : public QObject {
     MainWindow& Open(const std::string& word = "kat") {
         window_.reset();
         db_ = std::make_unique<OneWordDb>(word);
-        window_ = std::make_unique<MainWindow>(db_->path());
-        auto& state = window_->engine().state();
-        state.groupNumber = 3;
-        state.levelNumber = 1;
-        state.pupilName = "Tim";
-        window_->Handle([&] {
-            window_->engine().FillLetterList();
-            window_->engine().NewWord();
-        });
+        window_ = WindowWithFirstWord(*db_, "Tim");
         window_->show();
         const int menu = window_->menuBar()->sizeHint().height();
         window_->resize(585, 417 + menu);
@@ -290,6 +282,25 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->findChild<QWidget*>("canvas")->geometry().left(), 20);  // centred
     }
 
+    // After a resize every picture gets its rendering of the new size once sizes settle, the
+    // hidden ones too (the frowning pirate), so the first frown renders nothing.
+    void everyPictureIsRenderedForTheNewSizeShownOrHidden() {
+        Open();
+        window_->resize(3840, 2160);
+        QVERIFY(!W("impirgemeen")->isVisible());
+        const auto near = [](QSize a, QSize b) {  // two lightnings share a picture, a pixel apart
+            return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+        };
+        for (Control* control : window_->controls().all()) {
+            if (control->spec().kind == ControlKind::kImage) {
+                QTRY_VERIFY2(near(window_->pictures().HeldSize(control->spec().picture),
+                                  control->widget()->size()),
+                             qPrintable(control->spec().name));
+            }
+        }
+        QVERIFY(W("impirgemeen")->width() > 600);
+    }
+
     void aClickTheSpaceBarAndATypedLetterPickButArrowsDoNot() {
         Open("kat");
         ClickLetter('a');
@@ -353,7 +364,7 @@ class MainWindowTest : public QObject {
         });
         ClickLetter('t');
         QCOMPARE(text, QString("Je hebt het GOED!"));
-        QCOMPARE(title, QString("Prima Tim !"));
+        QCOMPARE(title, QString::fromUtf8("Prima \u2068Tim\u2069 !"));
         QCOMPARE(cellsBehind, QString("k|a|t|"));
         QVERIFY(chestOpen);
         QCOMPARE(Get<QLabel>("lblscore")->text(), QString("1"));
@@ -455,9 +466,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(host.InputBox("Hoe heet je ?", "Welkom", "Tim"), std::string("Zoë"));
     }
 
-    // A picture of the window in play at 1:1, for looking at it: build/tests/window.png.
+    // Pictures of the window in play at 1:1 and on a 3840 x 2160 screen, for looking at them:
+    // build/tests/window.png and window-3840x2160.png.
+    void drawsTheWindowInPlay_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1:1") << QSize() << "window.png";
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << "window-3840x2160.png";
+    }
     void drawsTheWindowInPlay() {
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
         Open("schatkist");
+        if (size.isValid()) {
+            window_->resize(size);
+            QTest::qWait(20);
+        }
         for (const char letter : {'s', 'a', 'e', 'k', 'o'}) {  // 'e' and 'o' are wrong
             ClickLetter(letter);
         }
@@ -467,7 +491,7 @@ class MainWindowTest : public QObject {
         const QPoint post =
             gallows->mapTo(window_.get(), W("Shpgalg_0")->geometry().center() + QPoint(2, 2));
         QCOMPARE(picture.pixelColor(post), QColor(0x80, 0x80, 0x80));
-        QVERIFY(picture.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/window.png")));
+        QVERIFY(picture.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + file));
     }
 
     // The game quits from inside a pause or a message box: at once, exit code 0, nothing after.

@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include "qt/controls.h"
 #include "qt/picture_book.h"
 
 namespace raadsloep::qt {
@@ -117,7 +118,94 @@ class PicturesTest : public QObject {
         QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     }
 
+    // Past what an 8K screen needs, the book renders no larger and the control draws that
+    // rendering scaled up, filling its whole area.
+    void picturesAreRenderedNoLargerThanAnEightKScreenNeeds() {
+        PictureBook book;
+        const QSize atOneToOne = FindPicture("picgalg")->size;
+        QCOMPARE(book.Pixmap("picgalg", atOneToOne * 10).size(), atOneToOne * 10);
+        const QSize largest = book.Pixmap("picgalg", atOneToOne * 200).size();
+        QVERIFY(largest.width() <= atOneToOne.width() * PictureBook::kLargestScale);
+        QVERIFY(largest.width() >= atOneToOne.width() * (PictureBook::kLargestScale - 0.1));
+
+        const auto& controls = MainWindowSpec().controls;
+        const ControlSpec& fin =
+            *std::find_if(controls.begin(), controls.end(),
+                          [](const ControlSpec& c) { return c.name == "imhaai"; });
+        QWidget window;
+        auto* image = new ImageControl(fin, book, &window);
+        const Scaler huge(55.0);  // a window of 32,000 pixels across
+        image->ApplyScale(huge);
+        image->move(0, 0);
+        window.resize(image->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage drawn = image->grab().toImage();
+        book.RenderWanted();
+        const QSize held = book.HeldSize("imhaai");
+        QVERIFY2(held.width() <= FindPicture("imhaai")->size.width() * PictureBook::kLargestScale,
+                 qPrintable(QString::number(held.width())));
+        const QImage shown =
+            image->grab().toImage().scaled(held, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage picture = book.Pixmap("imhaai", held).toImage();
+        QCOMPARE(drawn.size(), image->size());
+        QVERIFY2(MeanDifference(shown, picture) < 6,
+                 qPrintable(QString::number(MeanDifference(shown, picture))));
+    }
+
+    // A new size is drawn at once from the old rendering, scaled; the rendering for the new
+    // size comes when sizes have been left alone, for pictures not on screen too, and is
+    // what is drawn from then on.
+    void aNewSizeIsRenderedWhenSizesSettleNotWhilePainting() {
+        PictureBook book;
+        QWidget hidden;
+        book.Want("imzon", QSize(32, 32), &hidden);
+        book.Want("impirgemeen", QSize(129, 65), &hidden);
+        book.RenderWanted();
+        QCOMPARE(book.HeldSize("imzon"), QSize(32, 32));
+        QCOMPARE(book.HeldSize("impirgemeen"), QSize(129, 65));
+
+        book.Want("imzon", QSize(96, 96), &hidden);
+        book.Want("impirgemeen", QSize(387, 195), &hidden);  // never painted
+        QImage canvas(96, 96, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            book.Draw(painter, "imzon", canvas.rect());
+        }
+        QCOMPARE(book.HeldSize("imzon"), QSize(32, 32));  // nothing rendered while painting
+        QVERIFY(qAlpha(canvas.pixel(48, 48)) > 0);        // but the sun is there, scaled
+        QTRY_COMPARE(book.HeldSize("imzon"), QSize(96, 96));
+        QCOMPARE(book.HeldSize("impirgemeen"), QSize(387, 195));
+
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            book.Draw(painter, "imzon", canvas.rect());
+        }
+        QCOMPARE(canvas, RenderPicture("imzon", QSize(96, 96)));  // crisp: the real rendering
+
+        {
+            QWidget gone;  // a window that closes, as the splash does
+            book.Want("imhaai", QSize(37, 21), &gone);
+            book.RenderWanted();
+            QCOMPARE(book.HeldSize("imhaai"), QSize(37, 21));
+        }
+        book.RenderWanted();
+        QCOMPARE(book.HeldSize("imhaai"), QSize());
+        QCOMPARE(book.HeldSize("imzon"), QSize(96, 96));
+    }
+
   private:
+    static int MeanDifference(const QImage& a, const QImage& b) {
+        qint64 sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            }
+        }
+        return static_cast<int>(sum / (qint64(a.width()) * a.height()));
+    }
     static void Collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type != QtDebugMsg) {
             warnings_.append(message);

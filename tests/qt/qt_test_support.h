@@ -9,8 +9,10 @@
 #include <QtTest>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "qt/main_window.h"
 #include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
@@ -37,6 +39,22 @@ class OneWordDb {
   private:
     testing::TempFolder folder_;
 };
+
+// The window on `db`, not shown yet, with group 3, level 1 and its first word laid out for
+// `pupil`.
+inline std::unique_ptr<MainWindow> WindowWithFirstWord(const OneWordDb& db,
+                                                       const std::string& pupil) {
+    auto window = std::make_unique<MainWindow>(db.path());
+    auto& state = window->engine().state();
+    state.groupNumber = 3;
+    state.levelNumber = 1;
+    state.pupilName = pupil;
+    window->Handle([&] {
+        window->engine().FillLetterList();
+        window->engine().NewWord();
+    });
+    return window;
+}
 
 // Runs this test program again as a child that reads `variable` = `value` and the db folder
 // from RAADSLOEP_TEST_DB. The folder is made here: the child ends at once and cleans nothing up.

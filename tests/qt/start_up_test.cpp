@@ -67,7 +67,7 @@ class StartUpTest : public QObject {
         QVERIFY(window_->windowState() & Qt::WindowMaximized);
         QCOMPARE(window_->focusWidget(), W("cmdwoordraden"));
         QCOMPARE(window_->controls().Get<FrameControl>("frascore")->caption(),
-                 QString::fromUtf8("Score van Zoë"));
+                 QString::fromUtf8("Score van \u2068Zoë\u2069"));
         QCOMPARE(Caption("lblnivo"), QString("groep 3"));
         QCOMPARE(Caption("lblpakket"), QString("nivo 1"));
         QVERIFY(!W("cmd_0")->isEnabled() && W("cmd_1")->isEnabled());
@@ -94,7 +94,7 @@ class StartUpTest : public QObject {
             Press(prompt, "OK");
         });
         window_->Start();
-        QCOMPARE(splashPlace, QRect(70, 98, 479, 284));
+        QCOMPARE(splashPlace, QRect(70, 98, 479 + 8, 284 + 8));  // the double border around
         QVERIFY(splashTitle.isEmpty());
         QCOMPARE(name, QString("Raadsloep"));
     }
@@ -115,7 +115,7 @@ class StartUpTest : public QObject {
         QTest::addColumn<QString>("opening");
         QTest::addColumn<int>("icon");
         QTest::newRow("mnuinfo") << "mnuinfo"
-                                 << "Met Kobalde's Raadsloep voor Windows 3.1"
+                                 << "Met Kobalde's Raadsloep voor Linux"
                                  << int(QMessageBox::Information);
         QTest::newRow("mnuregels")
             << "mnuregels"
@@ -153,6 +153,44 @@ class StartUpTest : public QObject {
         QCOMPARE(title, QString("Wat maak je me nou ?!"));
         QVERIFY(window_->isVisible());
         QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
+    }
+
+    // Without a desktop the game says so in Dutch and ends with 1, before Qt would abort.
+    void withoutADesktopTheGameSaysSoInDutch_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no display at all") << ""
+                                           << "";
+        QTest::newRow("a display nobody answers") << ""
+                                                  << ":987";
+        QTest::newRow("X11 asked for, no display") << "xcb"
+                                                   << "";
+        QTest::newRow("a platform that is not installed") << "bestaatniet"
+                                                          << ":987";
+    }
+    void withoutADesktopTheGameSaysSoInDutch() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            env.remove(name);
+        }
+        if (!platform.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", platform);
+        }
+        if (!display.isEmpty()) {
+            env.insert("DISPLAY", display);
+        }
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(RAADSLOEP_GAME), {});
+        QVERIFY(game.waitForFinished(15000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        const QString said = QString::fromUtf8(game.readAllStandardError());
+        QVERIFY2(said.startsWith("Raadsloep heeft een grafisch bureaublad nodig"),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("reinstall"), qPrintable(said));
     }
 
     // Yes to "Stoppen", or closing the window, ends the program at once with exit code 0.

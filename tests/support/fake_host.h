@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "support/code_point_shape.h"
 
 namespace raadsloep::testing {
 
@@ -63,6 +64,8 @@ class FakeHost : public Host {
     double Random() override { return random; }
 
     void SeedRandom() override { ++seeds; }
+
+    TextShape ShapeOf(std::string_view utf8) override { return CodePointShape(utf8); }
 
     // What the dialogs answer, in order.
     std::deque<std::string> typed;

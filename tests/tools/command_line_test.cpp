@@ -153,10 +153,16 @@ TEST_F(WoordenTest, LeesOnAFolderOrNothing) {
 TEST(WoordenUse, HelpAndWrongUse) {
     const ToolRun help = Woorden({"--help"});
     EXPECT_EQ(help.code, kExitDone);
-    EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf LIJST.txt BESTAND.kwl"));
+    EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl"));
 
-    for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {}, {"schrijf", "a.txt"}, {"lees"}, {"lees", "a", "b"}, {"maak", "x"}}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{},
+                                               {"schrijf", "a.txt"},
+                                               {"schrijf", "--vervang", "a.txt"},
+                                               {"schrijf", "--vervng", "a.txt", "b.kwl"},
+                                               {"lees"},
+                                               {"lees", "a", "b"},
+                                               {"maak", "x"}}) {
         const ToolRun run = Woorden(arguments);
         EXPECT_EQ(run.code, kExitWrongUse);
         EXPECT_THAT(run.err, HasSubstr("Gebruik:"));

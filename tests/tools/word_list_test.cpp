@@ -92,8 +92,107 @@ TEST(ParseWordList, RefusesMoreWordsThanAFileCanHold) {
     }
     const auto parsed = Parse(list);
     ASSERT_EQ(parsed.problems.size(), 1U);
-    EXPECT_THAT(parsed.problems[0].message, HasSubstr("32770 woorden"));
+    // Reading stops at the first word past the limit: word 32766, after five level headers.
+    EXPECT_EQ(parsed.problems[0].line, 32765 + 5 + 1);
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("meer dan 32765 woorden"));
     EXPECT_THAT(parsed.problems[0].message, HasSubstr("hoogstens 32765"));
+}
+
+// The same five words, however the list was saved and its headers were written.
+struct Spelling {
+    const char* name;
+    std::string bytes;
+};
+
+class SpellingTest : public ::testing::TestWithParam<Spelling> {};
+
+TEST_P(SpellingTest, GivesTheSameLevels) {
+    const auto parsed = Parse(GetParam().bytes);
+    EXPECT_THAT(parsed.problems, IsEmpty());
+    EXPECT_EQ(parsed.levels, Parse(SmallList()).levels);
+}
+
+std::string Utf16(std::string_view text, bool little) {
+    std::string bytes;
+    for (const char c : text) {
+        bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+// A list whose "\r\n" after "vis" falls across the reader's 64 kB chunks.
+std::string LineEndAcrossChunks() {
+    const std::string start = "[nivo 1]\n";
+    const std::string comment = "# " + std::string(64 * 1024 - start.size() - 2 - 4, '-') + "\n";
+    return start + comment +
+           "vis\r\n[nivo 2]\nmaan\n[nivo 3]\nkast\n[nivo 4]\nschool\n[nivo 5]\ntijger\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SpellingTest,
+    ::testing::Values(
+        Spelling{"Headers",
+                 "[Nivo 1]\nvis\n[ niveau 2 ]\nmaan\n[NIVO3]\nkast\n[\tnivo 4 ]\nschool\n"
+                 "[Niveau  5]\ntijger\n"},
+        Spelling{"BareCarriageReturns",
+                 "[nivo 1]\rvis\r[nivo 2]\rmaan\r\r[nivo 3]\rkast\r[nivo 4]\r"
+                 "school\r[nivo 5]\rtijger"},
+        Spelling{"Utf16LittleEndian", "\xFF\xFE" + Utf16(SmallList(), true)},
+        Spelling{"Utf16BigEndian", "\xFE\xFF" + Utf16(SmallList(), false)},
+        Spelling{"Utf16WithoutMark", Utf16(SmallList(), true)},
+        // U+1F30A, a wave, as a surrogate pair in a comment
+        Spelling{"Utf16Surrogates", "\xFF\xFE" + Utf16("# ", true) + "\x3C\xD8\x0A\xDF" +
+                                        Utf16("\r\n" + SmallList(), true)},
+        Spelling{"LineEndAcrossChunks", LineEndAcrossChunks()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseWordList, AfterAnUnknownHeaderOnlyThatHeaderIsBlamed) {
+    const auto parsed = Parse(
+        "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo drie]\nKast\nkast\n[nivo 4]\nschool\n[nivo "
+        "5]\ntijger\n");
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    EXPECT_EQ(parsed.problems[0].line, 5);
+    EXPECT_THAT(parsed.problems[0].message, HasSubstr("onbekende regel \"[nivo drie]\""));
+}
+
+TEST(ParseWordList, ListsTwentyProblemsAndCountsTheRest) {
+    std::string list = "[nivo 1]\n";
+    for (int k = 0; k < 411; ++k) {
+        list += "Kat\n";
+    }
+    const auto parsed = Parse(list);
+    ASSERT_EQ(parsed.problems.size(), 21U);
+    EXPECT_EQ(parsed.problems[19].line, 21);
+    // 411 words, and four levels missing, and unequal levels
+    EXPECT_EQ(parsed.problems[20].message, "\u2026 en nog 396 fouten");
+}
+
+TEST(ParseWordList, KeepsAShortPartOfALongLine) {
+    const std::string line = "a" + std::string(5000, 'z') + "\xC3\xA9";
+    const auto parsed = Parse(SmallList(line + "\n"));
+    ASSERT_EQ(parsed.problems.size(), 2U);
+    EXPECT_EQ(parsed.problems[0].message,
+              "\"a" + std::string(39, 'z') +
+                  "\u2026\" heeft meer dan 4096 letters; een woord mag er "
+                  "hoogstens 16 hebben");
+}
+
+TEST(ParseWordList, StopsAtWhatIsNoTextInUtf8) {
+    const auto binary = Parse(SmallList() + std::string("vis\0\0\x01", 6));
+    ASSERT_EQ(binary.problems.size(), 1U);
+    EXPECT_EQ(binary.problems[0].line, 0);  // seen in the first bytes: the whole file
+    EXPECT_THAT(binary.problems[0].message, HasSubstr("dit is geen tekstbestand"));
+
+    std::string random(2000, '\0');
+    for (std::size_t k = 0; k < random.size(); ++k) {
+        random[k] = static_cast<char>(0x80 + (k * 37) % 0x7F);  // no NUL, hardly any UTF-8
+    }
+    EXPECT_THAT(Parse(random).problems.at(0).message, HasSubstr("dit is geen tekstbestand"));
+
+    const auto latin = Parse(SmallList("caf\xE9\n") + "na\xEF" "ef\n");
+    ASSERT_EQ(latin.problems.size(), 1U);
+    EXPECT_EQ(latin.problems[0].line, 7);
+    EXPECT_THAT(latin.problems[0].message, HasSubstr("bewaar de lijst als UTF-8"));
 }
 
 TEST(FormatWordList, WritesTheFormatItReads) {

@@ -102,12 +102,12 @@ TEST_F(Game, ALetterFillsEveryCellItStandsIn) {
 }
 
 TEST_F(Game, AWrongLetterLeavesTheListDrawsAPartAndFrowns) {
-    Start({"Kat"});
+    Start({"kat"});
     bool frowning = false;
     host.insidePause.push_back([&] { frowning = scene.Frowning(); });
-    Pick('k');  // exact comparison: "k" is not "K"
+    Pick('o');
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
-    EXPECT_FALSE(Has('k'));
+    EXPECT_FALSE(Has('o'));
     EXPECT_EQ(turn().wrongCount, 1);
     EXPECT_TRUE(picture().Shpgalg[0]);
     EXPECT_EQ(PartsShown(), 1);
@@ -135,7 +135,7 @@ TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
     Pick('p');
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text, "Je hebt het GOED!");
-    EXPECT_EQ(host.messages[0].title, "Prima Tim !");
+    EXPECT_EQ(host.messages[0].title, "Prima \u2068Tim\u2069 !");
     EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
 
     EXPECT_EQ(turn().score, 1);
@@ -166,7 +166,7 @@ struct WholeWordCase {
 
 class WholeWordTest : public Game, public ::testing::WithParamInterface<WholeWordCase> {};
 
-TEST_P(WholeWordTest, IsJudgedExactly) {
+TEST_P(WholeWordTest, IsJudgedWithoutBlanksAroundItOrCapitals) {
     const WholeWordCase& c = GetParam();
     Start({c.word, "volgende"});
     Pick('a');
@@ -175,7 +175,7 @@ TEST_P(WholeWordTest, IsJudgedExactly) {
     if (c.typed != nullptr) {
         host.typed.push_back(c.typed);
     }
-    host.insideMessage.push_back([&] { EXPECT_THAT(Cells(), ElementsAre("Z", "e", "e")); });
+    host.insideMessage.push_back([&] { EXPECT_THAT(Cells(), ElementsAre("z", "e", "e")); });
     engine.OnWoordRadenClick();
     ASSERT_EQ(host.inputs.size(), 1U);
     EXPECT_EQ(host.inputs[0].prompt, "Geef het woord");
@@ -185,7 +185,8 @@ TEST_P(WholeWordTest, IsJudgedExactly) {
     if (c.wins) {
         EXPECT_EQ(turn().score, 1);
         EXPECT_EQ(turn().currentWord, "volgende");
-    } else if (c.typed == nullptr || std::string(c.typed).empty()) {
+    } else if (c.typed == nullptr ||
+               std::string(c.typed).find_first_not_of(" \t") == std::string::npos) {
         EXPECT_EQ(turn(), before);
         EXPECT_EQ(picture(), pictureBefore);
         EXPECT_TRUE(host.messages.empty());
@@ -198,16 +199,19 @@ TEST_P(WholeWordTest, IsJudgedExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Typed, WholeWordTest,
-    ::testing::Values(WholeWordCase{"Cancelled", "Zee", nullptr, false},
-                      WholeWordCase{"Empty", "Zee", "", false},
-                      WholeWordCase{"BlanksOnly", "Zee", "   ", false},
-                      WholeWordCase{"OtherCase", "Zee", "zee", false},
-                      WholeWordCase{"ExtraBlank", "Zee", "Zee ", false},
-                      // "Z" is no letter in the list: only the whole word can supply it
-                      WholeWordCase{"Right", "Zee", "Zee", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Typed, WholeWordTest,
+                         ::testing::Values(WholeWordCase{"Cancelled", "zee", nullptr, false},
+                                           WholeWordCase{"Empty", "zee", "", false},
+                                           WholeWordCase{"BlanksOnly", "zee", " \t ", false},
+                                           WholeWordCase{"Right", "zee", "zee", true},
+                                           WholeWordCase{"Capitals", "zee", "ZeE", true},
+                                           WholeWordCase{"BlanksAround", "zee", "\t zee  ", true},
+                                           WholeWordCase{"BlankInside", "zee", "z ee", false},
+                                           WholeWordCase{"Longer", "zee", "zeer", false},
+                                           WholeWordCase{"Shorter", "zee", "ze", false},
+                                           WholeWordCase{"AccentedLetter", "zee", "ze\xC3\xA9",
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
     Start({"kip", "zon"});
@@ -233,7 +237,7 @@ TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
     EXPECT_EQ(host.pauses.size(), 8U);  // no frown at the ninth
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text, "het goede woord was:  kip");
-    EXPECT_EQ(host.messages[0].title, "Jammer Tim , je hangt !");
+    EXPECT_EQ(host.messages[0].title, "Jammer \u2068Tim\u2069 , je hangt !");
 
     EXPECT_EQ(turn().turnCount, 1);
     EXPECT_EQ(turn().score, 0);
@@ -413,12 +417,83 @@ TEST_F(Game, ABadFileIsToldOnceUntilTheNextChoice) {
     EXPECT_FALSE(turn().cmdwoordradenEnabled);
 }
 
-TEST_F(Game, AWordTooLongForTheCellsIsRefused) {
-    Start({"zeventienletterss"});
+struct RefusedWordCase {
+    const char* name;
+    std::string word;
+    const char* says;
+};
+
+class RefusedWordTest : public Game, public ::testing::WithParamInterface<RefusedWordCase> {};
+
+// A word the letter row cannot spell would hang the pupil whatever they pick.
+TEST_P(RefusedWordTest, IsToldOnceAndNothingIsLaidOut) {
+    const RefusedWordCase& c = GetParam();
+    Start({c.word});
     ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_THAT(host.messages[0].text, HasSubstr("te lang"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("/spel/db/3.kwl"));
+    EXPECT_THAT(host.messages[0].text, HasSubstr(c.says));
+    EXPECT_THAT(host.messages[0].text, HasSubstr("raadsloep-woorden"));
+    EXPECT_THAT(host.messages[0].text, ::testing::Not(HasSubstr("kunnen niet gelezen")));
     EXPECT_EQ(turn().wordLength, 0);
     EXPECT_TRUE(Cells().empty());
+    EXPECT_TRUE(turn().lstletters.empty());
+    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+
+    words = {c.word};  // start-up lays out the first word a second time
+    engine.FillLetterList();
+    engine.NewWord();
+    EXPECT_EQ(host.messages.size(), 1U);
+}
+
+void PrintTo(const RefusedWordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const char* const kNotWordFile = "is geen woordbestand dat Raadsloep kan lezen";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, RefusedWordTest,
+    ::testing::Values(RefusedWordCase{"Seventeen", "zeventienletterss",
+                                      "een woord van meer dan 16 letters"},
+                      RefusedWordCase{"Capital", "Kat", kNotWordFile},
+                      RefusedWordCase{"Accent", "caf\xC3\xA9", kNotWordFile},
+                      RefusedWordCase{"Blank", "zee ", kNotWordFile},
+                      RefusedWordCase{"ScrambledBytes", "+!5\x7F", kNotWordFile},
+                      RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The box about the next word stands over the whole state that the turn left.
+TEST_F(Game, ARefusedNextWordIsToldOverTheSettledCountersAndTheClosedChest) {
+    Start({"kip", "Kip"});
+    host.insideMessage.push_back([] {});  // "Je hebt het GOED!"
+    host.insideMessage.push_back([&] {
+        EXPECT_EQ(turn().lblscore, "1");
+        EXPECT_EQ(turn().lblpogingen, "1");
+        EXPECT_EQ(turn().Label3, "beurt");
+        EXPECT_TRUE(picture().imdicht);
+        EXPECT_FALSE(picture().imshark);
+        EXPECT_TRUE(Cells().empty());
+    });
+    host.typed.push_back("kip");
+    engine.OnWoordRadenClick();
+    ASSERT_EQ(host.messages.size(), 2U);
+    EXPECT_THAT(host.messages[1].text, HasSubstr(kNotWordFile));
+    EXPECT_EQ(turn().score, 1);
+}
+
+TEST_F(Game, ARefusedWordAfterHangingIsToldOverTheNewCount) {
+    Start({"kip", "Kip"});
+    host.insideMessage.push_back([] {});  // "het goede woord was:"
+    host.insideMessage.push_back([&] {
+        EXPECT_EQ(turn().lblpogingen, "1");
+        EXPECT_EQ(PartsShown(), 0);
+        EXPECT_TRUE(picture().imzon);
+    });
+    for (const char letter : std::string("abcdefghj")) {
+        Pick(letter);
+    }
+    ASSERT_EQ(host.messages.size(), 2U);
+    EXPECT_THAT(host.messages[1].text, HasSubstr(kNotWordFile));
 }
 
 TEST_F(Game, AFailedWordInsideTheFrownIsNoWinForTheInterruptedPick) {

@@ -20,7 +20,7 @@ TEST(InfoAndRules, ShowTheirTextsWithEveryBlank) {
     ASSERT_EQ(host.messages.size(), 2U);
 
     EXPECT_EQ(host.messages[0].text,
-              "Met Kobalde's Raadsloep voor Windows 3.1 of hoger kun je woorden raden op 6 x 5 "
+              "Met Kobalde's Raadsloep voor Linux kun je woorden raden op 6 x 5 "
               "niveaus. Veel plezier !          Raadsloep, een woordspel voor de basisschool");
     EXPECT_EQ(host.messages[0].title, "Kobalde's Raadsloep");
     EXPECT_EQ(host.messages[0].style, MessageStyle::kOkInformation);

@@ -43,7 +43,7 @@ class Classroom : public ::testing::Test {
         state.levelNumber = kFirstLevel;
         state.pupilName = "Sanne";
         state.previousName = "Sanne";
-        window.frascore = "Score van Sanne";
+        window.frascore = ScoreCaption("Sanne");
         window.cmdEnabled[0] = false;
         window.knopEnabled[0] = false;
         engine.FillLetterList();
@@ -97,42 +97,44 @@ class Classroom : public ::testing::Test {
     Pupils pupils{host, engine, window};
 };
 
+TEST(ScoreCaption, IsolatesTheNameInItsOwnDirection) {
+    EXPECT_EQ(ScoreCaption("\u05E9\u05DC\u05D5\u05DD"),
+              "Score van \u2068\u05E9\u05DC\u05D5\u05DD\u2069");
+}
+
 // Names given after "Nieuwe leerling": accepted as typed, or refused with a message.
 
 struct NameCase {
     const char* name;
     std::string typed;
-    bool accepted;
+    const char* refusal;  // the message, or nullptr for a name that is taken
     friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NameTest : public Classroom, public ::testing::WithParamInterface<NameCase> {};
 
-std::string Times(int count, const std::string& text) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) {
-        repeated += text;
-    }
-    return repeated;
-}
+const char* const kTooLong = "Je naam is te lang. Geef een naam met hoogstens 12 letters.";
+const char* const kHidden =
+    "In je naam staat een teken dat je niet kunt zien. Typ je naam met gewone letters.";
 
-TEST_P(NameTest, IsAcceptedUpToTwelveCharacters) {
+// The characters are counted by the host (here one per code point); the rules are the game's.
+TEST_P(NameTest, IsAcceptedUpToTwelveCharactersWithoutHiddenOnes) {
     const NameCase& c = GetParam();
     Start({"kip", "zon", "vis"});
     host.typed = {c.typed, "Tim"};
     pupils.OnCmdnllClick();
 
-    const std::string expectedName = c.accepted ? c.typed : "Tim";
+    const std::string expectedName = c.refusal == nullptr ? c.typed : "Tim";
     EXPECT_EQ(turn().pupilName, expectedName);
     EXPECT_EQ(turn().previousName, expectedName);
-    EXPECT_EQ(window.frascore, "Score van " + expectedName);
-    if (c.accepted) {
+    EXPECT_EQ(window.frascore, "Score van \u2068" + expectedName + "\u2069");
+    if (c.refusal == nullptr) {
         EXPECT_EQ(host.inputs.size(), 1U);
         EXPECT_TRUE(host.messages.empty());
         return;
     }
     ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].text, "Je naam is te lang. Geef een naam met hoogstens 12 letters.");
+    EXPECT_EQ(host.messages[0].text, c.refusal);
     EXPECT_EQ(host.messages[0].title, "Oeps !");
     EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
     ASSERT_EQ(host.inputs.size(), 2U);
@@ -141,20 +143,14 @@ TEST_P(NameTest, IsAcceptedUpToTwelveCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, NameTest,
-    ::testing::Values(NameCase{"TwelveLetters", "Anne-Marieke", true},
-                      NameCase{"ThirteenLetters", "Anne-Mariekes", false},
-                      NameCase{"TwoBlanks", "  ", true},
-                      NameCase{"BlanksAroundAreKept", " Tim ", true},
-                      NameCase{"TwelvePrecomposedZoe", Times(4, "Zo\u00EB"), true},
-                      NameCase{"TwelveCombiningZoe", Times(4, "Zoe\u0308"), true},
-                      NameCase{"ThirteenCombining", Times(4, "Zoe\u0308") + "e\u0308", false},
-                      NameCase{"Ayse", "Ay\u015Fe", true},
-                      NameCase{"TwelveJoinedFamilies",
-                               Times(12, "\U0001F468\u200D\U0001F469\u200D\U0001F467"), true},
-                      NameCase{"ThirteenJoinedFamilies",
-                               Times(13, "\U0001F468\u200D\U0001F469\u200D\U0001F467"), false},
-                      NameCase{"TwelveBrokenBytes", std::string(12, '\xFF'), true},
-                      NameCase{"ThirteenBrokenBytes", std::string(13, '\xFF'), false}),
+    ::testing::Values(NameCase{"TwelveLetters", "Anne-Marieke", nullptr},
+                      NameCase{"ThirteenLetters", "Anne-Mariekes", kTooLong},
+                      NameCase{"TwoBlanks", "  ", nullptr},
+                      NameCase{"BlanksAroundAreKept", " Tim ", nullptr},
+                      NameCase{"TwelveTwoByteLetters", "Zo\u00EBZo\u00EBZo\u00EBZo\u00EB", nullptr},
+                      NameCase{"Bell", "Ti\am", kHidden}, NameCase{"TabAtTheEnd", "Tim\t", kHidden},
+                      // the hidden character is what to mend, also in a name too long
+                      NameCase{"LongWithAControl", "Anne-Mariekes\x1B", kHidden}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Classroom, TheFirstPromptComesBackOnCancelAndThenSkipsTheGroupChoice) {
@@ -168,7 +164,7 @@ TEST_F(Classroom, TheFirstPromptComesBackOnCancelAndThenSkipsTheGroupChoice) {
         EXPECT_EQ(prompt.defaultText, "");
     }
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(window.frascore, "Score van Tim");
+    EXPECT_EQ(window.frascore, ScoreCaption("Tim"));
     EXPECT_EQ(turn().previousName, "Tim");
     EXPECT_TRUE(asked.empty());  // a cancel counts as taking the name back: no new word
 }
@@ -214,7 +210,7 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
         EXPECT_EQ(turn().lstletters.size(), 26U) << name;
         EXPECT_TRUE(GallowsEmpty()) << name;
         EXPECT_THAT(asked, ElementsAre(Asked{3, 1})) << name;
-        EXPECT_EQ(window.frascore, "Score van " + name);
+        EXPECT_EQ(window.frascore, ScoreCaption(name));
         EXPECT_EQ(turn().previousName, name);
     }
 }
@@ -265,7 +261,7 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
     EXPECT_TRUE(GallowsEmpty());
     EXPECT_TRUE(scene.state().imregen);  // the weather is not the buttons' business
     EXPECT_EQ(turn().pupilName, "Sanne");
-    EXPECT_EQ(window.frascore, "Score van Sanne");
+    EXPECT_EQ(window.frascore, ScoreCaption("Sanne"));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -314,6 +310,29 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       {6, 3},
                                                       "uil"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A word that cannot be played is told over the choice already made, not the one before.
+TEST_F(Classroom, ABoxAboutTheNewWordStandsOverTheNewChoice) {
+    Start({"kip"});
+    std::vector<WindowState> seen;
+    const auto look = [&] { seen.push_back(window); };
+    host.insideMessage = {look, look, look};
+    words = {"Zon"};
+    pupils.SelectGroup(2);
+    words = {"Zon"};
+    pupils.SelectLevel(3);
+    words = {"Zon"};
+    host.typed = {"Tim"};
+    pupils.OnCmdnllClick();
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_FALSE(seen[0].cmdEnabled[2]);
+    EXPECT_TRUE(seen[0].cmdEnabled[0]);
+    EXPECT_EQ(seen[0].lblnivo, "groep 5");
+    EXPECT_FALSE(seen[1].knopEnabled[3]);
+    EXPECT_TRUE(seen[1].knopEnabled[0]);
+    EXPECT_EQ(seen[1].lblpakket, "nivo 4");
+    EXPECT_EQ(seen[2].frascore, ScoreCaption("Tim"));
+}
 
 TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
     Start({"kip"});

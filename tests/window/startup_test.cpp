@@ -126,7 +126,7 @@ TEST_P(FirstStateTest, IsGroupThreeLevelOneWithAFreshWordAndTheName) {
     const auto& turn = launch.turn();
     const auto& window = launch.window;
     EXPECT_EQ(turn.pupilName, "Tim");
-    EXPECT_EQ(window.frascore, "Score van Tim");
+    EXPECT_EQ(window.frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(window.lblnivo, "groep 3");
     EXPECT_EQ(window.lblpakket, "nivo 1");
     EXPECT_THAT(window.cmdEnabled, ElementsAre(false, true, true, true, true, true));
@@ -159,7 +159,7 @@ TEST(Startup, AMissingWordFileGivesAWindowWithoutLetterCells) {
     launch.host.typed = {"Tim"};
     launch.startup.OnForm1Load();
     EXPECT_TRUE(launch.Cells().empty());
-    EXPECT_EQ(launch.window.frascore, "Score van Tim");
+    EXPECT_EQ(launch.window.frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.shell.calls.back(), "ShowMainWindow");
 }
 
@@ -168,7 +168,7 @@ TEST(Startup, AMissingWordFileGivesAWindowWithoutLetterCells) {
 template <typename LaunchType>
 void ExpectTheRestOfTheStart(const LaunchType& launch, const std::string& word) {
     EXPECT_EQ(launch.turn().pupilName, "Tim");
-    EXPECT_EQ(launch.window.frascore, "Score van Tim");
+    EXPECT_EQ(launch.window.frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.turn().currentWord, word);
     EXPECT_EQ(launch.turn().lstletters.size(), 26U);
     EXPECT_EQ(launch.turn().groupNumber, 3);

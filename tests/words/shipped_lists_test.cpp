@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <hunspell/hunspell.hxx>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -14,12 +15,16 @@
 #include "raadsloep/word_file_key.h"
 #include "woorden/word_file_inspector.h"
 #include "woorden/word_list.h"
+#include "words/list_checks.h"
 #include "wordstore/word_choice.h"
 
 namespace raadsloep::woorden {
 namespace {
 
 constexpr int kMinimumLevelSize = 60;
+constexpr std::size_t kMostWordsOnOneLead = 3;
+constexpr int kFirstGroup = 3;
+constexpr int kLastGroup = 8;
 const std::string kWordsFolder = std::string(RAADSLOEP_SOURCE_DIR) + "/data/words/";
 
 std::set<std::string> ReadWordSet(const std::string& path) {
@@ -125,8 +130,119 @@ TEST_P(ShippedListTest, ItsBuiltWordFileGivesTheListBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, ShippedListTest, ::testing::Range(3, 9),
+std::set<std::string> WordsOfGroup(int group) {
+    std::set<std::string> words;
+    for (const auto& level : ParseShipped(group).levels) {
+        words.insert(level.begin(), level.end());
+    }
+    return words;
+}
+
+// A diminutive stands only where its base does not: boompje, but then no boom in the group.
+TEST_P(ShippedListTest, HoldsNoPluralOrDiminutiveOfItsOwnWords) {
+    for (const auto& [form, base] : FormsOfOtherWords(WordsOfGroup(GetParam()))) {
+        ADD_FAILURE() << form << " is a plural or diminutive of " << base << ", also in the group";
+    }
+}
+
+TEST_P(ShippedListTest, BuildsNoLevelOnOneLeadingWord) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const std::set<std::string> group = WordsOfGroup(GetParam());
+    const IsWord isWord = [&group](const std::string& word) {
+        return group.contains(word) || Spelling().InDictionaries(word);
+    };
+    const ParsedList parsed = ParseShipped(GetParam());
+    for (int level = 0; level < wordstore::kLevelCount; ++level) {
+        for (const auto& [lead, words] :
+             LeadsSharedByMoreThan(parsed.levels[level], isWord, kMostWordsOnOneLead)) {
+            ADD_FAILURE() << "nivo " << level + 1 << ": " << words.size() << " words on " << lead
+                          << ": " << ::testing::PrintToString(words);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ShippedListTest, ::testing::Range(kFirstGroup, kLastGroup + 1),
                          [](const auto& info) { return "groep" + std::to_string(info.param); });
+
+TEST(ShippedLists, GiveEveryWordToOneGroupOnly) {
+    std::map<std::string, std::vector<int>> groupsOf;
+    for (int group = kFirstGroup; group <= kLastGroup; ++group) {
+        for (const auto& word : WordsOfGroup(group)) {
+            groupsOf[word].push_back(group);
+        }
+    }
+    for (const auto& [word, groups] : groupsOf) {
+        if (groups.size() > 1) {
+            ADD_FAILURE() << word << " stands in groep " << ::testing::PrintToString(groups)
+                          << "; the higher group takes another word";
+        }
+    }
+}
+
+TEST(ListChecks, SeeThePluralsAndDiminutivesOfAWord) {
+    const std::vector<std::pair<std::string, std::string>> forms = {
+        {"bom", "bommen"},       {"boom", "bomen"},           {"huis", "huizen"},
+        {"duif", "duiven"},      {"raaf", "raven"},           {"laars", "laarzen"},
+        {"ei", "eieren"},        {"kalf", "kalveren"},        {"kind", "kinderen"},
+        {"koe", "koeien"},       {"haai", "haaien"},          {"tante", "tantes"},
+        {"kip", "kippetje"},     {"boom", "boompje"},         {"ring", "ringetje"},
+        {"zon", "zonnetje"},     {"auto", "autootje"},        {"kop", "kopje"},
+        {"cijfer", "cijfertje"}, {"poffertje", "poffertjes"}, {"stoel", "stoeltjes"}};
+    for (const auto& [base, form] : forms) {
+        EXPECT_THAT(FormsOfOtherWords({base, form, "vis"}),
+                    ::testing::ElementsAre(FormOf{form, base}));
+    }
+}
+
+TEST(ListChecks, LeaveWordsAloneThatOnlyLookLikeForms) {
+    // kopen is no plural of kop (koppen), bomen none of bom, experimenteren a verb.
+    const std::vector<std::set<std::string>> groups = {
+        {"kop", "kopen"},     {"bom", "bomen"},
+        {"bak", "bakker"},    {"kok", "koken"},
+        {"mol", "molen"},     {"ring", "kring"},
+        {"boom", "boomstam"}, {"experiment", "experimenteren"}};
+    for (const auto& group : groups) {
+        EXPECT_THAT(FormsOfOtherWords(group), ::testing::IsEmpty())
+            << ::testing::PrintToString(group);
+    }
+}
+
+TEST(ListChecks, FindALevelPaddedWithOneLeadingWord) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> padded = {
+        {"thee", {"theepot", "theedoek", "theelepel", "theezakje", "kat"}},
+        {"gym", {"gymzaal", "gymschoen", "gymles", "gymtas"}},
+        {"baby", {"babybad", "babyfoon", "babykamer", "babypop"}},
+        {"lieveling", {"lievelingsdier", "lievelingseten", "lievelingskleur", "lievelingsboek"}},
+        {"vakantie", {"vakantiehuis", "vakantiefoto", "vakantieland", "vakantiereis"}}};
+    for (const auto& [lead, level] : padded) {
+        const auto shared = LeadsSharedByMoreThan(level, isWord, kMostWordsOnOneLead);
+        ASSERT_EQ(shared.size(), 1u) << lead;
+        EXPECT_EQ(shared.front().lead, lead);
+        EXPECT_EQ(shared.front().words.size(), 4u) << lead;
+        // Three are variety enough.
+        EXPECT_THAT(
+            LeadsSharedByMoreThan({level.begin(), level.begin() + 3}, isWord, kMostWordsOnOneLead),
+            ::testing::IsEmpty())
+            << lead;
+    }
+}
+
+TEST(ListChecks, LeaveHonestLevelsAlone) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    const std::vector<std::vector<std::string>> honest = {
+        // zeepbel and zeef start with zee, but are not built on it.
+        {"zeehond", "zeester", "zeepbel", "zeef", "zeeman"},
+        {"verkleden", "verstoppen", "versieren", "verhuizen", "vergiet"},
+        {"schoen", "school", "schaap", "schaar", "schep"},
+        {"bakker", "bakken", "bakfiets", "bakje"}};
+    for (const auto& level : honest) {
+        EXPECT_THAT(LeadsSharedByMoreThan(level, isWord, kMostWordsOnOneLead), ::testing::IsEmpty())
+            << ::testing::PrintToString(level);
+    }
+}
 
 TEST(AllowedWords, AreOnlyWordsTheDictionariesLack) {
     for (const auto& word : Spelling().Allowed()) {

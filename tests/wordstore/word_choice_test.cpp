@@ -2,8 +2,12 @@
 #include "wordstore/word_choice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 
@@ -182,6 +186,51 @@ INSTANTIATE_TEST_SUITE_P(
             "FolderNamedLikeTheFile",
             [](const TempFolder& f) { std::filesystem::create_directories(f.path() / "db/3.kwl"); },
             WordProblem::kUnreadable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Special files in the word file's place: each is refused at once as unreadable. The pick runs
+// in a child that an alarm ends, so a reader that waits on the file fails the test, not hangs it.
+struct SpecialFileCase {
+    const char* name;
+    bool (*make)(const std::string& path);  // false where this system cannot make it
+    friend void PrintTo(const SpecialFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SpecialFileTest : public ::testing::TestWithParam<SpecialFileCase> {};
+
+TEST_P(SpecialFileTest, IsUnreadableWithoutWaiting) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "db");
+    if (!GetParam().make(folder / "db/3.kwl")) {
+        GTEST_SKIP() << "cannot make this special file here";
+    }
+    const WordChooser chooser(folder.path().string(), [] { return 0.5; });
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            const PickedWord picked = chooser.PickWord(3, 1);
+            std::_Exit(picked.problem == WordProblem::kUnreadable && picked.word.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SpecialFileTest,
+    ::testing::Values(
+        // Opening a FIFO without a writer waits for one.
+        SpecialFileCase{"Fifo",
+                        [](const std::string& path) { return ::mkfifo(path.c_str(), 0644) == 0; }},
+        SpecialFileCase{"LinkToFifo",
+                        [](const std::string& path) {
+                            const std::string fifo = path + ".fifo";
+                            return ::mkfifo(fifo.c_str(), 0644) == 0 &&
+                                   ::symlink(fifo.c_str(), path.c_str()) == 0;
+                        }},
+        // A device that gives zero bytes without end: one endless line.
+        SpecialFileCase{"EndlessDevice",
+                        [](const std::string& path) {
+                            return ::mknod(path.c_str(), S_IFCHR | 0644, ::makedev(1, 5)) == 0;
+                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordChoiceTest, EachPickReadsTheFileAfreshAndDrawsOnce) {

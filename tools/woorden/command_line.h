@@ -16,4 +16,8 @@ inline constexpr int kExitWrongUse = 2;
 int RunCommand(const std::vector<std::string>& arguments, std::string_view key, std::ostream& out,
                std::ostream& err);
 
+// Closes the program's standard output at its end; when what was written to it did not all
+// arrive, says so on `err` and turns a success into kExitRefused.
+int CloseStandardOutput(int code, std::ostream& err);
+
 }  // namespace raadsloep::woorden

@@ -1,4 +1,5 @@
 // raadsloep-woorden: writes the game's word files from plain lists, and reads them back.
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "woorden/command_line.h"
 
 int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");  // the C library's own messages in the user's language
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return raadsloep::woorden::RunCommand(arguments, raadsloep::wordstore::wordFileKey, std::cout,
-                                          std::cerr);
+    const int code = raadsloep::woorden::RunCommand(arguments, raadsloep::wordstore::wordFileKey,
+                                                    std::cout, std::cerr);
+    return raadsloep::woorden::CloseStandardOutput(code, std::cerr);
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "woorden/list_reader.h"
+
 namespace raadsloep::woorden {
 
 bool HasFatal(const Problems& problems) {
@@ -23,38 +25,6 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem) {
     return text;
 }
 
-namespace {
-
-// Whether the text is well-formed UTF-8 (then its letters, say "é", are shown as they are).
-bool IsUtf8(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        std::size_t extra = 0;
-        if (lead >= 0xF0 && lead < 0xF8) {
-            extra = 3;
-        } else if (lead >= 0xE0) {
-            extra = lead < 0xF0 ? 2 : 9;
-        } else if (lead >= 0xC2) {
-            extra = 1;
-        } else if (lead >= 0x80) {
-            return false;  // a continuation byte, or an overlong lead, where a character starts
-        }
-        if (extra == 9 || (extra > 0 && at + extra >= text.size())) {
-            return false;  // no such lead byte, or the text ends inside the character
-        }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        at += extra + 1;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string Printable(std::string_view text) {
     const bool utf8 = IsUtf8(text);
     std::string shown;
@@ -69,6 +39,20 @@ std::string Printable(std::string_view text) {
         }
     }
     return shown;
+}
+
+std::string QuotedExcerpt(std::string_view text) {
+    constexpr std::size_t kLongestShown = 40;
+    if (text.size() <= kLongestShown) {
+        return "\"" + Printable(text) + "\"";
+    }
+    std::size_t cut = kLongestShown;
+    if (IsUtf8(text)) {
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;  // not inside a character
+        }
+    }
+    return "\"" + Printable(text.substr(0, cut)) + "\u2026\"";
 }
 
 }  // namespace raadsloep::woorden

@@ -23,4 +23,7 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem);
 // A text from a file, shown safely in a message: control and non-ASCII bytes as \xNN.
 std::string Printable(std::string_view text);
 
+// A text from a file in double quotes for a message, cut to its first few dozen characters.
+std::string QuotedExcerpt(std::string_view text);
+
 }  // namespace raadsloep::woorden

@@ -18,7 +18,7 @@ bool IsQuoted(std::string_view line) {
 
 // Says what the game will make of the header, beyond the count itself.
 void CheckHeader(std::string_view header, Problems& problems) {
-    const std::string shown = "\"" + Printable(header) + "\"";
+    const std::string shown = QuotedExcerpt(header);
     const auto first = std::min(header.find_first_not_of(" \t"), header.size());
     const auto end = std::min(header.find_first_not_of("0123456789", first), header.size());
     const std::string_view number = header.substr(first, end - first);
@@ -82,8 +82,8 @@ InspectedFile InspectWordFile(const std::string& path, std::string_view key) {
         std::string word = wordstore::DecodeText(wordstore::StripEnds(line), key);
         if (!wordstore::IsPlayableWord(word)) {
             result.problems.push_back(
-                {number, "het woord \"" + Printable(word) +
-                             "\" kan het spel niet spelen: een woord heeft 1 tot 16 kleine "
+                {number, "het woord " + QuotedExcerpt(word) +
+                             " kan het spel niet spelen: een woord heeft 1 tot 16 kleine "
                              "letters a tot en met z"});
         }
         result.levels[(wordLines - 1) / levelSize].push_back(std::move(word));

@@ -2,11 +2,18 @@
 #include "woorden/word_file_writer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "wordstore/text_codec.h"
@@ -37,21 +44,113 @@ class FileDescriptor {
     int fd_;
 };
 
-// Removes the temporary file unless the rename took it.
+// A signal handler reaches nothing but plain data outside any object: the one temporary file
+// being written (the tool writes one file at a time).
+char temporaryPath[PATH_MAX];
+volatile std::sig_atomic_t haveTemporary = 0;
+
+constexpr std::array kCleanUpSignals{SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+extern "C" void RemoveTemporaryAndStop(int signal) {
+    if (haveTemporary != 0) {
+        ::unlink(temporaryPath);
+    }
+    // The disposition is back to the default (SA_RESETHAND): once this handler returns, the
+    // signal ends the program as it would have without it.
+    ::raise(signal);
+}
+
+// While it lives, the signals that end a program first remove the temporary file. A signal
+// the program ignores (nohup) stays ignored.
+class CleanUpOnSignals {
+  public:
+    CleanUpOnSignals() {
+        struct sigaction action = {};
+        action.sa_handler = RemoveTemporaryAndStop;
+        action.sa_flags = SA_RESETHAND;
+        ::sigemptyset(&action.sa_mask);
+        for (std::size_t k = 0; k < kCleanUpSignals.size(); ++k) {
+            ::sigaction(kCleanUpSignals[k], nullptr, &previous_[k]);
+            if (previous_[k].sa_handler != SIG_IGN) {
+                ::sigaction(kCleanUpSignals[k], &action, nullptr);
+            }
+        }
+    }
+    CleanUpOnSignals(const CleanUpOnSignals&) = delete;
+    CleanUpOnSignals& operator=(const CleanUpOnSignals&) = delete;
+    ~CleanUpOnSignals() {
+        for (std::size_t k = 0; k < kCleanUpSignals.size(); ++k) {
+            ::sigaction(kCleanUpSignals[k], &previous_[k], nullptr);
+        }
+    }
+
+  private:
+    std::array<struct sigaction, kCleanUpSignals.size()> previous_{};
+};
+
+// Blocks the clean-up signals while the temporary file is made and made known to the handler,
+// so none comes in between.
+class BlockedSignals {
+  public:
+    BlockedSignals() {
+        sigset_t blocked;
+        ::sigemptyset(&blocked);
+        for (const int signal : kCleanUpSignals) {
+            ::sigaddset(&blocked, signal);
+        }
+        ::pthread_sigmask(SIG_BLOCK, &blocked, &previous_);
+    }
+    BlockedSignals(const BlockedSignals&) = delete;
+    BlockedSignals& operator=(const BlockedSignals&) = delete;
+    ~BlockedSignals() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+  private:
+    sigset_t previous_;
+};
+
+// A new file with a short name in `folder` (a long target name leaves no room for a suffix),
+// removed again unless the rename took it.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    explicit TemporaryFile(const std::filesystem::path& folder)
+        : path_((folder / ".raadsloep-XXXXXX").string()) {
+        const BlockedSignals blocked;
+        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+        created_ = fd_ >= 0;
+        if (created_ && path_.size() < sizeof temporaryPath) {
+            std::memcpy(temporaryPath, path_.c_str(), path_.size() + 1);
+            haveTemporary = 1;
+        }
+    }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        if (!path_.empty()) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        if (!kept_ && created_) {
             ::unlink(path_.c_str());
         }
+        haveTemporary = 0;
     }
-    void Keep() { path_.clear(); }
+    bool Created() const { return created_; }
+    int get() const { return fd_; }
+    bool Close() {
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+    const std::string& path() const { return path_; }
+    void Kept() {
+        kept_ = true;
+        haveTemporary = 0;
+    }
 
   private:
     std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool kept_ = false;
 };
 
 std::string SystemError(const std::string& what) {
@@ -72,6 +171,88 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Follows symbolic links from `path` to the name that is no link (which may not exist yet).
+std::optional<std::string> FollowLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        std::vector<char> link(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size() - 1);
+        if (length < 0) {
+            return std::nullopt;
+        }
+        const std::filesystem::path pointsTo(std::string(link.data(), std::size_t(length)));
+        path = pointsTo.is_absolute()
+                   ? pointsTo.string()
+                   : (std::filesystem::path(path).parent_path() / pointsTo).string();
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+std::string WhatIsThere(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "is een map";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "is een apparaat";
+    }
+    if (S_ISFIFO(mode)) {
+        return "is een pijp (FIFO)";
+    }
+    if (S_ISSOCK(mode)) {
+        return "is een socket";
+    }
+    return "is geen gewoon bestand";
+}
+
+// Whether the regular file at `path` is empty or starts like a word file: a first line in
+// double quotes. Opened so that it can never be a device or a pipe that was put there since.
+bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected) {
+    if (expected.st_size == 0) {
+        return true;
+    }
+    FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_ino != expected.st_ino || status.st_dev != expected.st_dev) {
+        return false;
+    }
+    std::array<char, 4096> start{};
+    const ssize_t length = ::read(file.get(), start.data(), start.size());
+    if (length <= 0) {
+        return length == 0;
+    }
+    std::string_view line(start.data(), std::size_t(length));
+    const auto end = line.find_first_of("\r\n");
+    if (end == std::string_view::npos && line.size() == start.size()) {
+        return false;  // no word file has a first line this long
+    }
+    line = line.substr(0, end);
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+}
+
+bool SameFile(const struct stat& status, const std::string& other) {
+    struct stat otherStatus {};
+    return !other.empty() && ::stat(other.c_str(), &otherStatus) == 0 &&
+           otherStatus.st_dev == status.st_dev && otherStatus.st_ino == status.st_ino;
+}
+
+// The new file gets the mode and owner of the file it replaces (a group's file made by root
+// stays readable for the game), or rw-r--r-- when there was none.
+bool TakeOver(int fd, const std::optional<struct stat>& replaced) {
+    if (!replaced) {
+        return ::fchmod(fd, 0644) == 0;
+    }
+    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::geteuid() == 0) {
+        return false;  // only root can always give a file away; others keep their own
+    }
+    return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+}
+
 }  // namespace
 
 std::string EncodeWordFile(const Levels& levels, std::string_view key) {
@@ -89,25 +270,65 @@ std::string EncodeWordFile(const Levels& levels, std::string_view key) {
     return file;
 }
 
-std::string WriteFileReplacing(const std::string& target, std::string_view bytes) {
-    std::vector<char> name(target.begin(), target.end());
-    const std::string_view suffix = ".tmp-XXXXXX";
-    name.insert(name.end(), suffix.begin(), suffix.end());
-    name.push_back('\0');
+std::string WriteFileReplacing(const std::string& target, std::string_view bytes,
+                               const WriteOptions& options) {
+    const std::optional<std::string> real = FollowLinks(target);
+    if (!real) {
+        return SystemError(target + ": kan de koppeling niet volgen");
+    }
+    const std::string shown = *real == target ? target : target + " (" + *real + ")";
+    std::optional<struct stat> replaced;
+    if (struct stat status{}; ::lstat(real->c_str(), &status) == 0) {
+        replaced = status;
+    } else if (errno != ENOENT) {
+        return SystemError("kan " + shown + " niet bekijken");
+    }
+    if (replaced) {
+        if (!S_ISREG(replaced->st_mode)) {
+            return shown + ": " + WhatIsThere(replaced->st_mode) +
+                   ", geen woordbestand; alleen een gewoon bestand wordt vervangen";
+        }
+        if (SameFile(*replaced, options.keepIntact)) {
+            return shown + ": is hetzelfde bestand als de woordenlijst " + options.keepIntact;
+        }
+        if (!options.replaceAnyFile && !IsWordFileOrEmpty(*real, *replaced)) {
+            return shown + ": is geen woordbestand en niet leeg; het blijft zoals het is" +
+                   (options.howToReplaceAnyway.empty() ? ""
+                                                       : " (" + options.howToReplaceAnyway + ")");
+        }
+    }
 
-    FileDescriptor file(::mkstemp(name.data()));
-    if (file.get() < 0) {
-        return SystemError("kan geen tijdelijk bestand maken naast " + target);
+    std::filesystem::path folder = std::filesystem::path(*real).parent_path();
+    if (folder.empty()) {
+        folder = ".";
     }
-    TemporaryFile temporary(name.data());
-    if (::fchmod(file.get(), 0644) != 0 || !WriteAll(file.get(), bytes) ||
-        ::fsync(file.get()) != 0 || !file.Close()) {
-        return SystemError("kan " + target + " niet schrijven");
+    const CleanUpOnSignals cleanUp;
+    TemporaryFile temporary(folder);
+    if (!temporary.Created()) {
+        return SystemError("kan geen tijdelijk bestand maken naast " + shown);
     }
-    if (::rename(name.data(), target.c_str()) != 0) {
-        return SystemError("kan " + target + " niet vervangen");
+    if (!TakeOver(temporary.get(), replaced)) {
+        return SystemError("kan " + shown + " niet de rechten van het oude bestand geven");
     }
-    temporary.Keep();
+    if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0 || !temporary.Close()) {
+        return SystemError("kan " + shown + " niet schrijven");
+    }
+    // What is there now must still be what was checked, or nothing.
+    if (struct stat now{};
+        ::lstat(real->c_str(), &now) == 0
+            ? !replaced || now.st_ino != replaced->st_ino || now.st_dev != replaced->st_dev
+            : replaced.has_value()) {
+        return shown + ": is veranderd tijdens het schrijven; het blijft zoals het is";
+    }
+    if (::rename(temporary.path().c_str(), real->c_str()) != 0) {
+        return SystemError("kan " + shown + " niet vervangen");
+    }
+    temporary.Kept();
+    // The new name lasts through a power cut too; a folder that cannot be synced changes nothing.
+    if (FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
     return {};
 }
 

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A typed text measured with Qt's Unicode segmentation: its characters as the pupil sees them,
+// and whether it holds a control or format character outside an emoji sequence.
+#pragma once
+
+#include <QString>
+
+#include "host/host.h"
+
+namespace raadsloep::qt {
+
+TextShape ShapeOfText(const QString& text);
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The letter row under real clicks: a click anywhere in a column picks that column's letter and
+// no other, whichever letter ends the row, and every letter shows whole at every scale.
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "qt/controls.h"
+#include "qt/offscreen_notices.h"
+
+namespace raadsloep::qt {
+namespace {
+
+const ControlSpec& LetterRowSpec() {
+    const auto& controls = MainWindowSpec().controls;
+    return *std::find_if(controls.begin(), controls.end(),
+                         [](const ControlSpec& s) { return s.name == "lstletters"; });
+}
+
+std::vector<std::string> Entries(const char* letters) {
+    std::vector<std::string> entries;
+    for (const char* c = letters; *c != '\0'; ++c) {
+        entries.push_back(std::string(" ") + *c);
+    }
+    return entries;
+}
+
+// How much ink an area holds: how much darker than `paper` each pixel is, added up.
+double Ink(const QImage& image, const QRect& area, const QColor& paper) {
+    double ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ink += std::max(0, qGray(paper.rgb()) - qGray(image.pixel(x, y)));
+        }
+    }
+    return ink;
+}
+
+// The ink of `letter` drawn alone in `font`, with room to spare on every side.
+double InkOfLetter(const QString& letter, const QFont& font, const QColor& paper) {
+    const QFontMetrics metrics(font);
+    QImage image(metrics.height() * 4, metrics.height() * 4, QImage::Format_RGB32);
+    image.fill(paper);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, letter);
+    painter.end();
+    return Ink(image, image.rect(), paper);
+}
+
+}  // namespace
+
+class LetterRowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QWidget> window_;
+    LetterListControl* list_ = nullptr;
+
+    // The row alone in a window, laid out at `scale`, showing `letters`.
+    void Show(double scale, const char* letters) {
+        window_ = std::make_unique<QWidget>();
+        list_ = new LetterListControl(LetterRowSpec(), window_.get());
+        list_->ApplyScale(Scaler(scale));
+        window_->resize(list_->geometry().bottomRight().x() + 10,
+                        list_->geometry().bottomRight().y() + 10);
+        list_->ShowEntries(Entries(letters));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    // Column `column` of the viewport; the last one takes what the division leaves over.
+    QRect Column(int column) const {
+        const int width = list_->gridSize().width();
+        return QRect(column * width, 0, width, list_->viewport()->height());
+    }
+
+  private slots:
+    void initTestCase() { IgnoreOffscreenNotices(); }
+    void cleanup() { window_.reset(); }
+
+    void aClickAnywhereInAColumnPicksThatLetterOnly_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("focus");
+        // 1:1, a whole 1920 x 1080 screen and a 3840 x 2160 one; the row ends in a narrow letter
+        // (the size every entry used to get) or in a wide one, the focus on a narrow or wide one.
+        for (const double scale : {1.0, 2.34, 5.1}) {
+            const QString at = QString::number(scale);
+            QTest::newRow(qPrintable("narrow last, focus wide " + at))
+                << scale << "abcdefghijkl" << 0;
+            QTest::newRow(qPrintable("narrow last, focus narrow " + at))
+                << scale << "abcdefghijkl" << 11;
+            QTest::newRow(qPrintable("wide last, focus narrow " + at))
+                << scale << "abcdefghijklmnopqrstuvw" << 8;
+            QTest::newRow(qPrintable("all letters, focus wide " + at))
+                << scale << "abcdefghijklmnopqrstuvwxyz" << 12;
+        }
+    }
+    void aClickAnywhereInAColumnPicksThatLetterOnly() {
+        QFETCH(double, scale);
+        QFETCH(QString, letters);
+        QFETCH(int, focus);
+        Show(scale, qPrintable(letters));
+        list_->setFocus();
+        list_->setCurrentRow(focus);
+        QSignalSpy picked(list_, &LetterListControl::picked);
+        for (int column = 0; column < list_->count(); ++column) {
+            const QRect place = Column(column);
+            QCOMPARE(list_->visualItemRect(list_->item(column)), place);  // the focus box too
+            for (const int x : {place.left(), place.center().x(), place.right()}) {
+                QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                                  QPoint(x, place.center().y()));
+                QCOMPARE(picked.count(), 1);
+                QCOMPARE(picked.takeFirst().at(0).toInt(), column);
+                QCOMPARE(list_->currentRow(), column);
+            }
+        }
+        // Past the last letter nothing is picked.
+        const QRect after = Column(list_->count());
+        if (after.left() < list_->viewport()->width()) {
+            QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, after.center());
+            QCOMPARE(picked.count(), 0);
+        }
+    }
+
+    // A clipped letter has less ink in its column than the same letter drawn alone.
+    void everyLetterShowsWhole_data() {
+        QTest::addColumn<double>("scale");
+        for (const double scale : {0.5, 1.0, 1.5, 2.34, 3.3, 5.1, 10.0}) {
+            QTest::newRow(qPrintable(QString::number(scale))) << scale;
+        }
+    }
+    void everyLetterShowsWhole() {
+        QFETCH(double, scale);
+        const char* letters = "abcdefghijklmnopqrstuvwxyz";
+        Show(scale, letters);
+        list_->clearFocus();
+        const QImage shown = list_->viewport()->grab().toImage();
+        for (int column = 0; column < 26; ++column) {
+            const QString letter(QChar::fromLatin1(letters[column]));
+            const QColor paper = list_->palette().color(QPalette::Base);
+            const double whole = InkOfLetter(letter, list_->font(), paper);
+            const double ink = Ink(shown, Column(column), paper);
+            QVERIFY2(ink > whole * 0.9 && ink < whole * 1.1,
+                     qPrintable(letter + ": " + QString::number(ink / whole)));
+        }
+    }
+};
+
+}  // namespace raadsloep::qt
+
+QTEST_MAIN(raadsloep::qt::LetterRowTest)
+#include "letter_row_test.moc"

@@ -1,0 +1,771 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// raadsloep-woorden run as a program in a folder of its own: what it leaves at the target path,
+// its exit code and the first line of its message, for every way a teacher's slip can go wrong.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "raadsloep/word_file_key.h"
+#include "support/temp_folder.h"
+#include "woorden/word_file_writer.h"
+#include "woorden/word_list.h"
+
+namespace raadsloep::woorden {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using testing::ReadBytes;
+using ::testing::StartsWith;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+constexpr uid_t kNobody = 65534;
+
+const std::string kList =
+    "[nivo 1]\nvis\nkat\n[nivo 2]\nmaan\nhuis\n[nivo 3]\nkast\nlucht\n"
+    "[nivo 4]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak\n";
+
+// The word file the tool writes from kList (and from every other spelling of it below).
+std::string WordFileOfList() {
+    std::istringstream in(kList);
+    return EncodeWordFile(ParseWordList(in).levels, wordstore::wordFileKey);
+}
+
+const std::string kOldWordFile = "\"oud\"\r\n\"woordbestand\"\r\n";
+
+bool AddressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// What a child of the test gets besides its arguments.
+struct Limits {
+    rlim_t addressSpace = 0;      // bytes; 0: none
+    rlim_t fileSize = 0;          // bytes; 0: none
+    bool fileSizeSignal = false;  // false: SIGXFSZ ignored, so a write past the limit just fails
+    bool asNobody = false;        // root drops to nobody, so file permissions count
+    int signalAtFsync = 0;        // sent when the child first calls fsync, under ptrace
+    std::string endlessList;      // a FIFO in the folder the test feeds with this pattern, forever
+};
+
+Limits Memory(std::string endlessList = "") {
+    Limits limits;
+    limits.addressSpace = 100 << 20;
+    limits.endlessList = std::move(endlessList);
+    return limits;
+}
+
+Limits FileSize(rlim_t bytes, bool signal = false) {
+    Limits limits;
+    limits.fileSize = bytes;
+    limits.fileSizeSignal = signal;
+    return limits;
+}
+
+Limits SignalAtFsync(int signal) {
+    Limits limits;
+    limits.signalAtFsync = signal;
+    return limits;
+}
+
+Limits AsNobody() {
+    Limits limits;
+    limits.asNobody = true;
+    return limits;
+}
+
+struct Outcome {
+    int code = -1;  // the exit code, or 128 + the signal that ended the child
+    std::string out;
+    std::string err;
+    bool traceRefused = false;
+
+    std::string FirstLine() const { return err.substr(0, err.find('\n')); }
+};
+
+[[noreturn]] void ExecTool(const fs::path& folder, const std::vector<std::string>& arguments,
+                           const Limits& limits, int errPipe) {
+    ::dup2(errPipe, STDERR_FILENO);
+    const int out = ::open((folder / ".uit").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, STDOUT_FILENO);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGXFSZ, limits.fileSizeSignal ? SIG_DFL : SIG_IGN);
+    if (::chdir(folder.c_str()) != 0) {
+        ::_exit(126);
+    }
+    // Not a measurement: a tool that hangs on a case fails it instead of stopping the suite.
+    const rlimit cpu{30, 30};
+    ::setrlimit(RLIMIT_CPU, &cpu);
+    if (limits.addressSpace > 0) {
+        const rlimit limit{limits.addressSpace, limits.addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
+    if (limits.fileSize > 0) {
+        const rlimit limit{limits.fileSize, limits.fileSize};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (limits.asNobody && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+        ::_exit(126);
+    }
+    if (limits.signalAtFsync != 0 && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+        ::_exit(125);
+    }
+    std::vector<char*> argv{const_cast<char*>(RAADSLOEP_WOORDEN_PROGRAM)};
+    for (const auto& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+}
+
+// Runs the traced child to its end, sending `signal` as it enters its first fsync: after the
+// temporary file is written, before it is renamed.
+int TraceToEnd(pid_t child, int signal) {
+    int status = 0;
+    ::waitpid(child, &status, 0);  // stopped at the exec
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool sent = false;
+    int deliver = 0;
+    while (true) {
+        ::ptrace(sent ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, deliver);
+        deliver = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+            return status;
+        }
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            __ptrace_syscall_info info{};
+            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
+            if (info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_fsync) {
+                ::kill(child, signal);
+                sent = true;
+            }
+        } else {
+            deliver = WSTOPSIG(status);  // a real signal: the child gets it
+        }
+    }
+}
+
+// Feeds `pattern` into the FIFO at `path` until the reader goes away.
+void FeedForever(const std::string& path, const std::string& pattern) {
+    const int fifo = ::open(path.c_str(), O_WRONLY);
+    if (fifo < 0) {
+        return;
+    }
+    std::string block;
+    while (block.size() < 64 * 1024) {
+        block += pattern;
+    }
+    while (::write(fifo, block.data(), block.size()) > 0) {
+    }
+    ::close(fifo);
+}
+
+Outcome RunTool(const fs::path& folder, const std::vector<std::string>& arguments,
+                const Limits& limits = {}) {
+    int errPipe[2];
+    if (::pipe(errPipe) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(errPipe[0]);
+        ExecTool(folder, arguments, limits, errPipe[1]);
+    }
+    ::close(errPipe[1]);
+    std::thread feeder;
+    const std::string fifo = (folder / "eindeloos.txt").string();
+    if (!limits.endlessList.empty()) {
+        feeder = std::thread(FeedForever, fifo, limits.endlessList);
+    }
+    Outcome outcome;
+    // A tracer must be the thread that started the child: the messages are read beside it.
+    std::thread reader([&outcome, from = errPipe[0]] {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(from, buffer, sizeof buffer)) > 0;) {
+            outcome.err.append(buffer, static_cast<std::size_t>(got));
+        }
+    });
+    int status = 0;
+    if (limits.signalAtFsync != 0) {
+        status = TraceToEnd(child, limits.signalAtFsync);
+    } else {
+        ::waitpid(child, &status, 0);
+    }
+    reader.join();
+    ::close(errPipe[0]);
+    if (feeder.joinable()) {
+        // The child may have ended without opening the FIFO: open it here so the feeder stops.
+        const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        feeder.join();
+        ::close(unblock);
+    }
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.traceRefused = WIFEXITED(status) && WEXITSTATUS(status) == 125;
+    outcome.out = ReadBytes((folder / ".uit").string());
+    return outcome;
+}
+
+// The type and the bytes at a path, links shown with what they point to.
+std::string StateOf(const fs::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return "nothing";
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return "link to " + fs::read_symlink(path).string() + ": " +
+               StateOf(path.parent_path() / fs::read_symlink(path));
+    }
+    if (S_ISREG(status.st_mode)) {
+        return "file " + ReadBytes(path.string());
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "folder";
+    }
+    if (S_ISFIFO(status.st_mode)) {
+        return "fifo";
+    }
+    if (S_ISCHR(status.st_mode)) {
+        return "character device";
+    }
+    return S_ISSOCK(status.st_mode) ? "socket" : "other";
+}
+
+// Made in the case's folder before the run: the list is there already.
+using Prepare = std::function<void(const fs::path& folder)>;
+
+struct Case {
+    const char* name;
+    Prepare prepare;
+    std::vector<std::string> arguments;
+    std::string target;                // checked before and after
+    std::optional<std::string> after;  // what the target must be after; unset: as before
+    int code;
+    std::string firstLine;  // the start of the message
+    Limits limits = {};
+    std::optional<std::string> out = std::nullopt;  // what standard output must be
+    int mostMessageLines = 25;
+};
+
+void Write(const fs::path& path, std::string_view bytes) {
+    WriteBytes(path.string(), bytes);
+}
+
+Prepare Old(const std::string& name, const std::string& bytes = kOldWordFile) {
+    return [=](const fs::path& folder) { Write(folder / name, bytes); };
+}
+
+Prepare Fifo(const std::string& name) {
+    return [=](const fs::path& folder) { ASSERT_EQ(::mkfifo((folder / name).c_str(), 0644), 0); };
+}
+
+Prepare Both(Prepare first, Prepare second) {
+    return [=](const fs::path& folder) {
+        first(folder);
+        second(folder);
+    };
+}
+
+std::string Utf16(std::string_view text, bool little, bool mark) {
+    std::string bytes = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+    for (const char c : text) {
+        bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+std::string Lines(const std::string& line, int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        text += line;
+    }
+    return text;
+}
+
+const std::string kWordFile = WordFileOfList();
+const std::string kFileWithWords = "file " + kWordFile;
+const std::string kCannotWrite = "kan de uitvoer niet schrijven";
+
+const std::vector<Case> kCases = {
+    // 1: the list itself as the target, under any name
+    {"SameFile",
+     {},
+     {"schrijf", "lijst.txt", "lijst.txt"},
+     "lijst.txt",
+     {},
+     1,
+     "lijst.txt: is hetzelfde bestand als de woordenlijst lijst.txt"},
+    {"SameFileOtherPath",
+     [](const fs::path& folder) { fs::create_directory(folder / "map"); },
+     {"schrijf", "lijst.txt", "map/../lijst.txt"},
+     "lijst.txt",
+     {},
+     1,
+     "map/../lijst.txt: is hetzelfde bestand"},
+    {"SameFileHardLink",
+     [](const fs::path& folder) { fs::create_hard_link(folder / "lijst.txt", folder / "3.kwl"); },
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is hetzelfde bestand"},
+    // 2: only a word file or an empty file is replaced; never anything but a regular file
+    {"Fifo",
+     Fifo("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is een pijp (FIFO), geen woordbestand"},
+    {"FifoEvenWithVervang",
+     Fifo("3.kwl"),
+     {"schrijf", "--vervang", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is een pijp (FIFO)"},
+    {"CharacterDevice",
+     [](const fs::path& folder) {
+         if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+             GTEST_SKIP() << "making a device node needs root (CAP_MKNOD): "
+                          << std::strerror(errno);
+         }
+     },
+     {"schrijf", "lijst.txt", "null"},
+     "null",
+     {},
+     1,
+     "null: is een apparaat, geen woordbestand"},
+    {"Socket",
+     [](const fs::path& folder) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = (folder / "3.kwl").string();
+         ASSERT_LT(path.size(), sizeof address.sun_path);
+         std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+     },
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is een socket"},
+    {"Folder",
+     [](const fs::path& folder) { fs::create_directory(folder / "db"); },
+     {"schrijf", "lijst.txt", "db"},
+     "db",
+     {},
+     1,
+     "db: is een map, geen woordbestand"},
+    {"Program",
+     Old("raadsloep", std::string("\x7F"
+                                  "ELF\x02\x01\x01\0\0\0",
+                                  10) +
+                          "code"),
+     {"schrijf", "lijst.txt", "raadsloep"},
+     "raadsloep",
+     {},
+     1,
+     "raadsloep: is geen woordbestand en niet leeg; het blijft zoals het is (geef --vervang"},
+    {"TextFile",
+     Old("notities.txt", "boodschappen: melk\n"),
+     {"schrijf", "lijst.txt", "notities.txt"},
+     "notities.txt",
+     {},
+     1,
+     "notities.txt: is geen woordbestand"},
+    {"AnyFileWithVervang",
+     Old("notities.txt", "boodschappen: melk\n"),
+     {"schrijf", "--vervang", "lijst.txt", "notities.txt"},
+     "notities.txt",
+     kFileWithWords,
+     0,
+     "",
+     {},
+     "notities.txt: 10 woorden, 2 per nivo\n"},
+    {"EmptyFile",
+     Old("3.kwl", ""),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    {"WordFile", Old("3.kwl"), {"schrijf", "lijst.txt", "3.kwl"}, "3.kwl", kFileWithWords, 0, ""},
+    {"NewFile", {}, {"schrijf", "lijst.txt", "3.kwl"}, "3.kwl", kFileWithWords, 0, ""},
+    // 3: a link is written through, in the folder of the file it points to
+    {"Link",
+     Both(Old("map/echt.kwl"),
+          [](const fs::path& folder) { fs::create_symlink("map/echt.kwl", folder / "3.kwl"); }),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     "link to map/echt.kwl: " + kFileWithWords,
+     0,
+     ""},
+    {"LinkToNothingYet",
+     [](const fs::path& folder) { fs::create_symlink("nieuw.kwl", folder / "3.kwl"); },
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     "link to nieuw.kwl: " + kFileWithWords,
+     0,
+     ""},
+    {"LinkToAFifo",
+     Both(Fifo("pijp"),
+          [](const fs::path& folder) { fs::create_symlink("pijp", folder / "3.kwl"); }),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl (pijp): is een pijp (FIFO)"},
+    // 4: output that does not arrive is a failure
+    {"LeesToAFullDisk",
+     Old("3.kwl", kWordFile),
+     {"lees", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "raadsloep-woorden: " + kCannotWrite,
+     FileSize(40)},
+    {"HelpToAFullDisk",
+     {},
+     {"--help"},
+     "lijst.txt",
+     {},
+     1,
+     "raadsloep-woorden: " + kCannotWrite,
+     FileSize(100)},
+    {"SchrijfToAFullDisk",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "kan 3.kwl niet schrijven: ",
+     FileSize(50)},
+    // 5: memory stays bounded whatever the list is
+    {"HugeLines",
+     [](const fs::path& folder) {
+         std::ofstream list(folder / "lijst.txt", std::ios::binary | std::ios::trunc);
+         list << "[nivo 1]\n";
+         const std::string line(10000, 'x');
+         for (int k = 0; k < 6000; ++k) {
+             list << line;  // first a line of 60 MB
+         }
+         for (int k = 0; k < 6000; ++k) {
+             list << '\n' << line;  // then 6000 lines of 10 kB
+         }
+     },
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "lijst.txt:2: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" heeft meer dan 4096 letters",
+     Memory()},
+    {"EndlessZeros",
+     {},
+     {"schrijf", "eindeloos.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "eindeloos.txt: dit is geen tekstbestand",
+     Memory(std::string(1, '\0'))},
+    {"EndlessRandomBytes",
+     {},
+     {"schrijf", "eindeloos.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "eindeloos.txt: dit is geen tekstbestand",
+     Memory([] {
+         std::mt19937 random(12);
+         std::string bytes(4096, '\0');
+         for (char& c : bytes) {
+             c = static_cast<char>(random());
+         }
+         return bytes;
+     }())},
+    {"EndlessWords",
+     {},
+     {"schrijf", "eindeloos.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "eindeloos.txt:65532: de lijst heeft meer dan 32765 woorden",
+     Memory("[nivo 1]\nvis\n")},
+    // 6: headers as teachers write them; one wrong header is one message
+    {"HeadersAnyCase",
+     Old("anders.txt",
+         "[Nivo 1]\nvis\nkat\n[ NIVEAU 2 ]\nmaan\nhuis\n[nivo3]\nkast\nlucht\n"
+         "[niveau 4]\nschool\nhaai\n[Nivo  5]\ntijger\nzandbak\n"),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    {"OneBadHeader",
+     Old("anders.txt",
+         "[nivo 1]\nvis\nkat\n[nivo 2]\nmaan\nhuis\n[nivo 3]\nkast\nlucht\n"
+         "[nivo vier]\nschool\nhaai\n[nivo 5]\ntijger\nzandbak\n"),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "anders.txt:10: onbekende regel \"[nivo vier]\"",
+     {},
+     std::nullopt,
+     2},
+    {"ThousandMistakes",
+     Old("anders.txt", "[nivo 1]\n" + Lines("Hoofdletter\n", 1000)),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "anders.txt:2: \"Hoofdletter\" mag alleen de kleine letters",
+     {},
+     std::nullopt,
+     22},
+    // 7: other encodings and line ends
+    {"Utf16WithMark",
+     Old("anders.txt", Utf16(kList, true, true)),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    {"Utf16BigEndianWithoutMark",
+     Old("anders.txt", Utf16(kList, false, false)),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    {"Windows1252",
+     Old("anders.txt", "[nivo 1]\ncaf\xE9\n" + kList),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "anders.txt:2: deze regel is geen UTF-8",
+     {},
+     std::nullopt,
+     2},
+    {"CarriageReturns",
+     [](const fs::path& folder) {
+         std::string list = kList;
+         std::replace(list.begin(), list.end(), '\n', '\r');
+         Write(folder / "anders.txt", list);
+     },
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    // 8: a write that is stopped leaves the old file and no temporary file
+    {"StoppedByTheFileSizeLimit",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     128 + SIGXFSZ,
+     "",
+     FileSize(50, true)},
+    {"Interrupted",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     128 + SIGINT,
+     "",
+     SignalAtFsync(SIGINT)},
+    {"Terminated",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     128 + SIGTERM,
+     "",
+     SignalAtFsync(SIGTERM)},
+    // 9: the longest name a folder allows
+    {"LongName",
+     {},
+     {"schrijf", "lijst.txt", std::string(251, 'g') + ".kwl"},
+     std::string(251, 'g') + ".kwl",
+     kFileWithWords,
+     0,
+     ""},
+    // 10: nothing on standard output for a file without words
+    {"LeesMissingFile",
+     {},
+     {"lees", "nee.kwl"},
+     "nee.kwl",
+     {},
+     1,
+     "nee.kwl: het bestand bestaat niet",
+     {},
+     ""},
+    {"LeesEmptyFile",
+     Old("3.kwl", ""),
+     {"lees", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: het bestand is leeg",
+     {},
+     ""},
+    // Root may write anywhere: as nobody a folder without write permission counts.
+    {"ReadOnlyFolder",
+     [](const fs::path& folder) {
+         Write(folder / "alleen-lezen/3.kwl", kOldWordFile);
+         fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read |
+                                     fs::perms::others_exec | fs::perms::group_read |
+                                     fs::perms::group_exec);
+         fs::permissions(folder / "alleen-lezen", fs::perms::owner_read | fs::perms::owner_exec |
+                                                      fs::perms::others_read |
+                                                      fs::perms::others_exec);
+     },
+     {"schrijf", "lijst.txt", "alleen-lezen/3.kwl"},
+     "alleen-lezen/3.kwl",
+     {},
+     1,
+     "kan geen tijdelijk bestand maken naast alleen-lezen/3.kwl",
+     AsNobody()},
+};
+
+void PrintTo(const Case& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class WoordenProgramTest : public ::testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        ::signal(SIGPIPE, SIG_IGN);  // the feeder of an endless list sees its reader go
+        Write(folder_ / "lijst.txt", kList);
+        if (!GetParam().limits.endlessList.empty()) {
+            ASSERT_EQ(::mkfifo((folder_ / "eindeloos.txt").c_str(), 0644), 0);
+        }
+    }
+
+    std::set<fs::path> Entries() const {
+        std::set<fs::path> entries;
+        for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+            entries.insert(entry.path().lexically_normal());
+        }
+        return entries;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_P(WoordenProgramTest, LeavesTheTargetAsItShould) {
+    const Case& test = GetParam();
+    if (test.prepare) {
+        test.prepare(folder_.path());
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+    }
+    const fs::path target = folder_.path() / test.target;
+    const std::string before = StateOf(target);
+    std::set<fs::path> expected = Entries();
+    expected.insert({folder_.path() / ".uit", target.lexically_normal()});
+
+    Limits limits = test.limits;
+    if (AddressSanitizer()) {
+        // Its shadow memory takes terabytes of address space: here the case still shows that
+        // reading stops, and the ordinary build checks the bound.
+        limits.addressSpace = 0;
+    }
+    const Outcome outcome = RunTool(folder_.path(), test.arguments, limits);
+    if (outcome.traceRefused) {
+        GTEST_SKIP() << "this machine does not let a test trace its child (ptrace), which "
+                        "stops the write at a known point";
+    }
+    EXPECT_EQ(outcome.code, test.code) << outcome.err;
+    EXPECT_THAT(outcome.FirstLine(), StartsWith(test.firstLine));
+    EXPECT_EQ(StateOf(target), test.after.value_or(before)) << "before: " << before;
+    EXPECT_LE(std::count(outcome.err.begin(), outcome.err.end(), '\n'), test.mostMessageLines)
+        << outcome.err;
+    if (test.out) {
+        EXPECT_EQ(outcome.out, *test.out);
+    }
+    // Nothing new but the target (or the file its link points to): no temporary file is left.
+    if (fs::is_symlink(target)) {
+        expected.insert(fs::weakly_canonical(target));
+    }
+    EXPECT_THAT(Entries(), ::testing::IsSubsetOf(expected));
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+        if (entry.is_directory() && !entry.is_symlink()) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WoordenProgramTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file that is replaced keeps who may read it, and whose it is.
+TEST(WoordenProgram, KeepsTheModeAndTheOwner) {
+    TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    Write(folder.path() / "3.kwl", kOldWordFile);
+    ::chmod((folder.path() / "3.kwl").c_str(), 0640);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((folder.path() / "3.kwl").c_str(), kNobody, kNobody), 0);
+    }
+    const Outcome outcome = RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"});
+    ASSERT_EQ(outcome.code, 0) << outcome.err;
+    struct stat status {};
+    ASSERT_EQ(::stat((folder.path() / "3.kwl").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640U);
+    if (!root) {
+        GTEST_SKIP() << "the owner is only given away when run as root";
+    }
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNobody);
+}
+
+// A plain list is written within the limit the memory cases set: what they check is how the
+// tool reads, not a start-up too big for the limit.
+TEST(WoordenProgram, RunsWithinTheMemoryLimit) {
+    if (AddressSanitizer()) {
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";
+    }
+    TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    const Outcome outcome = RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}, Memory());
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+}
+
+}  // namespace
+}  // namespace raadsloep::woorden
