@@ -25,17 +25,22 @@ add_custom_command(
     VERBATIM)
 
 # Debian wants manual pages compressed, and without a time stamp so that builds repeat.
-set(_man_page ${CMAKE_BINARY_DIR}/man/raadsloep-woorden.1)
-add_custom_command(
-    OUTPUT ${_man_page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/raadsloep-woorden.1 ${_man_page}
-    COMMAND gzip -9nf ${_man_page}
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/raadsloep-woorden.1
-    COMMENT "Manual page of raadsloep-woorden"
-    VERBATIM)
-add_custom_target(icons_and_manual ALL DEPENDS ${_icon_files} ${_man_page}.gz)
+set(_man_pages "")
+foreach(program IN ITEMS raadsloep-woorden raadsloep-woordenlijsten)
+    set(_man_page ${CMAKE_BINARY_DIR}/man/${program}.1)
+    add_custom_command(
+        OUTPUT ${_man_page}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${program}.1 ${_man_page}
+        COMMAND gzip -9nf ${_man_page}
+        DEPENDS ${PROJECT_SOURCE_DIR}/docs/${program}.1
+        COMMENT "Manual page of ${program}"
+        VERBATIM)
+    list(APPEND _man_pages ${_man_page}.gz)
+endforeach()
+add_custom_target(icons_and_manual ALL DEPENDS ${_icon_files} ${_man_pages})
 
-install(TARGETS raadsloep RUNTIME DESTINATION ${RAADSLOEP_GAME_DIR})
+# The word-list editor lives beside the game, so that it finds the same db/ with the shipped words.
+install(TARGETS raadsloep raadsloep-woordenlijsten RUNTIME DESTINATION ${RAADSLOEP_GAME_DIR})
 set(_word_files "")
 foreach(group RANGE 3 8)
     list(APPEND _word_files ${CMAKE_BINARY_DIR}/db/${group}.kwl)
@@ -43,22 +48,24 @@ endforeach()
 install(FILES ${_word_files} DESTINATION ${RAADSLOEP_GAME_DIR}/db)
 install(TARGETS raadsloep-woorden RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# bin/raadsloep: a relative link, worked out at install time from the prefix then in force, so it
-# holds under any prefix and DESTDIR, and in the package.
+# bin/raadsloep and bin/raadsloep-woordenlijsten: relative links, worked out at install time from
+# the prefix then in force, so they hold under any prefix and DESTDIR, and in the package.
 set(_link_code [[
-    set(_bindir "@CMAKE_INSTALL_BINDIR@")
-    set(_game "@RAADSLOEP_GAME_DIR@/raadsloep")
-    foreach(_path IN ITEMS _bindir _game)
-        if(NOT IS_ABSOLUTE "${${_path}}")
-            set(${_path} "${CMAKE_INSTALL_PREFIX}/${${_path}}")
-        endif()
+    foreach(_program IN ITEMS raadsloep raadsloep-woordenlijsten)
+        set(_bindir "@CMAKE_INSTALL_BINDIR@")
+        set(_game "@RAADSLOEP_GAME_DIR@/${_program}")
+        foreach(_path IN ITEMS _bindir _game)
+            if(NOT IS_ABSOLUTE "${${_path}}")
+                set(${_path} "${CMAKE_INSTALL_PREFIX}/${${_path}}")
+            endif()
+        endforeach()
+        file(RELATIVE_PATH _target "${_bindir}" "${_game}")
+        set(_link "$ENV{DESTDIR}${_bindir}/${_program}")
+        message(STATUS "Installing: ${_link} -> ${_target}")
+        file(MAKE_DIRECTORY "$ENV{DESTDIR}${_bindir}")
+        file(CREATE_LINK "${_target}" "${_link}" SYMBOLIC)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
     endforeach()
-    file(RELATIVE_PATH _target "${_bindir}" "${_game}")
-    set(_link "$ENV{DESTDIR}${_bindir}/raadsloep")
-    message(STATUS "Installing: ${_link} -> ${_target}")
-    file(MAKE_DIRECTORY "$ENV{DESTDIR}${_bindir}")
-    file(CREATE_LINK "${_target}" "${_link}" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_link}")
 ]])
 string(CONFIGURE "${_link_code}" _link_code @ONLY)
 install(CODE "${_link_code}")
@@ -74,7 +81,14 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/art/raadsloep.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${RAADSLOEP_APP_ID}.svg)
-install(FILES ${_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The editor's menu entry (Education) and its icon, drawn to any size by the icon theme.
+set(RAADSLOEP_EDITOR_ID nl.raadsloep.Woordenlijsten)
+install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The .deb: `cpack -G DEB` in the build folder.
 set(CPACK_GENERATOR DEB)
@@ -90,8 +104,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://raadsloep.nl/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window asks for DejaVu Sans; without it the game still runs, in another font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n")
+# The window asks for DejaVu Sans and Liberation Sans; without them the game still runs, in
+# another font. The editor gives spelling advice from hunspell-nl; without it, it only checks the
+# rules.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n, hunspell-nl")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "hangman-style word game for Dutch primary schools
 Raadsloep is a word-guessing game for pupils of Dutch primary schools,
@@ -99,8 +116,10 @@ groups 3 to 8, each at five levels. The pupil picks letters or types the
 whole word; every wrong guess draws another part of the gallows.
 Everything the pupil sees is in Dutch.
 
-The package also holds raadsloep-woorden, with which teachers turn their
-own word lists into word files for the game.")
+The package also holds Raadsloep woordenlijsten, with which teachers make
+the class's own words for each group and level in a window, and
+raadsloep-woorden, which turns plain word lists into word files for the
+game.")
 
 # What Debian asks of the package beyond the install, added to CPack's staging folder: the game
 # in /usr/games (the link only; the game's folder stays as it is), and the copyright and

@@ -7,6 +7,7 @@
 #include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
 #include "qt/main_window.h"
+#include "qt/word_folders_qt.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     raadsloep::qt::InstallDutchQtTexts(app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    raadsloep::qt::MainWindow window(raadsloep::wordstore::RunningProgramFolder());
+    raadsloep::qt::MainWindow window(
+        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()));
     window.Start();
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include "qt/accessibility.h"
 #include "speech/spoken_texts.h"
 #include "window/info_and_quit.h"
+#include "wordstore/word_folders.h"
 
 namespace raadsloep::qt {
 namespace {
@@ -43,9 +44,12 @@ void SetCaption(QLabel* label, const std::string& caption) {
 }  // namespace
 
 MainWindow::MainWindow(std::string programFolder)
+    : MainWindow(wordstore::WordFolders({}, programFolder)) {}
+
+MainWindow::MainWindow(std::vector<std::string> wordFolders)
     : host_([this] { Render(); }),
       scene_(host_),
-      chooser_(std::move(programFolder), [this] { return host_.Random(); }),
+      chooser_(std::move(wordFolders), [this] { return host_.Random(); }),
       engine_(host_, scene_,
               [this](std::int16_t group, std::int16_t level) {
                   return chooser_.PickWord(group, level);

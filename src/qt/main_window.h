@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
@@ -29,8 +31,10 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // Timer4 and Timer5: one step of the fin every tick, one crossing of the sea in about 1.4 s.
     static constexpr int kFinTickMilliseconds = 55;
 
-    // `programFolder` holds db/ with the word files.
+    // `programFolder` holds db/ with the word files; no other folder is read.
     explicit MainWindow(std::string programFolder);
+    // Each group's file comes from the first of `wordFolders` that holds it.
+    explicit MainWindow(std::vector<std::string> wordFolders);
     ~MainWindow() override;
 
     // The load handler: splash, name prompt and first word; then the window shows itself.

@@ -9,6 +9,7 @@
 #include "wordstore/line_reader.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_file.h"
+#include "wordstore/word_folders.h"
 
 namespace raadsloep::wordstore {
 
@@ -19,10 +20,13 @@ std::string RunningProgramFolder() {
 }
 
 WordChooser::WordChooser(std::string programFolder, RandomSource random, std::string key)
-    : programFolder_(std::move(programFolder)), random_(std::move(random)), key_(std::move(key)) {}
+    : WordChooser(WordFolders({}, programFolder), std::move(random), std::move(key)) {}
+
+WordChooser::WordChooser(std::vector<std::string> wordFolders, RandomSource random, std::string key)
+    : wordFolders_(std::move(wordFolders)), random_(std::move(random)), key_(std::move(key)) {}
 
 std::string WordChooser::WordFilePath(std::int16_t group) const {
-    return wordstore::WordFilePath(programFolder_, group);
+    return FindWordFile(wordFolders_, group).path;
 }
 
 WordProblem PlayProblem(const PickedWord& picked) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "raadsloep/word_file_key.h"
 
@@ -39,17 +40,22 @@ std::string RunningProgramFolder();
 
 class WordChooser {
   public:
+    // Reads only the db folder beside the program.
     WordChooser(std::string programFolder, RandomSource random,
+                std::string key = std::string(wordFileKey));
+    // Reads each group's file from the first of `wordFolders` that holds it (see WordFolders).
+    WordChooser(std::vector<std::string> wordFolders, RandomSource random,
                 std::string key = std::string(wordFileKey));
 
     // One line at random from the level's block of the group's file, decoded. Reads the file
     // from the start each time and keeps nothing, so an edited file counts at the next word.
     PickedWord PickWord(std::int16_t group, std::int16_t level) const;
 
+    // The file a pick for the group reads now.
     std::string WordFilePath(std::int16_t group) const;
 
   private:
-    std::string programFolder_;
+    std::vector<std::string> wordFolders_;
     RandomSource random_;
     std::string key_;
 };

@@ -11,10 +11,18 @@ from gi.repository import GLib
 
 TIMEOUT = 20.0
 events = []  # (kind, role, name) of every name or description change heard
+game = []  # the game's application object, once found
 
 
 def fail(why):
     print("FAILED: " + why, file=sys.stderr)
+    if game:  # what a reader would have found instead
+        shown = []
+        try:
+            dump(game[0], shown)
+        except Exception:
+            pass
+        print("\n".join(shown), file=sys.stderr)
     sys.exit(1)
 
 
@@ -59,6 +67,11 @@ def find(root, test, depth=0):
     return None
 
 
+def plain(text):
+    """A name as heard: without the marks that isolate a pupil's name in its own direction."""
+    return text.replace("\u2068", "").replace("\u2069", "")
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -71,7 +84,7 @@ def the_game():
 
 
 def window_called(app, title):
-    return find(app, lambda n: n.name == title and showing(n)
+    return find(app, lambda n: plain(n.name) == title and showing(n)
                 and n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FRAME))
 
 
@@ -95,7 +108,7 @@ def texts_of(window):
     """What a reader says of a box: its name, description and every label in it."""
     said = [window.name, window.description]
     find(window, lambda n: said.append(n.name) if n.getRole() == pyatspi.ROLE_LABEL else False)
-    return [t for t in said if t]
+    return [plain(t) for t in said if t]
 
 
 def answer_box(app, title, answer):
@@ -118,7 +131,7 @@ def dump(node, out, depth=0):
     """The tree as a reader meets it: role, name and description of what is shown."""
     if not showing(node):
         return
-    line = "  " * depth + "[%s] %s" % (node.getRoleName(), node.name)
+    line = "  " * depth + "[%s] %s" % (node.getRoleName(), plain(node.name))
     if node.description:
         line += " -- " + node.description
     if node.getRole() == pyatspi.ROLE_LIST:
@@ -137,6 +150,7 @@ def main():
         pyatspi.Registry.registerEventListener(on_event, kind)
 
     app = wait_for("game on the accessibility bus", the_game)
+    game.append(app)
 
     # The name prompt comes after the splash: typed into its entry, confirmed with OK.
     prompt = wait_for("name prompt", lambda: window_called(app, "Welkom bij Raadsloep !"))
@@ -157,7 +171,7 @@ def main():
     score = find(window, lambda n: n.getRole() == pyatspi.ROLE_LABEL and " goed in " in n.name)
     if None in (word, gallows, score):
         fail("the word, the gallows or the score line has no name")
-    wait_for("frame caption", lambda: find(window, lambda n: n.name == "Score van Toets"))
+    wait_for("frame caption", lambda: find(window, lambda n: plain(n.name) == "Score van Toets"))
 
     tree = []
     dump(app, tree)

@@ -14,6 +14,7 @@ build=$(realpath "$1")
 helper=$build/tests/install/libraadsloep_answer_prompt.so
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 readonly app_id=nl.raadsloep.Raadsloep
+readonly editor_id=nl.raadsloep.Woordenlijsten
 readonly icon_sides=(16 32 48 64 128 256)
 
 work=$(mktemp -d /tmp/raadsloep-install.XXXXXX)
@@ -40,10 +41,15 @@ expected_tree() {
     cat <<EOF
 bin/raadsloep
 bin/raadsloep-woorden
+bin/raadsloep-woordenlijsten
 libexec/raadsloep/raadsloep
+libexec/raadsloep/raadsloep-woordenlijsten
 share/applications/$app_id.desktop
+share/applications/$editor_id.desktop
 share/icons/hicolor/scalable/apps/$app_id.svg
+share/icons/hicolor/scalable/apps/$editor_id.svg
 share/man/man1/raadsloep-woorden.1.gz
+share/man/man1/raadsloep-woordenlijsten.1.gz
 share/metainfo/$app_id.metainfo.xml
 EOF
     for group in 3 4 5 6 7 8; do
@@ -66,7 +72,11 @@ check_tree() {
     [[ $(readlink "$link") != /* ]] || fail "$link is an absolute link: $(readlink "$link")"
     [ "$(readlink -f "$link")" = "$(readlink -f "$root/libexec/raadsloep/raadsloep")" ] ||
         fail "$link does not lead to the game"
-    for program in libexec/raadsloep/raadsloep bin/raadsloep-woorden; do
+    [ "$(readlink -f "$root/bin/raadsloep-woordenlijsten")" = \
+        "$(readlink -f "$root/libexec/raadsloep/raadsloep-woordenlijsten")" ] ||
+        fail "bin/raadsloep-woordenlijsten does not lead to the editor beside the game"
+    for program in libexec/raadsloep/raadsloep libexec/raadsloep/raadsloep-woordenlijsten \
+        bin/raadsloep-woorden; do
         [ -x "$root/$program" ] || fail "$root/$program is not executable"
     done
     for group in 3 4 5 6 7 8; do
@@ -88,7 +98,9 @@ check_tree() {
 # replace the exit code the helper chose; neither says anything about installing.
 run_game() {
     local status=0
-    (cd / && env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$helper" \
+    # Data folders of its own, so that no word file of this machine's user or school is read.
+    (cd / && env XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data-home" \
+        XDG_DATA_DIRS="$work/data-dirs" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$helper" \
         ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
         timeout 60 "$1") >"$2" 2>&1 || status=$?
     return "$status"
@@ -157,6 +169,11 @@ ok "the installed tool reads the installed word files"
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+editor_desktop=$usr/share/applications/$editor_id.desktop
+desktop-file-validate "$editor_desktop" || fail "desktop-file-validate $editor_desktop"
+grep -qx "Exec=raadsloep-woordenlijsten" "$editor_desktop" &&
+    grep -qx "Icon=$editor_id" "$editor_desktop" && grep -q "^Categories=Education;" "$editor_desktop" ||
+    fail "the editor's desktop file does not start bin/raadsloep-woordenlijsten under Education"
 ok "desktop-file-validate"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate --no-net $metainfo"
 ok "appstreamcli validate --no-net"
@@ -171,12 +188,14 @@ grep -q "^\.TH .* \"Raadsloep $version\"" "$work/manual.1" ||
     fail "the manual page is not of version $version"
 ok "desktop file, metainfo and manual page agree on the id, the icon and version $version"
 
-manual=$usr/share/man/man1/raadsloep-woorden.1.gz
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "man warns about the manual page: $man_warnings"
-whatis=$(lexgrog "$manual") ||
-    fail "lexgrog finds no NAAM line in the manual page"
-[[ $whatis == *'"raadsloep-woorden - '* ]] || fail "the manual page's whatis line: $whatis"
+for program in raadsloep-woorden raadsloep-woordenlijsten; do
+    manual=$usr/share/man/man1/$program.1.gz
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+    [ -z "$man_warnings" ] || fail "man warns about the manual page of $program: $man_warnings"
+    whatis=$(lexgrog "$manual") ||
+        fail "lexgrog finds no NAAM line in the manual page of $program"
+    [[ $whatis == *"\"$program - "* ]] || fail "the manual page's whatis line: $whatis"
+done
 ok "the manual page renders without warnings and has a whatis line"
 
 # --- The .deb.

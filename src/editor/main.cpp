@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Raadsloep woordenlijsten: the teachers' editor of the game's word lists.
+#include <QApplication>
+
+#include "editor/editor_window.h"
+#include "qt/word_folders_qt.h"
+#include "wordstore/word_choice.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("raadsloep-woordenlijsten"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Raadsloep woordenlijsten"));
+    QApplication::setDesktopFileName(QStringLiteral("nl.raadsloep.Woordenlijsten"));
+    raadsloep::editor::EditorWindow window(
+        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()),
+        raadsloep::editor::DutchSpeller());
+    window.show();
+    return QApplication::exec();
+}

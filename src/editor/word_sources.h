@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word folders as a teacher knows them: own words, the school's, and the words that came along.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace raadsloep::editor {
+
+enum class WordSource { kUser, kSchool, kShipped };
+
+// "eigen woorden van deze gebruiker", "woorden van de school", "meegeleverde woorden".
+std::string SourceName(WordSource source);
+
+// The folders in the game's order: the user's own first, the program's db folder last, the
+// school's in between.
+class WordSources {
+  public:
+    explicit WordSources(std::vector<std::string> wordFolders);
+
+    const std::vector<std::string>& folders() const { return folders_; }
+
+    struct Found {
+        std::string path;
+        WordSource source = WordSource::kShipped;
+    };
+    // The file the game would read for the group now, and whose it is.
+    Found GameFile(std::int16_t group) const;
+
+    // The file the game would read once the user's own file is gone.
+    Found WithoutUserFile(std::int16_t group) const;
+
+    // Where Save puts the user's own file.
+    std::string UserFile(std::int16_t group) const;
+
+    // The file in the first school folder this program may write into, or empty when there is
+    // none: only an administrator (or a folder shared for writing) gets one.
+    std::string WritableSchoolFile(std::int16_t group) const;
+
+  private:
+    std::vector<std::string> folders_;
+};
+
+}  // namespace raadsloep::editor

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word folders by the desktop's rules: the user's data folder, the system's, then the
+// program's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace raadsloep::qt {
+
+// $XDG_DATA_HOME/raadsloep/db, each $XDG_DATA_DIRS folder's raadsloep/db in order, and
+// `programFolder`/db last, as QStandardPaths finds them now.
+std::vector<std::string> DesktopWordFolders(const std::string& programFolder);
+
+}  // namespace raadsloep::qt

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which folder gives a group its word file: the user's own, then the school's, then the shipped.
+#include "wordstore/word_folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "support/temp_folder.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_choice.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordstore {
+namespace {
+
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// A word file with the same word at all five levels.
+std::string OneWordFile(const std::string& word) {
+    std::string file = QuoteLine(EncodeText("5", wordFileKey)) + "\r\n";
+    for (int level = 1; level <= kLevelCount; ++level) {
+        file += QuoteLine(EncodeText(word, wordFileKey)) + "\r\n";
+    }
+    return file;
+}
+
+enum class Kind { kAbsent, kWords, kEmpty, kFolder, kDanglingLink };
+
+struct OrderCase {
+    const char* name;
+    Kind user;
+    Kind firstSchool;
+    Kind secondSchool;
+    Kind shipped;
+    const char* word;  // what a pick gives
+    const char* from;  // the folder whose file is read: user, school1, school2 or program
+    WordProblem problem;
+};
+
+class WordFolderOrderTest : public ::testing::TestWithParam<OrderCase> {
+  protected:
+    // home/, school1/ and school2/ are data folders; program/ holds the game and db/.
+    std::string Place(const std::string& dbFolder, Kind kind, const std::string& word) {
+        const std::string path = WordFileIn(dbFolder, 5);
+        switch (kind) {
+            case Kind::kAbsent:
+                std::filesystem::create_directories(dbFolder);  // the folder alone is no file
+                break;
+            case Kind::kWords:
+                WriteBytes(path, OneWordFile(word));
+                break;
+            case Kind::kEmpty:
+                WriteBytes(path, "");
+                break;
+            case Kind::kFolder:
+                std::filesystem::create_directories(path);
+                break;
+            case Kind::kDanglingLink:
+                std::filesystem::create_directories(dbFolder);
+                std::filesystem::create_symlink(dbFolder + "/gone.kwl", path);
+                break;
+        }
+        return path;
+    }
+
+    TempFolder root_;
+};
+
+TEST_P(WordFolderOrderTest, TheFirstFolderHoldingTheFileIsReadAndNoOther) {
+    const OrderCase& c = GetParam();
+    const std::vector<std::string> data{root_ / "home", root_ / "school1", root_ / "school2"};
+    const auto folders = WordFolders(data, root_ / "program");
+    ASSERT_EQ(folders.size(), 4U);
+
+    std::map<std::string, std::string> paths{
+        {"user", Place(folders[0], c.user, "eigen")},
+        {"school1", Place(folders[1], c.firstSchool, "school")},
+        {"school2", Place(folders[2], c.secondSchool, "ander")},
+        {"program", Place(folders[3], c.shipped, "vis")},
+    };
+
+    const WordChooser chooser(folders, [] { return 0.5; });
+    const PickedWord picked = chooser.PickWord(5, 3);
+    EXPECT_EQ(picked.word, c.word);
+    EXPECT_EQ(picked.problem, c.problem);
+    EXPECT_EQ(picked.path, paths.at(c.from));
+    EXPECT_EQ(chooser.WordFilePath(5), paths.at(c.from));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserSchoolShipped, WordFolderOrderTest,
+    ::testing::Values(OrderCase{"OnlyShipped", Kind::kAbsent, Kind::kAbsent, Kind::kAbsent,
+                                Kind::kWords, "vis", "program", WordProblem::kNone},
+                      OrderCase{"UserBeforeAll", Kind::kWords, Kind::kWords, Kind::kWords,
+                                Kind::kWords, "eigen", "user", WordProblem::kNone},
+                      OrderCase{"SchoolWithoutUser", Kind::kAbsent, Kind::kWords, Kind::kWords,
+                                Kind::kWords, "school", "school1", WordProblem::kNone},
+                      OrderCase{"SecondSchoolFolder", Kind::kAbsent, Kind::kAbsent, Kind::kWords,
+                                Kind::kWords, "ander", "school2", WordProblem::kNone},
+                      OrderCase{"UserWithoutShipped", Kind::kWords, Kind::kAbsent, Kind::kAbsent,
+                                Kind::kAbsent, "eigen", "user", WordProblem::kNone},
+                      OrderCase{"BrokenUserIsToldNotSkipped", Kind::kEmpty, Kind::kWords,
+                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoWords},
+                      OrderCase{"UserFolderInPlaceOfFile", Kind::kFolder, Kind::kAbsent,
+                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kUnreadable},
+                      OrderCase{"DanglingUserLink", Kind::kDanglingLink, Kind::kAbsent,
+                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoFile},
+                      OrderCase{"BrokenSchoolIsTold", Kind::kAbsent, Kind::kEmpty, Kind::kWords,
+                                Kind::kWords, "", "school1", WordProblem::kNoWords},
+                      OrderCase{"NoneAnywhereNamesTheShipped", Kind::kAbsent, Kind::kAbsent,
+                                Kind::kAbsent, Kind::kAbsent, "", "program", WordProblem::kNoFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WordFolders, DataFoldersInOrderThenTheProgramsDbAsTheGameAlwaysNamedIt) {
+    EXPECT_EQ(WordFolders({"/home/juf/.local/share", "/usr/local/share/", "", "/usr/share"},
+                          "/usr/libexec/raadsloep"),
+              (std::vector<std::string>{"/home/juf/.local/share/raadsloep/db",
+                                        "/usr/local/share/raadsloep/db", "/usr/share/raadsloep/db",
+                                        "/usr/libexec/raadsloep/db"}));
+    EXPECT_EQ(WordFileIn(WordFolders({}, "/opt/raadsloep/").back(), 8),
+              WordFilePath("/opt/raadsloep/", 8));
+    EXPECT_EQ(WordFileIn(WordFolders({}, "").back(), 3), WordFilePath("", 3));
+}
+
+TEST(FindWordFile, TheFolderItCameFrom) {
+    TempFolder root;
+    WriteBytes(root / "b/4.kwl", "x");
+    EXPECT_EQ(FindWordFile({root / "a", root / "b", root / "c"}, 4).folder, 1U);
+    EXPECT_EQ(FindWordFile({root / "a", root / "b", root / "c"}, 5).folder, 2U);
+    EXPECT_EQ(FindWordFile({}, 5).path, "");
+}
+
+}  // namespace
+}  // namespace raadsloep::wordstore
