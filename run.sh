@@ -16,6 +16,7 @@ readonly PACKAGES=(
     desktop-file-utils appstream lintian dpkg-dev file
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils libx11-dev libxdamage-dev
+    at-spi2-core python3-pyatspi dbus
 )
 
 install_missing() {

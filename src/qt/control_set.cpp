@@ -1,6 +1,8 @@
 // The widgets of one window, built from its table.
 #include "qt/control_set.h"
 
+#include "qt/accessibility.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -20,6 +22,7 @@ bool IsWindowed(ControlKind kind) {
 
 ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
                        const Scaler& scaler) {
+    InstallAccessibility();  // before any control: Qt keeps the first interface it makes
     for (const ControlSpec& control : spec.controls) {
         QWidget* parent = root;
         if (!control.container.isEmpty()) {
@@ -30,6 +33,12 @@ ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
         }
         Control* created = Create(control, book, parent);
         created->widget()->setObjectName(control.name);
+        if (!control.spokenName.isEmpty()) {
+            created->widget()->setAccessibleName(control.spokenName);
+        }
+        if (!control.spokenDescription.isEmpty()) {
+            created->widget()->setAccessibleDescription(control.spokenDescription);
+        }
         controls_.push_back(created);
         byName_.insert(control.name, created);
     }
