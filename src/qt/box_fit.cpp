@@ -113,8 +113,13 @@ int TitleBarWidth(const QString& title) {
 }
 
 // Qt's box sets its own fixed size when it shows and whenever its layout or font changes.
+// The box may be deleted inside its own event (a deferred delete), so look again before using it.
 bool WideMessageBox::event(QEvent* event) {
+    const QPointer<WideMessageBox> alive(this);
     const bool handled = QMessageBox::event(event);
+    if (alive.isNull()) {
+        return handled;
+    }
     if (isVisible() && width() < leastWidth_) {
         const int height = layout()->hasHeightForWidth()
                                ? layout()->totalHeightForWidth(leastWidth_)

@@ -3,6 +3,8 @@
 // The widgets of one window, built from its table.
 #include "qt/control_set.h"
 
+#include "qt/accessibility.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -22,6 +24,7 @@ bool IsWindowed(ControlKind kind) {
 
 ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
                        const Scaler& scaler) {
+    InstallAccessibility();  // before any control: Qt keeps the first interface it makes
     for (const ControlSpec& control : spec.controls) {
         QWidget* parent = root;
         if (!control.container.isEmpty()) {
@@ -32,6 +35,12 @@ ControlSet::ControlSet(const WindowSpec& spec, PictureBook& book, QWidget* root,
         }
         Control* created = Create(control, book, parent);
         created->widget()->setObjectName(control.name);
+        if (!control.spokenName.isEmpty()) {
+            created->widget()->setAccessibleName(control.spokenName);
+        }
+        if (!control.spokenDescription.isEmpty()) {
+            created->widget()->setAccessibleDescription(control.spokenDescription);
+        }
         controls_.push_back(created);
         byName_.insert(control.name, created);
     }

@@ -27,7 +27,11 @@ void AddCliffPanel(std::vector<ControlSpec>& c) {
                      .top = 2280 - 480 * i,
                      .width = 375,
                      .height = 375,
-                     .caption = QString::number(i + 1)});
+                     .caption = QString::number(i + 1),
+                     .spokenName = QStringLiteral("Nivo %1").arg(i + 1),
+                     .spokenDescription = QStringLiteral("Woorden van nivo %1; score en beurten "
+                                                         "beginnen opnieuw")
+                                              .arg(i + 1)});
     }
     c.push_back({.name = "Label4",
                  .kind = Kind::kLabel,
@@ -65,7 +69,8 @@ void AddScoreFrame(std::vector<ControlSpec>& c) {
                  .top = 240,
                  .width = 2295,
                  .height = 1935,
-                 .picture = "Picture1"});
+                 .picture = "Picture1",
+                 .spokenName = "De zee"});
     c.push_back({.name = "lblnivo",
                  .kind = Kind::kLabel,
                  .container = "frascore",
@@ -107,7 +112,8 @@ void AddScoreFrame(std::vector<ControlSpec>& c) {
                  .width = 1575,
                  .height = 255,
                  .caption = "goed  in",
-                 .background = kPeach});
+                 .background = kPeach,
+                 .silent = true});
     c.push_back({.name = "lblpogingen",
                  .kind = Kind::kLabel,
                  .container = "frascore",
@@ -118,7 +124,8 @@ void AddScoreFrame(std::vector<ControlSpec>& c) {
                  .caption = "0",
                  .background = kPeach,
                  .points = kSmall,
-                 .align = TextAlign::kCentre});
+                 .align = TextAlign::kCentre,
+                 .silent = true});
     c.push_back({.name = "Label3",
                  .kind = Kind::kLabel,
                  .container = "frascore",
@@ -127,7 +134,8 @@ void AddScoreFrame(std::vector<ControlSpec>& c) {
                  .width = 1575,
                  .height = 255,
                  .caption = "beurten",
-                 .background = kPeach});
+                 .background = kPeach,
+                 .silent = true});
     c.push_back({.name = "Line3",
                  .kind = Kind::kLine,
                  .container = "frascore",
@@ -307,7 +315,8 @@ void AddLetterFrame(std::vector<ControlSpec>& c) {
                  .width = 7935,
                  .height = 330,
                  .background = kYellow,
-                 .points = kLarge});
+                 .points = kLarge,
+                 .spokenName = "Letters om te kiezen"});
     c.push_back({.name = "Label1",
                  .kind = Kind::kLabel,
                  .container = "Frame1",
@@ -330,7 +339,8 @@ void AddLetterFrame(std::vector<ControlSpec>& c) {
                      .height = 375,
                      .background = kYellow,
                      .points = kSmall,
-                     .align = i <= 10 ? TextAlign::kCentre : TextAlign::kLeft});
+                     .align = i <= 10 ? TextAlign::kCentre : TextAlign::kLeft,
+                     .silent = true});
     }
 }
 
@@ -342,7 +352,8 @@ void AddButtonFrames(std::vector<ControlSpec>& c) {
                  .top = 240,
                  .width = 1215,
                  .height = 615,
-                 .caption = "Stoppen"});
+                 .caption = "Stoppen",
+                 .spokenDescription = "Het spel stoppen; eerst komt een vraag"});
     c.push_back({.name = "cmdnll",
                  .kind = Kind::kButton,
                  .container = "fraknoppen",
@@ -350,7 +361,8 @@ void AddButtonFrames(std::vector<ControlSpec>& c) {
                  .top = 240,
                  .width = 1815,
                  .height = 615,
-                 .caption = "Nieuwe leerling"});
+                 .caption = "Nieuwe leerling",
+                 .spokenDescription = "Een andere leerling gaat spelen; je naam wordt gevraagd"});
     c.push_back({.name = "cmdwoordraden",
                  .kind = Kind::kButton,
                  .container = "fraknoppen",
@@ -376,7 +388,11 @@ void AddButtonFrames(std::vector<ControlSpec>& c) {
                      .top = 360,
                      .width = 375,
                      .height = 375,
-                     .caption = QString::number(i + 3)});
+                     .caption = QString::number(i + 3),
+                     .spokenName = QStringLiteral("Groep %1").arg(i + 3),
+                     .spokenDescription = QStringLiteral("Woorden van groep %1; score en beurten "
+                                                         "beginnen opnieuw")
+                                              .arg(i + 3)});
     }
 }
 
@@ -388,7 +404,8 @@ std::vector<ControlSpec> MainWindowControls() {
                  .top = 120,
                  .width = 1575,
                  .height = 3615,
-                 .picture = "Picture2"});
+                 .picture = "Picture2",
+                 .spokenName = "De rots met de schatkist"});
     c.push_back({.name = "frascore",
                  .kind = Kind::kFrame,
                  .left = 2040,

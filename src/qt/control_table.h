@@ -39,6 +39,11 @@ struct ControlSpec {
     bool border = false;  // a label's single-line border
     ShapeForm form = ShapeForm::kRectangle;
     int lineWidth = 1;  // pixels at 1:1
+    // What a screen reader says: the name (empty: the caption) and a description. A silent
+    // control is said by another one (a cell by the word, a counter by the score line).
+    QString spokenName = {};
+    QString spokenDescription = {};
+    bool silent = false;
 };
 
 struct WindowSpec {

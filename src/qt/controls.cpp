@@ -3,12 +3,16 @@
 // The widgets the windows are built from.
 #include "qt/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QProxyStyle>
 #include <QResizeEvent>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "qt/pictures.h"
 
@@ -36,6 +40,19 @@ QSize DevicePixels(QSize logical, const QWidget& widget) {
     return (QSizeF(logical) * widget.devicePixelRatioF()).toSize();
 }
 
+// The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
+// olive background and 16:1 or more on a button's face; around a picture a white ring inside
+// the black one keeps the mark clear on dark and light parts alike.
+void DrawFocusRing(QPainter& painter, const QRect& area, int width,
+                   const QColor& colour = Qt::black) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double half = width / 2.0;
+    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    painter.restore();
+}
+
 }  // namespace
 
 QColor Rgb(std::int32_t rrggbb) {
@@ -60,6 +77,7 @@ void Control::ApplyScale(const Scaler& scaler) {
 
 FrameControl::FrameControl(ControlSpec spec, QWidget* parent)
     : QWidget(parent), Control(std::move(spec)), caption_(this->spec().caption) {
+    setAccessibleName(caption_);  // the caption is painted, so a reader gets it from here
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Rgb(this->spec().background));
@@ -75,6 +93,7 @@ void FrameControl::ApplyScale(const Scaler& scaler) {
 void FrameControl::SetCaption(const QString& caption) {
     if (caption != caption_) {
         caption_ = caption;
+        setAccessibleName(caption_);
         update();
     }
 }
@@ -109,8 +128,9 @@ class PictureBoxControl::Client : public QWidget {
         : QWidget(parent), picture_(std::move(picture)), book_(book) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    void SetPictureSize(QSize size) {
+    void SetPictureSize(QSize size, int ring) {
         pictureSize_ = size;
+        ring_ = ring;
         book_.Want(picture_, DevicePixels(size, *this), this);
         update();
     }
@@ -120,12 +140,16 @@ class PictureBoxControl::Client : public QWidget {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
         book_.Draw(painter, picture_, QRect(QPoint(0, 0), pictureSize_));
+        if (parentWidget()->hasFocus()) {
+            DrawFocusRing(painter, rect(), ring_, Qt::white);
+        }
     }
 
   private:
     QString picture_;
     PictureBook& book_;
     QSize pictureSize_;
+    int ring_ = 1;
 };
 
 PictureBoxControl::PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent)
@@ -146,16 +170,29 @@ void PictureBoxControl::ApplyScale(const Scaler& scaler) {
     const PictureInfo* info = FindPicture(spec().picture);
     const QSize atOneToOne = info != nullptr ? info->size : QSize();
     client_->SetPictureSize(QSize(scaler.Px(atOneToOne.width() * kTwipsPerPixel),
-                                  scaler.Px(atOneToOne.height() * kTwipsPerPixel)));
+                                  scaler.Px(atOneToOne.height() * kTwipsPerPixel)),
+                            scaler.Pen(2));
 }
 
 void PictureBoxControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawSunkenEdge(painter, rect(), border_);
     if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFocusRing(painter, rect(), border_);
     }
+}
+
+// The ring lies over the edge and the picture's rim, drawn by this widget and by its client.
+void PictureBoxControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    client_->update();
+}
+
+void PictureBoxControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+    client_->update();
 }
 
 // --- image ---
@@ -286,6 +323,19 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
     setAutoDefault(false);
 }
 
+void ButtonControl::ApplyScale(const Scaler& scaler) {
+    Control::ApplyScale(scaler);
+    pen_ = scaler.Pen(2);
+}
+
+void ButtonControl::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusRing(painter, rect().adjusted(pen_, pen_, -pen_, -pen_), pen_);
+    }
+}
+
 // --- letter list ---
 
 // Each entry fills its whole column, so a click anywhere in a column picks that letter and the
@@ -318,12 +368,28 @@ class ColumnEntryDelegate : public QStyledItemDelegate {
     const QListView& list_;
 };
 
+// The row draws its own focus ring: the style's focus frame on an entry is a faint filled box
+// that looks like a selection.
+class NoEntryFocusFrame : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+
 LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     : QListWidget(parent), Control(std::move(spec)) {
+    auto* style = new NoEntryFocusFrame(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(this);
+    setStyle(style);
     setFlow(QListView::LeftToRight);
     setWrapping(false);
     setMovement(QListView::Static);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
@@ -333,6 +399,24 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     p.setColor(QPalette::Base, Rgb(this->spec().background));
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LetterListControl::PickSelected);
+}
+
+// The pick runs from the event loop, so the screen reader's call returns before the frown or a
+// message box waits; the entry is followed, as letters typed meanwhile may move it.
+void LetterListControl::PickSelected() {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const QPersistentModelIndex entry(selected.first());
+    selectionModel()->clearSelection();
+    QTimer::singleShot(0, this, [this, entry] {
+        if (entry.isValid()) {
+            emit picked(entry.row());
+        }
+    });
 }
 
 // Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
@@ -343,6 +427,7 @@ void LetterListControl::FitColumns() {
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {
     Control::ApplyScale(scaler);
+    ring_ = scaler.Pen(2);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FitColumns();
 }
@@ -379,7 +464,20 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     }
     clear();
     for (const std::string& entry : entries) {
-        addItem(QString::fromStdString(entry));
+        auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
+        item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
+    }
+}
+
+// A black ring around the column of the entry under the focus: 19.9:1 on the row's yellow, and
+// no fill, so it never looks like a chosen letter.
+void LetterListControl::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (hasFocus() && currentIndex().isValid()) {
+        const QRect column(visualRect(currentIndex()).left(), 0, gridSize().width(),
+                           viewport()->height());
+        QPainter painter(viewport());
+        DrawFocusRing(painter, column, ring_);
     }
 }
 

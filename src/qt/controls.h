@@ -65,6 +65,8 @@ class PictureBoxControl : public QWidget, public Control {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     class Client;
@@ -124,14 +126,23 @@ class LabelControl : public QLabel, public Control {
     void ApplyScale(const Scaler& scaler) override;
 };
 
+// A command button; the focus shows as a ring.
 class ButtonControl : public QPushButton, public Control {
   public:
     ButtonControl(ControlSpec spec, QWidget* parent);
     QWidget* widget() override { return this; }
+    void ApplyScale(const Scaler& scaler) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int pen_ = 1;
 };
 
 // The letters still to pick, side by side in 26 columns. A click or the space bar picks the
 // entry under the focus; the arrow keys only move the focus; letters typed go on to the window.
+// A screen reader picks an entry by selecting it; nothing else selects, so none looks chosen.
 class LetterListControl : public QListWidget, public Control {
     Q_OBJECT
 
@@ -145,12 +156,22 @@ class LetterListControl : public QListWidget, public Control {
     // Shows `entries`, removing a single picked entry in place so the focus stays put.
     void ShowEntries(const std::vector<std::string>& entries);
 
+    // Move the focus only: QListWidget's own select the entry in single selection, and a
+    // selection here is a pick.
+    void setCurrentRow(int row) { setCurrentIndex(model()->index(row, 0)); }
+    void setCurrentItem(QListWidgetItem* item) { setCurrentIndex(indexFromItem(item)); }
+
     void keyboardSearch(const QString&) override {}
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
+                                                         const QEvent*) const override {
+        return QItemSelectionModel::NoUpdate;
+    }
 
   signals:
     void picked(int row);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -159,6 +180,9 @@ class LetterListControl : public QListWidget, public Control {
 
   private:
     void FitColumns();
+    void PickSelected();
+
+    int ring_ = 2;  // the focus ring's width
 };
 
 }  // namespace raadsloep::qt

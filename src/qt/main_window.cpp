@@ -13,6 +13,8 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "qt/accessibility.h"
+#include "speech/spoken_texts.h"
 #include "window/info_and_quit.h"
 #include "wordstore/word_folders.h"
 
@@ -292,6 +294,24 @@ void MainWindow::Render() {
     RenderTurn();
     RenderWindowState();
     RenderScene();
+    RenderSpeech();
+}
+
+// What a screen reader says follows the state; a fin tick changes none of it.
+void MainWindow::RenderSpeech() {
+    const turn::TurnState& turn = engine_.state();
+    const scene::SceneState& scene = scene_.state();
+    SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
+                  "Raad het woord: " + speech::WordText(turn));
+    SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));
+    SetSpokenDescription(controls_->Widget(QStringLiteral("lstletters")),
+                         speech::LetterRowText(turn, scene));
+    SetSpokenDescription(controls_->Widget(QStringLiteral("cmdwoordraden")),
+                         speech::GuessButtonText(turn));
+    SetSpokenName(controls_->Widget(QStringLiteral("picgalg")), speech::GallowsText(scene));
+    SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
+    SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
+    SetSpokenDescription(controls_->Widget(QStringLiteral("Picture2")), speech::CliffText(scene));
 }
 
 void MainWindow::RenderTurn() {

@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderTurn();
     void RenderWindowState();
     void RenderScene();
+    void RenderSpeech();
     void SyncTimers();
     void Tick(void (scene::Scene::*step)());
 

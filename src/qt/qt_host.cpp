@@ -97,6 +97,7 @@ std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
     if (auto* edit = dialog->findChild<QLineEdit*>()) {
         // room for a name without scrolling
         edit->setMinimumWidth(static_cast<int>(std::lround(kNameFieldWidth * BoxScale())));
+        edit->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
     }
     FitBox(*dialog, BoxScale());
     const bool accepted = RunBox(dialog.data()) == QDialog::Accepted && dialog != nullptr;

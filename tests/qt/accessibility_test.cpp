@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a screen reader and a keyboard meet it: Dutch names for every control that takes
+// the focus, the word and the gallows told as the turn goes, picking by selection, the whole
+// game by keys, and focus rings that stand out at 1:1 and on a 3840 x 2160 screen. That the
+// changes reach a screen reader is tested on the real bus (tests/accessibility).
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "qt/main_window.h"
+#include "qt/qt_test_support.h"
+
+namespace raadsloep::qt {
+namespace {
+
+// WCAG 2.1 relative luminance and contrast ratio.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+const QColor kOlive(0xC0, 0xC0, 0x00);
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<OneWordDb> db_;
+    std::unique_ptr<MainWindow> window_;
+
+    // A window with the first word of group 3, level 1 laid out, group 3 and level 1 greyed.
+    void Open(const std::string& word = "kat", QSize size = {}) {
+        window_.reset();
+        db_ = std::make_unique<OneWordDb>(word);
+        window_ = std::make_unique<MainWindow>(db_->path());
+        auto& choices = window_->choices();
+        choices.cmdEnabled[0] = false;
+        choices.knopEnabled[0] = false;
+        window_->engine().state().levelNumber = 1;
+        window_->pupils().SelectGroup(0);
+        window_->engine().state().pupilName = "Tim";
+        choices.frascore = "Score van Tim";
+        window_->Render();
+        window_->show();
+        const int menu = window_->menuBar()->sizeHint().height();
+        window_->resize(size.isValid() ? size : QSize(585, 417 + menu));
+        QApplication::setActiveWindow(window_.get());
+        QTest::qWait(20);
+    }
+    QWidget* W(const QString& name) const { return window_->controls().Widget(name); }
+    static QAccessibleInterface* Spoken(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget);
+    }
+    QString Name(const QString& control) const {
+        return Spoken(W(control))->text(QAccessible::Name);
+    }
+    QStringList ChildNames(const QString& control) const {
+        QAccessibleInterface* container = Spoken(W(control));
+        QStringList names;
+        for (int i = 0; i < container->childCount(); ++i) {
+            names << container->child(i)->text(QAccessible::Name);
+        }
+        return names;
+    }
+    void Pick(const QString& letter) {
+        QAccessibleInterface* list = Spoken(W("lstletters"));
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* entry = list->child(i);
+            if (entry->text(QAccessible::Name) == letter) {
+                const std::size_t before = window_->engine().state().lstletters.size();
+                entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QTRY_COMPARE(window_->engine().state().lstletters.size(), before - 1);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no entry " + letter));
+    }
+
+  private slots:
+    void cleanup() {
+        window_.reset();
+        db_.reset();
+    }
+
+    void everyControlThatTakesTheFocusHasADutchName() {
+        Open();
+        QMap<QString, QString> expected{{"CmdNieuwwoord", "Nieuw woord"},
+                                        {"cmdwoordraden", "Woord raden"},
+                                        {"cmdstop", "Stoppen"},
+                                        {"cmdnll", "Nieuwe leerling"},
+                                        {"lstletters", "Letters om te kiezen"},
+                                        {"picgalg", "Galg: 0 van de 9 delen"},
+                                        {"Picture1", "De zee"},
+                                        {"Picture2", "De rots met de schatkist"}};
+        for (int i = 0; i < 6; ++i) {
+            expected.insert(ArrayName("cmd", i), QStringLiteral("Groep %1").arg(i + 3));
+        }
+        for (int i = 0; i < 5; ++i) {
+            expected.insert(ArrayName("knop", i), QStringLiteral("Nivo %1").arg(i + 1));
+        }
+        QStringList focusable;
+        for (Control* control : window_->controls().all()) {
+            QWidget* widget = control->widget();
+            if (widget->focusPolicy() == Qt::NoFocus) {
+                continue;
+            }
+            focusable << widget->objectName();
+            QCOMPARE(Name(widget->objectName()), expected.value(widget->objectName(), "?"));
+            QVERIFY(!Spoken(widget)->text(QAccessible::Description).isEmpty() ||
+                    widget->objectName() == "CmdNieuwwoord");
+        }
+        QCOMPARE(focusable.size(), expected.size());
+        QCOMPARE(Spoken(W("picgalg"))->role(), QAccessible::Graphic);
+        QCOMPARE(Spoken(W("frascore"))->role(), QAccessible::Grouping);
+    }
+
+    // Pictures, shapes, lines and the cells are told by the control that holds or reads them.
+    void eachThingIsToldOnce() {
+        Open();
+        QCOMPARE(Spoken(W("picgalg"))->childCount(), 0);
+        QCOMPARE(ChildNames("frascore"),
+                 QStringList({"0 goed in 0 beurten", "groep 3", "nivo 1", "De zee"}));
+        QCOMPARE(ChildNames("Frame1"),
+                 QStringList({"Raad het woord: 3 letters: nog niet, nog niet, nog niet",
+                              "Letters om te kiezen"}));
+        QCOMPARE(ChildNames("Picture2"),
+                 QStringList({"Kies een nivo", "Nivo 1", "Nivo 2", "Nivo 3", "Nivo 4", "Nivo 5"}));
+        QCOMPARE(ChildNames("Frame2").size(), 6);
+        QCOMPARE(Name("Frame2"), QString("In welke groep zit je ?"));
+        QCOMPARE(Name("frascore"), QString("Score van Tim"));
+        QAccessibleInterface* nivo3 = Spoken(W("knop_2"));
+        QCOMPARE(nivo3->parent()->indexOfChild(nivo3), 3);
+    }
+
+    void theWordAndTheGallowsAreToldAsTheTurnGoes_data() {
+        QTest::addColumn<QString>("picks");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("gallows");
+        QTest::newRow("right") << "a"
+                               << "nog niet, a, nog niet"
+                               << "0";
+        QTest::newRow("right, wrong") << "ae"
+                                      << "nog niet, a, nog niet"
+                                      << "1";
+        QTest::newRow("right, wrong, right, wrong") << "aekq"
+                                                    << "k, a, nog niet"
+                                                    << "2";
+    }
+    void theWordAndTheGallowsAreToldAsTheTurnGoes() {
+        QFETCH(QString, picks);
+        QFETCH(QString, word);
+        QFETCH(QString, gallows);
+        Open("kat");
+        for (const QChar letter : picks) {
+            Pick(letter);
+            QTRY_VERIFY(!window_->scene().state().impirgemeen);  // the frown is over
+        }
+        QCOMPARE(Name("Label1"), "Raad het woord: 3 letters: " + word);
+        QCOMPARE(Name("picgalg"), "Galg: " + gallows + " van de 9 delen");
+        QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description),
+                 "Het woord: 3 letters: " + word + ". Galg: " + gallows + " van de 9 delen.");
+        QVERIFY(qobject_cast<QListWidget*>(W("lstletters"))->selectedItems().isEmpty());
+    }
+
+    void theScoreLineIsToldAsOne() {
+        Open("ja");
+        OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_J);
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
+        QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
+    }
+
+    // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu.
+    void theWholeGameGoesByKeys() {
+        Open("kat");
+        W("cmdwoordraden")->setFocus();
+        QStringList order{window_->focusWidget()->objectName()};
+        for (int i = 0; i < 16; ++i) {
+            QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+            order << window_->focusWidget()->objectName();
+        }
+        QCOMPARE(order,
+                 QStringList({"cmdwoordraden", "cmdstop", "lstletters", "picgalg", "Picture1",
+                              "Picture2", "cmd_5", "cmd_4", "cmd_3", "cmd_2", "cmd_1", "cmdnll",
+                              "knop_4", "knop_3", "knop_2", "knop_1", "cmdwoordraden"}));
+
+        W("cmd_2")->setFocus();
+        QTest::keyClick(W("cmd_2"), Qt::Key_Return);
+        QTRY_COMPARE(window_->choices().lblnivo, std::string("groep 5"));
+        W("knop_3")->setFocus();
+        QTest::keyClick(W("knop_3"), Qt::Key_Space);
+        QTRY_COMPARE(window_->choices().lblpakket, std::string("nivo 4"));
+
+        QString asked;
+        OnNextDialog([&](QWidget* box) {
+            asked = LabelText(box);
+            QTest::keyClick(box, Qt::Key_Escape);  // cancelled: no guess
+        });
+        W("cmdwoordraden")->setFocus();
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(asked.contains("Geef het woord"));
+
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_->focusWidget(), Qt::Key_I, Qt::AltModifier);
+        auto* menu = window_->findChild<QMenu*>("mnuhelp");
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    // The ring is black, at least 3:1 on the olive background and on the button's face, and as
+    // much wider as the window is larger. Pictures go to the build folder to be looked at.
+    void focusRingsStandOutAtEveryScale_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1:1") << QSize() << "1x";
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << "3840x2160";
+    }
+    void focusRingsStandOutAtEveryScale() {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        Open("kat", size);
+        const int ring = std::max(1, static_cast<int>(std::lround(2 * window_->scale())));
+        const auto grab = [&](const QString& focus, const QString& file) {
+            W(focus)->setFocus();
+            QTest::qWait(20);
+            const QImage picture = window_->grab().toImage();
+            picture.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/focus-%1-%2.png").arg(file, suffix));
+            return picture;
+        };
+        const auto at = [&](const QImage& picture, const QString& control, QPoint inside) {
+            return picture.pixelColor(W(control)->mapTo(window_.get(), inside));
+        };
+
+        const QImage button = grab("cmdwoordraden", "button");
+        const QPoint onRing(W("cmdwoordraden")->width() / 2, ring + ring / 2);
+        const QColor face = at(button, "cmdwoordraden", onRing + QPoint(0, ring + 1));
+        QCOMPARE(at(button, "cmdwoordraden", onRing), QColor(Qt::black));
+        QVERIFY2(Contrast(Qt::black, face) >= 3.0, qPrintable(face.name()));
+        QVERIFY(Contrast(Qt::black, kOlive) >= 3.0);
+
+        const QImage picture = grab("picgalg", "picture");
+        QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, ring / 2)),
+                 QColor(Qt::black));
+        QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, ring + ring / 2)),
+                 QColor(Qt::white));
+        QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, -1)), kOlive);
+
+        // In the letter row a ring frames the column and leaves the yellow inside unfilled.
+        auto* list = window_->controls().Get<LetterListControl>("lstletters");
+        list->setCurrentRow(1);
+        const QImage letters = grab("lstletters", "letters");
+        QCOMPARE(list->count(), 26);  // moving the focus picks nothing
+        const QRect entry = list->visualRect(list->currentIndex());
+        const auto inRow = [&](int x, int y) {
+            return letters.pixelColor(list->viewport()->mapTo(window_.get(), QPoint(x, y)));
+        };
+        const QColor yellow(0xFF, 0xFF, 0x80);
+        QCOMPARE(inRow(entry.left() + ring / 2, list->viewport()->height() / 2), QColor(Qt::black));
+        QCOMPARE(inRow(entry.left() + ring + 1, ring + 1), yellow);
+        QVERIFY(Contrast(Qt::black, yellow) >= 3.0);
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(at(letters, "cmdwoordraden", onRing) != QColor(Qt::black));
+    }
+};
+
+}  // namespace raadsloep::qt
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    raadsloep::qt::IgnoreOffscreenNotices();
+    raadsloep::qt::AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"

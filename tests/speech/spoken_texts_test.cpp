@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says about the word, the gallows and the pictures as a turn is played.
+#include "speech/spoken_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "support/fake_host.h"
+#include "turn/turn_engine.h"
+
+namespace raadsloep::speech {
+namespace {
+
+using testing::FakeHost;
+
+// A turn of the real engine, played by letters; the frown looks in on the texts mid-pause.
+class SpokenTurn : public ::testing::Test {
+  protected:
+    void Start(std::string word) {
+        words = {std::move(word), "vis"};
+        engine.state().pupilName = "Tim";
+        engine.FillLetterList();
+        engine.NewWord();
+    }
+    void Pick(char letter) {
+        const auto& list = engine.state().lstletters;
+        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
+        ASSERT_NE(at, list.end()) << letter;
+        engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+    }
+
+    FakeHost host;
+    scene::Scene scene{host};
+    std::deque<std::string> words;
+    turn::TurnEngine engine{host, scene, [this](std::int16_t, std::int16_t) {
+                                wordstore::PickedWord picked;
+                                if (!words.empty()) {
+                                    picked.word = words.front();
+                                    words.pop_front();
+                                }
+                                return picked;
+                            }};
+};
+
+struct Case {
+    const char* word;
+    const char* picks;
+    const char* wordText;
+    const char* gallowsText;
+};
+
+class WordAndGallows : public SpokenTurn, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(WordAndGallows, FollowTheTurn) {
+    const Case& c = GetParam();
+    Start(c.word);
+    for (const char* letter = c.picks; *letter != '\0'; ++letter) {
+        Pick(*letter);
+    }
+    EXPECT_EQ(WordText(engine.state()), c.wordText);
+    EXPECT_EQ(GallowsText(scene.state()), c.gallowsText);
+    EXPECT_EQ(LetterRowText(engine.state(), scene.state()),
+              std::string("Het woord: ") + c.wordText + ". " + c.gallowsText + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, WordAndGallows,
+    ::testing::Values(
+        Case{"kat", "", "3 letters: nog niet, nog niet, nog niet", "Galg: 0 van de 9 delen"},
+        Case{"kat", "kt", "3 letters: k, nog niet, t", "Galg: 0 van de 9 delen"},
+        Case{"banaan", "aeo", "6 letters: nog niet, a, nog niet, a, a, nog niet",
+             "Galg: 2 van de 9 delen"},
+        Case{"o", "xyzqw", "1 letter: nog niet", "Galg: 5 van de 9 delen"},
+        Case{"o", "bcdfghjk", "1 letter: nog niet", "Galg: 8 van de 9 delen"},
+        // The ninth wrong letter hangs: the next word stands, the gallows is empty.
+        Case{"o", "bcdfghjkl", "3 letters: nog niet, nog niet, nog niet", "Galg: 0 van de 9 delen"},
+        // An empty word shows no cells.
+        Case{"", "", "geen letters", "Galg: 0 van de 9 delen"}));
+
+TEST_F(SpokenTurn, ThePirateFrownsAloudAndTheStormIsTold) {
+    Start("o");
+    std::string duringFrown;
+    host.insidePause.push_back([&] { duringFrown = BeachText(scene.state()); });
+    EXPECT_EQ(BeachText(scene.state()),
+              "De piraat staat rustig op het strand. Een witte wolk boven de galg.");
+    Pick('a');
+    EXPECT_EQ(duringFrown,
+              "De piraat kijkt boos en roept: Mispoes ! Een witte wolk boven de galg.");
+    EXPECT_EQ(BeachText(scene.state()),
+              "De piraat staat rustig op het strand. Een witte wolk boven de galg.");
+
+    std::string beachInStorm;
+    std::string seaInStorm;
+    host.insideMessage.push_back([&] {
+        beachInStorm = BeachText(scene.state());
+        seaInStorm = SeaText(scene.state());
+    });
+    for (const char letter : std::string("bcdfghjk")) {
+        Pick(letter);
+    }
+    EXPECT_EQ(beachInStorm,
+              "De piraat staat rustig op het strand. Het stormt: een regenwolk "
+              "boven de galg.");
+    EXPECT_EQ(seaInStorm,
+              "Onweer: een wolk met een bliksem boven de zee. Een haaienvin zwemt heen en weer.");
+    EXPECT_EQ(SeaText(scene.state()),
+              "De zon schijnt boven de zee. Een haaienvin zwemt heen en weer.");
+}
+
+TEST_F(SpokenTurn, AWinOpensTheChestAndCountsAloud) {
+    Start("ja");
+    EXPECT_EQ(ScoreText(engine.state()), "0 goed in 0 beurten");
+    std::string cliff;
+    std::string sea;
+    std::string word;
+    host.insideMessage.push_back([&] {
+        cliff = CliffText(scene.state());
+        sea = SeaText(scene.state());
+        word = WordText(engine.state());
+    });
+    Pick('j');
+    Pick('a');
+    EXPECT_EQ(word, "2 letters: j, a");
+    EXPECT_EQ(cliff, "De schatkist onder de rots is open en vol goud.");
+    EXPECT_EQ(sea,
+              "De zon schijnt boven de zee. Een grote haai springt uit de zee en roept: Prima");
+    EXPECT_EQ(CliffText(scene.state()), "De schatkist onder de rots is dicht.");
+    EXPECT_EQ(ScoreText(engine.state()), "1 goed in 1 beurt");
+    EXPECT_EQ(GuessButtonText(engine.state()),
+              "Typ het hele woord. Het woord: 3 letters: nog niet, nog niet, nog niet.");
+}
+
+}  // namespace
+}  // namespace raadsloep::speech
