@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for bench/measure_window.sh: a bare Qt window of the game's kind (a menu bar,
 // 40 text widgets and a small picture moved every 55 ms), and nothing else.
 //   bare_window                the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game logic costs per event, to set beside drawing: a whole turn of picks, fin ticks.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real game beside a bare Qt window of the same size under Xvfb, in one interleaved
 # run: time to the first window on screen, CPU when idle, the repaint after a resize, resident
 # memory at three sizes and back at 1:1, and the CPU of a frown. Prints the median and the range

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one word pick takes: the largest possible file at level 5 (the longest sequential
 // read), and the largest file we ship.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What drawing the pictures costs: every picture rendered from its SVG once, at 1:1 and at the
 // scale of a maximised window on a 1920 × 1080 screen.
 #include <benchmark/benchmark.h>

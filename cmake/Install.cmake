@@ -1,5 +1,7 @@
-# Installing the game like a desktop program, under any prefix and DESTDIR, and packaging that
-# install as a .deb with CPack.
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installing the game like a desktop program, under any prefix and DESTDIR. The Debian package
+# (debian/) installs exactly this.
 include(GNUInstallDirs)
 
 set(RAADSLOEP_APP_ID nl.raadsloep.Raadsloep)
@@ -26,17 +28,21 @@ add_custom_command(
 
 # Debian wants manual pages compressed, and without a time stamp so that builds repeat.
 set(_man_pages "")
-foreach(program IN ITEMS raadsloep-woorden raadsloep-woordenlijsten)
-    set(_man_page ${CMAKE_BINARY_DIR}/man/${program}.1)
+function(raadsloep_manual_page name section)
+    set(_page ${CMAKE_BINARY_DIR}/man/${name}.${section})
     add_custom_command(
-        OUTPUT ${_man_page}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${program}.1 ${_man_page}
-        COMMAND gzip -9nf ${_man_page}
-        DEPENDS ${PROJECT_SOURCE_DIR}/docs/${program}.1
-        COMMENT "Manual page of ${program}"
+        OUTPUT ${_page}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/${name}.${section} ${_page}
+        COMMAND gzip -9nf ${_page}
+        DEPENDS ${PROJECT_SOURCE_DIR}/docs/${name}.${section}
+        COMMENT "Manual page of ${name}"
         VERBATIM)
-    list(APPEND _man_pages ${_man_page}.gz)
-endforeach()
+    install(FILES ${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+    set(_man_pages ${_man_pages} ${_page}.gz PARENT_SCOPE)
+endfunction()
+raadsloep_manual_page(raadsloep 6)
+raadsloep_manual_page(raadsloep-woorden 1)
+raadsloep_manual_page(raadsloep-woordenlijsten 1)
 add_custom_target(icons_and_manual ALL DEPENDS ${_icon_files} ${_man_pages})
 
 # The word-list editor lives beside the game, so that it finds the same db/ with the shipped words.
@@ -81,7 +87,6 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/data/art/raadsloep.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${RAADSLOEP_APP_ID}.svg)
-install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The editor's menu entry (Education) and its icon, drawn to any size by the icon theme.
 set(RAADSLOEP_EDITOR_ID nl.raadsloep.Woordenlijsten)
@@ -89,76 +94,3 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/editor/${RAADSLOEP_EDITOR_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-
-# The .deb: `cpack -G DEB` in the build folder.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME raadsloep)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Raadsloep-ontwikkelaars")
-set(CPACK_PACKAGE_CONTACT "Raadsloep-ontwikkelaars <ontwikkelaars@raadsloep.nl>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://raadsloep.nl/)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window asks for DejaVu Sans and Liberation Sans; without them the game still runs, in
-# another font. The editor gives spelling advice from hunspell-nl; without it, it only checks the
-# rules.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-dejavu-core, fonts-liberation2, qt6-translations-l10n, hunspell-nl")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "hangman-style word game for Dutch primary schools
-Raadsloep is a word-guessing game for pupils of Dutch primary schools,
-groups 3 to 8, each at five levels. The pupil picks letters or types the
-whole word; every wrong guess draws another part of the gallows.
-Everything the pupil sees is in Dutch.
-
-The package also holds Raadsloep woordenlijsten, with which teachers make
-the class's own words for each group and level in a window, and
-raadsloep-woorden, which turns plain word lists into word files for the
-game.")
-
-# What Debian asks of the package beyond the install, added to CPack's staging folder: the game
-# in /usr/games (the link only; the game's folder stays as it is), and the copyright and
-# changelog files. Folders made here get the mode the install gives its own.
-set(RAADSLOEP_RELEASE_DATE "Tue, 22 Dec 2026 12:00:00 +0000")
-set(_debian_files_code [[
-    set(_usr "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-    set(_doc "${_usr}/share/doc/raadsloep")
-    file(MAKE_DIRECTORY "${_usr}/games" "${_doc}")
-    file(CHMOD "${_usr}/games" "${_usr}/share/doc" "${_doc}" PERMISSIONS @_dir_mode@)
-
-    file(REMOVE "${_usr}/@CMAKE_INSTALL_BINDIR@/raadsloep")
-    file(RELATIVE_PATH _target "${_usr}/games" "${_usr}/@RAADSLOEP_GAME_DIR@/raadsloep")
-    file(CREATE_LINK "${_target}" "${_usr}/games/raadsloep" SYMBOLIC)
-
-    file(WRITE "${_doc}/copyright" [=[
-Raadsloep, a hangman-style word game for Dutch primary schools
-
-Upstream: Raadsloep-ontwikkelaars <ontwikkelaars@raadsloep.nl>
-Homepage: https://raadsloep.nl/
-
-Copyright 2026 Raadsloep-ontwikkelaars
-
-All rights reserved. No licence to copy, change or pass on Raadsloep has been
-granted yet.
-]=])
-    file(WRITE "${_doc}/changelog" [=[
-raadsloep (@PROJECT_VERSION@) unstable; urgency=medium
-
-  * Raadsloep @PROJECT_VERSION@.
-
- -- @CPACK_PACKAGE_CONTACT@  @RAADSLOEP_RELEASE_DATE@
-]=])
-    execute_process(COMMAND gzip -9nf "${_doc}/changelog" COMMAND_ERROR_IS_FATAL ANY)
-    file(CHMOD "${_doc}/copyright" "${_doc}/changelog.gz"
-         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-]])
-string(REPLACE ";" " " _dir_mode "${_dir_mode}")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/cpack/debian_files.cmake
-     CONTENT "${_debian_files_code}" @ONLY)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/cpack/debian_files.cmake)
-include(CPack)

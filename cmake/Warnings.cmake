@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One place for the flags every target of ours is built with.
 add_library(raadsloep_flags INTERFACE)
 target_compile_options(raadsloep_flags INTERFACE -Wall -Wextra -Wpedantic -Werror)

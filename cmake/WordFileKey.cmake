@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The key that scrambles the word files. The game and the word-file tool read it from one
 # generated header, so a file written by the tool is always readable by the game built beside it.
 set(RAADSLOEP_WORD_FILE_KEY "schatkist" CACHE STRING

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raadsloep: creates the game's window and runs its start-up.
 #include <QApplication>
 #include <QStyleFactory>

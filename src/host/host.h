@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game logic needs from the outside world: modal boxes, a pause that lets other
 // events run, quitting, random numbers and what a typed text looks like. The window layer
 // implements it; tests fake it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets of one window, built from its table: found by name, laid out at any scale.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window and the splash window, in twips, as the windows are created.
 #include "qt/control_table.h"
 

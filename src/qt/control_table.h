@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows as data: kind, container, place in twips, caption and settings.
 // The window builders read these tables; nothing else decides where a control stands.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets the windows are built from. Each takes its settings from a ControlSpec and lays
 // itself out for a Scaler, so one table serves every scale.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window Form1: built from the control table, scaled to fit, drawing the state of the
 // turn engine and the scene and turning clicks, keys and ticks into calls of their handlers.
 #pragma once

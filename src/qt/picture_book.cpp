@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a picture's name and a size in device pixels into a pixmap, rendered once per size.
 #include "qt/picture_book.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a picture's name and a size in device pixels into a pixmap, rendered from its SVG once
 // for the size in use, so the window can draw at any scale and on any screen and stay crisp.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of the game logic on Qt: message and input boxes with Dutch buttons, a pause that
 // sleeps in a nested event loop, quitting at once, the random numbers and the shape of a text.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to device-independent pixels at the window's current scale. Every edge is rounded on
 // its own, so controls that meet or overlap at 1:1 still meet or overlap at any scale.
 #pragma once

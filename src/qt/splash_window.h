@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmsplash: the game's name on a window without a title bar for the first seconds, with Timer1.
 #pragma once
 

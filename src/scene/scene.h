@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's behaviour: the gallows drawn part by part with the pirate's frown, the weather,
 // the swimming fin and the images around the success message.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pictures show: the gallows parts, the pirate, the weather, the fins and the chest.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One turn after another: laying out a word, letter picks, the whole-word guess, winning,
 // hanging and the two counters.
 #include "turn/turn_engine.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state of the main window and the turn controls it drives: the letter cells, the
 // letter list, the two guess buttons and the counter labels.
 #pragma once

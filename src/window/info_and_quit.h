@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's information and rules boxes, the "Stoppen" question and closing the main window.
 // None of these touches the game: the boxes only show a text, and quitting ends everything.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which names the game takes: 1 to 12 characters as the pupil sees them, none of them hidden.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's name and the group and level buttons: asking the name, "Nieuwe leerling", and
 // choosing a group (cmd) or a level (knop), each of which starts the count afresh.
 #pragma once

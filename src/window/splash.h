@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window frmsplash as logic: it goes up at start-up, its Timer1 tick waits two
 // seconds and closes it, and its unload stops the timer. The window layer owns the real window
 // and calls these handlers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load handler of the main window: the splash, the starting counters, group and level, the
 // pupil's name and the first word, and then the main window itself.
 #pragma once

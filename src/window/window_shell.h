@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the logic asks of the real windows. The window layer implements it with its toolkit;
 // tests fake it. Every call returns at once: nothing here waits.
 #pragma once

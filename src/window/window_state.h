@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main-window controls that the pupil, group and level handlers drive: the score frame's
 // caption, the group and level displays and the enabled state of their buttons.
 #pragma once

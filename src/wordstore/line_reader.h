@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequential, line-by-line reading of one text file, closed when the reader goes.
 #pragma once
 

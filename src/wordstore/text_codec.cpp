@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte-wise additive scrambling of the texts in a word file.
 #include "wordstore/text_codec.h"
 

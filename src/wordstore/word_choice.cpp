@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random choice of a word for a school group and level from that group's word file.
 #include "wordstore/word_choice.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of a word file: where it lives, its quoted lines and its header count.
 #pragma once
 

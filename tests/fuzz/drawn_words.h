@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check two targets share: the game draws the first and the last word of every level of
 // db/3.kwl in the fuzzing folder exactly as `levels` holds them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes "raadsloep-woorden lees" on arbitrary files. It must end with "done" or "refused",
 // print no control bytes in its reports, and when it finds nothing fatal it must be right:
 // five full levels of playable words, the very words the game draws from that file.

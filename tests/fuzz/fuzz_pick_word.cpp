@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the game's reading of a word file: arbitrary bytes as a group's file, any level, any
 // random number. The reader must split the bytes into the same lines as a plain reading from
 // memory (also where a 64 KB chunk ends inside a line or a CR LF), the pick must be the line

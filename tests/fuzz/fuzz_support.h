@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a check that stops the run with a message, reading the fuzzer's
 // bytes as values, a file folder of their own and a host that answers every box at once.
 #pragma once

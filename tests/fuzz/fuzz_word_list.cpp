@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the word-file tool's list parser on arbitrary bytes. A list it accepts must be one the
 // game can play: five equal levels of distinct words of 1 to 16 letters a to z, which come back
 // unchanged through the plain format, through a written word file read back by "lees", and

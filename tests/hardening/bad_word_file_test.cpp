@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and odd word files against the real reader and the real window: whatever the bytes,
 // nothing crashes, no cell beyond the sixteenth is used, a 50 MB line costs no 50 MB, and the
 // pupil gets a word to play or the Dutch message that says which file is wrong.

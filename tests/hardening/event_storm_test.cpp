@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game logic under a storm of 100,000 random events: letter picks, whole-word guesses with
 // random text, group, level and pupil choices and fin ticks, many of them inside pauses and
 // boxes, nested several deep. After every event that returns to the top the rules the pupil

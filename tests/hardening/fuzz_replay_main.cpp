@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file of the folders given, so that the seed corpus and every
 // input that once broke a target stay tests of the ordinary build, under g++ and its sanitizers.
 #include <algorithm>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # After the ordinary tests: the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (g++), then each libFuzzer target (clang) for a minute.
 #   tests/hardening/run_hardening.sh BUILD_DIR

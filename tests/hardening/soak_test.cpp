@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session in the real window on the offscreen platform: an hour's worth of fin ticks
 // (the timers run flat out) and 1,000 turns won by letters typed and by whole words, with group,
 // level and pupil changes between them. Memory stays where it was after the first 100 turns,

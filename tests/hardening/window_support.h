@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the hardening tests of the real window: the process's memory, and a pupil who
 // answers every modal box at once and remembers what it said.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded with LD_PRELOAD into the installed game by run_install_checks.sh, so that the program as
 // a user gets it, started through its link, plays its own start-up on the offscreen platform:
 // this answers the name prompt, reports any message box (a missing word file shows one), checks

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed like a desktop program, from an already built BUILD_DIR: the install tree
 # under DESTDIR and under another prefix, the installed game started through its link, the
-# desktop file, the AppStream metainfo, the manual page, the .deb and lintian, and, as root,
-# installing the .deb on this machine and removing it again. Exits non-zero on any failure.
+# desktop file, the AppStream metainfo, the manual pages, the Debian package built from debian/
+# (blhc on its build log, its fields and files, lintian), and, as root, its autopkgtest on this
+# machine, which installs it, and purging it again. Exits non-zero on any failure.
 #   tests/install/run_install_checks.sh BUILD_DIR
 set -euo pipefail
 
@@ -21,7 +24,7 @@ work=$(mktemp -d /tmp/raadsloep-install.XXXXXX)
 package_installed=0
 cleanup() {
     if [ "$package_installed" -eq 1 ]; then
-        dpkg -r raadsloep >/dev/null || true
+        dpkg --purge raadsloep >/dev/null || true
     fi
     rm -rf "$work"
 }
@@ -50,6 +53,7 @@ share/icons/hicolor/scalable/apps/$app_id.svg
 share/icons/hicolor/scalable/apps/$editor_id.svg
 share/man/man1/raadsloep-woorden.1.gz
 share/man/man1/raadsloep-woordenlijsten.1.gz
+share/man/man6/raadsloep.6.gz
 share/metainfo/$app_id.metainfo.xml
 EOF
     for group in 3 4 5 6 7 8; do
@@ -183,80 +187,130 @@ grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metain
     fail "the metainfo does not launch $app_id.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" ||
     fail "the metainfo has no release $version, the project's version"
-zcat "$usr/share/man/man1/raadsloep-woorden.1.gz" >"$work/manual.1"
-grep -q "^\.TH .* \"Raadsloep $version\"" "$work/manual.1" ||
-    fail "the manual page is not of version $version"
-ok "desktop file, metainfo and manual page agree on the id, the icon and version $version"
-
-for program in raadsloep-woorden raadsloep-woordenlijsten; do
-    manual=$usr/share/man/man1/$program.1.gz
+for manual in "$usr"/share/man/man*/*.gz; do
+    name=$(basename "$manual" .gz)
+    name=${name%.*}
+    zcat "$manual" >"$work/manual"
+    grep -q "^\.TH .* \"Raadsloep $version\"" "$work/manual" ||
+        fail "the manual page $manual is not of version $version"
     man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
-    [ -z "$man_warnings" ] || fail "man warns about the manual page of $program: $man_warnings"
-    whatis=$(lexgrog "$manual") ||
-        fail "lexgrog finds no NAAM line in the manual page of $program"
-    [[ $whatis == *"\"$program - "* ]] || fail "the manual page's whatis line: $whatis"
+    [ -z "$man_warnings" ] || fail "man warns about $manual: $man_warnings"
+    whatis=$(lexgrog "$manual") || fail "lexgrog finds no NAAM line in $manual"
+    [[ $whatis == *"\"$name - "* ]] || fail "the whatis line of $manual: $whatis"
 done
-ok "the manual page renders without warnings and has a whatis line"
+ok "desktop file, metainfo and manual pages agree on the id, the icon and version $version"
+ok "the manual pages render without warnings and have a whatis line"
 
-# --- The .deb.
-(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
-    { cat "$work/cpack.log"; fail "cpack -G DEB"; }
-deb=$work/package/raadsloep_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "cpack made no $deb"
+# --- The Debian package, built as Debian builds it (debian/), from a copy of the source tree so
+# that the tree itself stays clean: dpkg-buildpackage writes into the tree and beside it.
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
+git -C "$source_root" rev-parse --git-dir >/dev/null 2>&1 ||
+    fail "$source_root is not a git checkout: the package is built from its files"
+package_version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Version)
+[ "${package_version%-*}" = "$version" ] ||
+    fail "debian/changelog is at $package_version, the project at $version"
+source_copy=$work/package/raadsloep-$version
+mkdir -p "$source_copy"
+(cd "$source_root" && git ls-files -z --cached --others --exclude-standard |
+    xargs -0 sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' sh |
+    tar --null -T - -cf -) | tar -xf - -C "$source_copy"
+(cd "$source_copy" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$work/package/build.log" 2>&1 ||
+    { tail -50 "$work/package/build.log"; fail "dpkg-buildpackage -us -uc -b"; }
+deb=$work/package/raadsloep_${package_version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "dpkg-buildpackage made no $deb"
+ok "dpkg-buildpackage -us -uc -b made $(basename "$deb")"
+
+# Every compile and link line carries Debian's hardening flags, bindnow and PIE included.
+blhc --all "$work/package/build.log" || fail "blhc finds build flags missing (above)"
+ok "blhc --all finds nothing in the build log"
+
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = raadsloep ] && [ "$(field Version)" = "$version" ] &&
-    [ "$(field Section)" = games ] && [ "$(field Priority)" = optional ] &&
-    [ "$(field Maintainer)" = "Raadsloep-ontwikkelaars <ontwikkelaars@raadsloep.nl>" ] ||
+[ "$(field Package)" = raadsloep ] && [ "$(field Version)" = "$package_version" ] &&
+    [ "$(field Section)" = education ] && [ "$(field Priority)" = optional ] &&
+    [ "$(field Maintainer)" = "De makers van Raadsloep <ontwikkelaars@raadsloep.nl>" ] ||
     { dpkg-deb -I "$deb"; fail "the .deb's control fields"; }
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
     [[ ", $depends," == *", $library ("* ]] || fail "the .deb does not depend on $library: $depends"
 done
-dpkg-deb -c "$deb" | awk '{print $6 $7 $8}' | sed 's|^\./||' | sort >"$work/contents.txt"
-for wanted in "usr/games/raadsloep->../libexec/raadsloep/raadsloep" usr/bin/raadsloep-woorden \
-    usr/libexec/raadsloep/db/3.kwl usr/libexec/raadsloep/db/8.kwl \
-    usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/$app_id.png usr/share/doc/raadsloep/copyright \
-    usr/share/doc/raadsloep/changelog.gz; do
-    grep -qxF "$wanted" "$work/contents.txt" || fail "the .deb lacks $wanted"
+# What the game needs beyond its libraries: the display plugins, Qt's Dutch texts, the fonts.
+for package in qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2; do
+    [[ ", $depends," == *", $package,"* ]] || fail "the .deb does not depend on $package: $depends"
 done
-ok "the .deb: control fields, dependencies from the binaries ($depends), contents"
+ok "the .deb's control fields; Depends: $depends"
 
+# The package holds what the CMake install gives, and Debian's copyright and changelog besides.
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./||p' | grep -v -e '/$' -e '^$' | sort \
+    >"$work/package/contents.txt"
+{
+    (cd "$destdir" && find . \( -type f -o -type l \) -printf '%P\n')
+    printf '%s\n' usr/share/doc/raadsloep/copyright usr/share/doc/raadsloep/changelog.Debian.gz
+} | sort >"$work/package/expected.txt"
+diff -u "$work/package/expected.txt" "$work/package/contents.txt" ||
+    fail "the .deb's files are not those of the install (- install, + .deb)"
+dpkg-deb -c "$deb" | awk '$1 ~ /x/ && $1 !~ /^[dl]/ {print $6}' | sed 's|^\./||' | sort \
+    >"$work/package/executables.txt"
+(cd "$destdir" && find . -type f -perm -u+x -printf '%P\n' | sort) |
+    diff -u - "$work/package/executables.txt" ||
+    fail "the .deb's executable files are not the installed programs (- install, + .deb)"
+[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/raadsloep/copyright)" = \
+    "$(cat "$source_root/debian/copyright")" ] || fail "the .deb's copyright is not debian/copyright"
+ok "the .deb holds the install's files, Debian's copyright and changelog; only its programs run"
+
+# The .changes: the package, its debug symbols and the build's record.
+changes=${deb%.deb}.changes
 lintian_status=0
-lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
-grep -v 'running with root privileges' "$work/lintian.txt" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors on $deb"
-ok "lintian reports no errors"
+lintian --pedantic --info --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1 ||
+    lintian_status=$?
+echo "lintian --pedantic --info $(basename "$changes"):"
+grep -v 'running with root privileges' "$work/lintian.txt" || echo "  (no tags)"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings on $changes"
+ok "lintian --pedantic: no errors, no warnings"
 
-# --- The .deb on this machine (CI's machine is a throwaway; needs root).
+# --- The package on this machine (CI's machine is a throwaway; needs root): autopkgtest runs
+# debian/tests on this host (the null testbed), which installs the .deb with apt together with
+# what it and the tests depend on; the package is purged again at the end (the packages it
+# pulled in stay).
 if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: installing the .deb with dpkg -i needs root; run as root to check it"
+    echo "skipped: installing the .deb and its autopkgtest need root; run as root to check them"
     exit 0
 fi
 # One run at a time on a machine shared by several checkouts.
 exec 9>/tmp/raadsloep-dpkg-check.lock
 flock -w 600 9 || fail "another run of these checks holds /tmp/raadsloep-dpkg-check.lock"
 package_status() { dpkg-query -W -f='${db:Status-Status}' raadsloep 2>/dev/null || true; }
-if [ -n "$(package_status)" ] && [ "$(package_status)" != not-installed ]; then
+if [ -n "$(package_status)" ] && [ "$(package_status)" != not-installed ] &&
+    [ "$(package_status)" != config-files ]; then
     echo "skipped: raadsloep is already installed on this machine; the check would replace it"
     exit 0
 fi
 package_installed=1
-dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i $deb"; }
+autopkgtest_status=0
+autopkgtest --output-dir "$work/autopkgtest" "$deb" "$source_copy" -- null \
+    >"$work/autopkgtest.log" 2>&1 || autopkgtest_status=$?
+cat "$work/autopkgtest/summary" 2>/dev/null || true
+grep '^ok: ' "$work/autopkgtest.log" | sed 's/^/  /' || true
+[ "$autopkgtest_status" -eq 0 ] ||
+    { cat "$work/autopkgtest.log"; fail "autopkgtest (exit $autopkgtest_status)"; }
+ok "autopkgtest: the installed game lays out its first word, the installed tool round-trips"
+
+[ "$(package_status)" = installed ] || fail "autopkgtest left raadsloep not installed"
 /usr/bin/raadsloep-woorden --help >"$work/help.txt" || fail "/usr/bin/raadsloep-woorden --help"
 [ "$(head -1 "$work/help.txt")" = 'Gebruik:' ] ||
     fail "/usr/bin/raadsloep-woorden --help printed no usage"
-ok "dpkg -i, then /usr/bin/raadsloep-woorden --help"
-run_game /usr/games/raadsloep "$work/game-deb.log" ||
+[ "$(readlink -f /usr/bin/raadsloep)" = /usr/libexec/raadsloep/raadsloep ] ||
+    fail "/usr/bin/raadsloep does not lead to /usr/libexec/raadsloep/raadsloep"
+run_game /usr/bin/raadsloep "$work/game-deb.log" ||
     { cat "$work/game-deb.log"; fail "the packaged game did not start and quit cleanly"; }
 grep -q '^first word laid out: ' "$work/game-deb.log" ||
     fail "the packaged game laid out no first word"
-ok "the packaged /usr/games/raadsloep laid out its first word from /usr/libexec/raadsloep/db"
-dpkg -r raadsloep >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r raadsloep"; }
+ok "the packaged /usr/bin/raadsloep laid out its first word offscreen too; raadsloep-woorden --help"
+dpkg --purge raadsloep >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg --purge raadsloep"; }
 package_installed=0
-for gone in /usr/bin/raadsloep-woorden /usr/games/raadsloep /usr/libexec/raadsloep; do
-    [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "$gone is still there after dpkg -r"
+for gone in /usr/bin/raadsloep-woorden /usr/bin/raadsloep /usr/libexec/raadsloep \
+    /usr/share/doc/raadsloep; do
+    [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "$gone is still there after dpkg --purge"
 done
 [ -z "$(package_status)" ] || [ "$(package_status)" = not-installed ] ||
-    fail "dpkg still lists raadsloep after dpkg -r: $(package_status)"
-ok "dpkg -r removed the package and its files"
+    fail "dpkg still lists raadsloep after dpkg --purge: $(package_status)"
+ok "dpkg --purge removed the package and its files"

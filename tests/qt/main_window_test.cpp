@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window on screen: every control where it belongs, real clicks and keys reaching the
 // game, the frown, a win and a hanging with their messages, the fin swimming, Dutch dialogs
 // and quitting from inside a wait.

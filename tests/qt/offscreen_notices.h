@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quiets the one notice the offscreen platform prints for every window it shows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture renders cleanly at its size, opaque pictures fill their rectangle, icons let
 // the background through, and pictures laid over others meet them without a seam.
 #include "qt/pictures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the window tests: a db folder with a known word, and answering the next dialog.
 #pragma once
 

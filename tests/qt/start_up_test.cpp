@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the pupil meets it: the splash, the name prompt alone, the window maximised
 // with the first word; the group buttons, the menu's boxes, and "Stoppen" and closing.
 #include <QApplication>

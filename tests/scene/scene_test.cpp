@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene on its own: the order of the gallows parts, the frown, and the swimming fin.
 #include "scene/scene.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host that plays the event loop in tests: it answers dialogs from a script and runs the
 // events a test put inside a pause or a dialog, so re-entrant cases run at once and never flake.
 #pragma once

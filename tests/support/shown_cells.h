@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil sees of the word: the captions of the shown letter cells, in order.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of the test's own that is gone when the test ends, and files written into it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raadsloep-woorden as a teacher uses it: write a file, read it back, refuse bad input.
 #include "woorden/command_line.h"
 

@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -175,10 +177,11 @@ int TraceToEnd(pid_t child, int signal) {
     }
 }
 
-// Feeds `pattern` into the FIFO at `path` until the reader goes away.
-void FeedForever(const std::string& path, const std::string& pattern) {
+// Feeds `pattern` into the FIFO at `path` until the reader goes away; says when it has stopped.
+void FeedForever(const std::string& path, const std::string& pattern, std::atomic<bool>& done) {
     const int fifo = ::open(path.c_str(), O_WRONLY);
     if (fifo < 0) {
+        done = true;
         return;
     }
     std::string block;
@@ -188,6 +191,7 @@ void FeedForever(const std::string& path, const std::string& pattern) {
     while (::write(fifo, block.data(), block.size()) > 0) {
     }
     ::close(fifo);
+    done = true;
 }
 
 Outcome RunTool(const fs::path& folder, const std::vector<std::string>& arguments,
@@ -203,9 +207,10 @@ Outcome RunTool(const fs::path& folder, const std::vector<std::string>& argument
     }
     ::close(errPipe[1]);
     std::thread feeder;
+    std::atomic<bool> feederDone = false;
     const std::string fifo = (folder / "eindeloos.txt").string();
     if (!limits.endlessList.empty()) {
-        feeder = std::thread(FeedForever, fifo, limits.endlessList);
+        feeder = std::thread(FeedForever, fifo, limits.endlessList, std::ref(feederDone));
     }
     Outcome outcome;
     // A tracer must be the thread that started the child: the messages are read beside it.
@@ -224,10 +229,15 @@ Outcome RunTool(const fs::path& folder, const std::vector<std::string>& argument
     reader.join();
     ::close(errPipe[0]);
     if (feeder.joinable()) {
-        // The child may have ended without opening the FIFO: open it here so the feeder stops.
-        const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        // The child may have ended without opening the FIFO, or before the feeder got to it.
+        // Opening and closing it as a reader wakes a feeder waiting in open; with no reader left
+        // its next write fails. Kept open while joining, the reader would block that write.
+        while (!feederDone) {
+            const int unblock = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+            ::close(unblock);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         feeder.join();
-        ::close(unblock);
     }
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     outcome.traceRefused = WIFEXITED(status) && WEXITSTATUS(status) == 125;

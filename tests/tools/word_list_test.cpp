@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the teacher's plain word list, and every reason to refuse one.
 #include "woorden/word_list.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns as the pupil plays them: letter picks, whole words, winning, hanging, the counters, and
 // the events that run inside the pirate's frown and the message boxes.
 #include "turn/turn_engine.h"

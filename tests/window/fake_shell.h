@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as the tests see them: every request is written down in order, and a test may
 // look at the game at the moment the main window comes up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information and rules boxes, the stop question and closing the main window.
 #include "window/info_and_quit.h"
 

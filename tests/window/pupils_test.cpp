@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's name, "Nieuwe leerling" and the group and level buttons, as the pupil meets them:
 // the prompts and messages, the score frame, the counters and the word laid out.
 #include "window/pupils.h"

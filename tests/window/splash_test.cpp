@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window's timer: one tick waits two seconds and closes the splash, once, whatever
 // else ticks or closes it meanwhile.
 #include "window/splash.h"

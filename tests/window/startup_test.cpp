@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the pupil sees it: the splash for a while, then the name prompt on its own, then
 // the main window in its first state; and the start going on when one of its steps fails.
 #include "window/startup.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists we ship: spelled as the Dutch dictionaries spell them, fit for the game and the
 // group, and built into word files that give the same words back.
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrambling of word-file texts: positions, wrapping and the round trip.
 #include "wordstore/text_codec.h"
 

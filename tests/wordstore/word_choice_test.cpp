@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a word from a group's file: the level blocks, the random offset and the failures.
 #include "wordstore/word_choice.h"
 

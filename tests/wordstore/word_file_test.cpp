@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a word file lives, its quoted lines and how its header is read as a count.
 #include "wordstore/word_file.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raadsloep-art-sheet OUT.png: every picture at 1:1 and at 3x on one sheet, with its name, on a
 // checkerboard so that the icons' transparency shows.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raadsloep-icons FOLDER NAME SIDE...: the program icon as FOLDER/<SIDE>x<SIDE>/apps/NAME.png at
 // each size, for the hicolor icon theme, so that every size is drawn from the one SVG.
 #include <QDir>

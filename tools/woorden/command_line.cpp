@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of raadsloep-woorden: schrijf, lees and --help.
 #include "woorden/command_line.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // raadsloep-woorden: writes the game's word files from plain lists, and reads them back.
 #include <clocale>
 #include <iostream>

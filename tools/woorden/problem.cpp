@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the word-file tool found wrong in an input, with the line it stands on.
 #include "woorden/problem.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole word file back, and saying what is wrong with a damaged one.
 #pragma once
 

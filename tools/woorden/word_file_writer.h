@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a word file: the scrambled lines, and a write that never leaves half a file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain word list a teacher writes: one word a line, "[nivo N]" before each level.
 #include "woorden/word_list.h"
 
