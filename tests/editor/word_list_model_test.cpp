@@ -148,9 +148,10 @@ TEST_F(WordListModelTest, AnEmptyLevelAndTooManyWordsAreRefused) {
         }
     }
     model_.SetLevels(big);
-    EXPECT_THAT(model_.WhyNoSave(),
-                HasSubstr("de lijst heeft meer dan 32765 woorden; een woordbestand kan er hoogstens "
-                          "32765 hebben"));
+    EXPECT_THAT(
+        model_.WhyNoSave(),
+        HasSubstr("de lijst heeft meer dan 32765 woorden; een woordbestand kan er hoogstens "
+                  "32765 hebben"));
     model_.Remove(1, 0);
     model_.Remove(2, 0);
     model_.Remove(3, 0);

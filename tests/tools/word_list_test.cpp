@@ -191,7 +191,9 @@ TEST(ParseWordList, StopsAtWhatIsNoTextInUtf8) {
     }
     EXPECT_THAT(Parse(random).problems.at(0).message, HasSubstr("dit is geen tekstbestand"));
 
-    const auto latin = Parse(SmallList("caf\xE9\n") + "na\xEF" "ef\n");
+    const auto latin = Parse(SmallList("caf\xE9\n") +
+                             "na\xEF"
+                             "ef\n");
     ASSERT_EQ(latin.problems.size(), 1U);
     EXPECT_EQ(latin.problems[0].line, 7);
     EXPECT_THAT(latin.problems[0].message, HasSubstr("bewaar de lijst als UTF-8"));
