@@ -180,15 +180,12 @@ class ListParser {
             return;
         }
         bool usable = true;
-        for (const char c : word) {
-            if (c < 'a' || c > 'z') {
-                Refuse(number, QuotedExcerpt(word) +
-                                   " mag alleen de kleine letters a tot en met z "
-                                   "bevatten (geen hoofdletters, accenten, cijfers, "
-                                   "spaties, streepjes of apostrofs)");
-                usable = false;
-                break;
-            }
+        if (!wordstore::HasOnlyLetters(word)) {
+            Refuse(number, QuotedExcerpt(word) +
+                               " mag alleen de kleine letters a tot en met z "
+                               "bevatten (geen hoofdletters, accenten, cijfers, "
+                               "spaties, streepjes of apostrofs)");
+            usable = false;
         }
         if (word.size() > static_cast<std::size_t>(wordstore::kMaxWordLength)) {
             Refuse(number, QuotedExcerpt(word) + " heeft " + (cut ? "meer dan " : "") +
