@@ -23,7 +23,9 @@ QString ResourcePath(const QString& name) {
 }
 
 void Render(QSvgRenderer& renderer, QImage& image) {
-    image.fill(Qt::transparent);
+    // An opaque picture covers its whole area; on an opaque ground the last fraction of a pixel
+    // at an edge cannot leave it see-through, and Qt copies it without blending.
+    image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -41,7 +43,9 @@ void GiveMemoryBack() {
 
 QImage RenderPicture(const QString& name, QSize devicePixels) {
     QSvgRenderer renderer(ResourcePath(name));
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    const PictureInfo* info = FindPicture(name);
+    const bool opaque = info != nullptr && info->kind == PictureKind::kOpaque;
+    QImage image(devicePixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!renderer.isValid() || devicePixels.isEmpty()) {
         return {};
     }

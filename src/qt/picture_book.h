@@ -62,8 +62,8 @@ class PictureBook {
     QTimer settle_;
 };
 
-// Renders a picture's SVG into an image of exactly `devicePixels`, transparent where the picture
-// draws nothing.
+// Renders a picture's SVG into an image of exactly `devicePixels`: an opaque picture without an
+// alpha channel, an icon transparent where it draws nothing.
 QImage RenderPicture(const QString& name, QSize devicePixels);
 
 }  // namespace raadsloep::qt

@@ -38,17 +38,52 @@ class PicturesTest : public QObject {
         QCOMPARE(renderer.defaultSize(), info->size);
         QCOMPARE(image.size(), info->size);
 
-        int transparent = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                transparent += qAlpha(image.pixel(x, y)) < 255 ? 1 : 0;
-            }
-        }
         if (info->kind == PictureKind::kOpaque) {
-            QCOMPARE(transparent, 0);
+            QVERIFY2(!image.hasAlphaChannel(), "an opaque picture is drawn without blending");
         } else {
+            int transparent = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    transparent += qAlpha(image.pixel(x, y)) < 255 ? 1 : 0;
+                }
+            }
             QVERIFY2(transparent > 0, "an icon lets what lies behind show through");
             QVERIFY2(transparent < image.width() * image.height(), "an icon shows something");
+        }
+    }
+
+    // The art of an opaque picture covers its whole area at every scale: where two bands of
+    // colour meet, neither leaves a see-through seam for the background to show in.
+    void anOpaquePictureCoversItsAreaAtEveryScale_data() {
+        QTest::addColumn<QString>("name");
+        for (const auto& picture : kPictures) {
+            if (picture.kind == PictureKind::kOpaque) {
+                QTest::newRow(picture.name) << QString(picture.name);
+            }
+        }
+    }
+    void anOpaquePictureCoversItsAreaAtEveryScale() {
+        QFETCH(QString, name);
+        QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(name));
+        const QSize size = FindPicture(name)->size;
+        for (double scale = 1.0; scale < 6.0; scale += 0.0537) {
+            QImage art((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            art.fill(Qt::transparent);
+            QPainter painter(&art);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(art.rect()));
+            painter.end();
+            int faintest = 255;
+            for (int y = 0; y < art.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(art.constScanLine(y));
+                for (int x = 0; x < art.width(); ++x) {
+                    faintest = std::min(faintest, qAlpha(line[x]));
+                }
+            }
+            // 1/255 at an outer edge is rounding, invisible on any ground; a seam is far more.
+            QVERIFY2(faintest >= 250,
+                     qPrintable(
+                         QStringLiteral("scale %1: alpha %2").arg(scale, 0, 'f', 2).arg(faintest)));
         }
     }
 
