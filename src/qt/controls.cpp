@@ -328,10 +328,25 @@ void ButtonControl::ApplyScale(const Scaler& scaler) {
     pen_ = scaler.Pen(2);
 }
 
-void ButtonControl::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
+void ButtonControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    const QRect face = rect();
+    const int edge = std::max(1, pen_ / 2);
+    const bool down = isDown();
+    painter.fillRect(face, colours.color(QPalette::Button));
+    const QColor lit = down ? colours.color(QPalette::Dark) : colours.color(QPalette::Light);
+    const QColor dim = down ? colours.color(QPalette::Light) : colours.color(QPalette::Shadow);
+    painter.fillRect(QRect(face.left(), face.top(), face.width(), edge), lit);
+    painter.fillRect(QRect(face.left(), face.top(), edge, face.height()), lit);
+    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge), dim);
+    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()), dim);
+    const QColor ink = isEnabled() ? colours.color(QPalette::ButtonText)
+                                   : colours.color(QPalette::Disabled, QPalette::ButtonText);
+    painter.setPen(ink);
+    const int shift = down ? edge : 0;
+    painter.drawText(face.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
-        QPainter painter(this);
         DrawFocusRing(painter, rect().adjusted(pen_, pen_, -pen_, -pen_), pen_);
     }
 }
@@ -356,7 +371,11 @@ class ColumnEntryDelegate : public QStyledItemDelegate {
         initStyleOption(&entry, index);
         const QString letter = entry.text.trimmed();
         entry.text.clear();
-        list_.style()->drawControl(QStyle::CE_ItemViewItem, &entry, painter, &list_);
+        // The row's own background shows through a plain entry; only a marked one needs the
+        // style's panel.
+        if (entry.state & (QStyle::State_Selected | QStyle::State_MouseOver)) {
+            list_.style()->drawControl(QStyle::CE_ItemViewItem, &entry, painter, &list_);
+        }
         painter->save();
         painter->setFont(entry.font);
         painter->setPen(entry.palette.color(QPalette::Text));

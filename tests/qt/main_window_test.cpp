@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -71,10 +72,59 @@ class MainWindowTest : public QObject {
         return shown;
     }
 
+    // The bounding box of the dark ink of a button's caption, away from its edges.
+    static QRect CaptionInk(const QImage& face) {
+        QRect ink;
+        for (int y = 4; y < face.height() - 4; ++y) {
+            for (int x = 4; x < face.width() - 4; ++x) {
+                if (qGray(face.pixel(x, y)) < 100) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return ink;
+    }
+
   private slots:
     void cleanup() {
         window_.reset();
         db_.reset();
+    }
+
+    // A button is a raised face with its caption centred; pressed, it sinks and the caption
+    // moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
+    void buttonsDrawARaisedFaceThatSinksWhenPressed() {
+        Open();
+        auto* button = Get<ButtonControl>("cmdstop");
+        const auto shot = [button] { return button->grab().toImage(); };
+        const QImage up = shot();
+        const int middle = up.height() / 2;
+        QVERIFY(qGray(up.pixel(0, middle)) > qGray(up.pixel(up.width() - 1, middle)));
+        QVERIFY(qGray(up.pixel(up.width() / 2, 0)) >
+                qGray(up.pixel(up.width() / 2, up.height() - 1)));
+        const QRect ink = CaptionInk(up);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(std::abs(ink.center().x() - up.width() / 2) <= 2, "caption centred across");
+        QVERIFY2(std::abs(ink.center().y() - middle) <= 2, "caption centred down");
+
+        button->setDown(true);
+        const QImage down = shot();
+        button->setDown(false);
+        QVERIFY(qGray(down.pixel(0, middle)) < qGray(down.pixel(down.width() - 1, middle)));
+        QVERIFY(CaptionInk(down).left() > ink.left());
+        QVERIFY(CaptionInk(down).top() > ink.top());
+
+        button->setEnabled(false);
+        const QImage greyed = shot();
+        button->setEnabled(true);
+        QVERIFY2(CaptionInk(greyed).isEmpty(), "a disabled caption is grey, not black");
+
+        window_->activateWindow();
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QImage focused = shot();
+        QCOMPARE(qGray(focused.pixel(3, middle)), 0);
+        QVERIFY(qGray(up.pixel(3, middle)) > 0);
     }
 
     // Left, Top, Width, Height in twips as the window's inventory gives them.
