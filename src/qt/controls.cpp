@@ -20,6 +20,7 @@ namespace raadsloep::qt {
 namespace {
 
 constexpr double kDefaultPoints = 8.25;  // controls that set no font of their own
+constexpr int kLargestHintedPixels = 24;
 const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kLight(0xFF, 0xFF, 0xFF);
 
@@ -63,6 +64,11 @@ QFont ControlFont(const ControlSpec& spec, const Scaler& scaler) {
     QFont font(spec.family.isEmpty() ? QStringLiteral("DejaVu Sans") : spec.family);
     font.setPixelSize(scaler.FontPixels(spec.points > 0 ? spec.points : kDefaultPoints));
     font.setBold(spec.emphasised);
+    // Hinting sharpens small text on the pixel grid. Large text gains nothing visible from it,
+    // and unhinted glyphs are rasterized faster when a resize brings every size anew.
+    if (font.pixelSize() > kLargestHintedPixels) {
+        font.setHintingPreference(QFont::PreferNoHinting);
+    }
     return font;
 }
 
