@@ -3,6 +3,8 @@
 // The widgets the windows are built from.
 #include "qt/controls.h"
 
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -337,21 +339,14 @@ void ButtonControl::ApplyScale(const Scaler& scaler) {
 void ButtonControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    const QRect face = rect();
     const int edge = std::max(1, pen_ / 2);
     const bool down = isDown();
-    painter.fillRect(face, colours.color(QPalette::Button));
-    const QColor lit = down ? colours.color(QPalette::Dark) : colours.color(QPalette::Light);
-    const QColor dim = down ? colours.color(QPalette::Light) : colours.color(QPalette::Shadow);
-    painter.fillRect(QRect(face.left(), face.top(), face.width(), edge), lit);
-    painter.fillRect(QRect(face.left(), face.top(), edge, face.height()), lit);
-    painter.fillRect(QRect(face.left(), face.bottom() - edge + 1, face.width(), edge), dim);
-    painter.fillRect(QRect(face.right() - edge + 1, face.top(), edge, face.height()), dim);
-    const QColor ink = isEnabled() ? colours.color(QPalette::ButtonText)
-                                   : colours.color(QPalette::Disabled, QPalette::ButtonText);
-    painter.setPen(ink);
+    qDrawShadePanel(&painter, rect(), colours, down, edge, &colours.button());
+    painter.setPen(
+        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = down ? edge : 0;
-    painter.drawText(face.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic,
+                     text());
     if (hasFocus()) {
         DrawFocusRing(painter, rect().adjusted(pen_, pen_, -pen_, -pen_), pen_);
     }
