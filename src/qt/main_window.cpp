@@ -43,6 +43,14 @@ void SetCaption(QLabel* label, const std::string& caption) {
     }
 }
 
+// The largest scale at which the whole layout fits in `room`, but never below the smallest.
+double ScaleToFit(QSize room) {
+    const WindowSpec& spec = MainWindowSpec();
+    const double across = room.width() * double(kTwipsPerPixel) / spec.clientWidth;
+    const double down = room.height() * double(kTwipsPerPixel) / spec.clientHeight;
+    return std::max(kSmallestScale, std::min(across, down));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(std::string programFolder)
@@ -185,9 +193,7 @@ void MainWindow::SetTabOrder() {
 // The largest scale at which the whole layout fits, centred on the window's background.
 void MainWindow::FitToStage() {
     const WindowSpec& spec = MainWindowSpec();
-    const double across = stage_->width() * double(kTwipsPerPixel) / spec.clientWidth;
-    const double down = stage_->height() * double(kTwipsPerPixel) / spec.clientHeight;
-    const double fit = std::max(kSmallestScale, std::min(across, down));
+    const double fit = ScaleToFit(stage_->size());
     if (fit == scaler_.scale()) {
         return;
     }
@@ -211,12 +217,8 @@ double MainWindow::BoxScale() const {
     if (screen == nullptr) {
         return scaler_.scale();
     }
-    const WindowSpec& spec = MainWindowSpec();
-    const QSize room = screen->availableGeometry().size();
-    const double across = room.width() * double(kTwipsPerPixel) / spec.clientWidth;
-    const double down = (room.height() - menuBar()->sizeHint().height()) * double(kTwipsPerPixel) /
-                        spec.clientHeight;
-    return std::max(kSmallestScale, std::min(across, down));
+    return ScaleToFit(screen->availableGeometry().size() -
+                      QSize(0, menuBar()->sizeHint().height()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
