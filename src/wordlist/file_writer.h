@@ -16,7 +16,7 @@ struct WriteOptions {
     // Replace any regular file at the target, not only a word file or an empty file.
     bool replaceAnyFile = false;
     // A file the write must never replace, under whatever name: the list it was made from.
-    std::string keepIntact;
+    std::string keepIntact{};
     // Make the target's folder when it is missing (the editor does; the command line does not).
     bool makeFolder = false;
 };

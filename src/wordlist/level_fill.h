@@ -23,7 +23,7 @@ LevelSizes SizesOf(const Levels& levels);
 
 // The smallest common multiple of the sizes when it fits the word file's limit (an exact
 // fill); else the largest block that fits, in which the words of a level differ by at most
-// one line. Sizes must be 1 to kMaxLevelSize.
+// one line. A level without words gives a block size of 0.
 BlockFill ChooseBlockFill(const LevelSizes& sizes);
 
 }  // namespace raadsloep::wordlist

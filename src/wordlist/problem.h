@@ -12,13 +12,13 @@ namespace raadsloep::wordlist {
 enum class ProblemKind {
     // Reading a teacher's list.
     kListMissing,      // the list file is not there
-    kListNotRegular,   // the list is a folder, device or pipe; count: its st_mode
+    kListNotRegular,   // the list is a folder; count: its st_mode
     kListUnreadable,   // opening or reading failed; systemError
     kNotText,          // NUL characters or mostly bytes that are no text
     kNotUtf8,          // saved as Windows-1252 or Latin-1
     kTooManyWords,     // more words than a word file holds; count: the limit
     kUnknownHeader,    // "[...]" that names no level; text: the line
-    kLevelOutOfOrder,  // place.level came where other.level was expected
+    kLevelOutOfOrder,  // place.level came right after other.level (0: first of all)
     kLevelTwice,       // place.level again; other: where it first began
     kWordBeforeLevel,  // a word above the first level line; text: the word
     kMoreProblems,     // count: how many more problems there are than were listed
@@ -85,10 +85,10 @@ struct Place {
 
 struct Problem {
     ProblemKind kind{};
-    Place place;
-    std::string text;  // the word, line or header concerned, as it was read (raw bytes)
-    Place other;       // the other place the kind speaks of (see the kind)
-    int count = 0;     // the number the kind speaks of (see the kind)
+    Place place{};
+    std::string text{};  // the word, line or header concerned, as it was read (raw bytes)
+    Place other{};       // the other place the kind speaks of (see the kind)
+    int count = 0;       // the number the kind speaks of (see the kind)
     int secondCount = 0;
     bool cut = false;  // text is only the start of a longer line
     GameEffect effect = GameEffect::kNone;

@@ -103,7 +103,7 @@ TEST_F(WoordenTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
 TEST_F(WoordenTest, AMissingListIsRefused) {
     const ToolRun run = Woorden({"schrijf", folder_ / "geen.txt", Target()});
     EXPECT_EQ(run.code, kExitRefused);
-    EXPECT_THAT(run.err, HasSubstr("kan de woordenlijst niet openen"));
+    EXPECT_THAT(run.err, HasSubstr("de woordenlijst bestaat niet"));
     EXPECT_FALSE(std::filesystem::exists(Target()));
 }
 
