@@ -18,7 +18,7 @@ enum class ProblemKind {
     kNotUtf8,          // saved as Windows-1252 or Latin-1
     kTooManyWords,     // more words than a word file holds; count: the limit
     kUnknownHeader,    // "[...]" that names no level; text: the line
-    kLevelOutOfOrder,  // place.level came right after other.level (0: first of all)
+    kLevelOutOfOrder,  // place.level came after the higher other.level
     kLevelTwice,       // place.level again; other: where it first began
     kWordBeforeLevel,  // a word above the first level line; text: the word
     kMoreProblems,     // count: how many more problems there are than were listed

@@ -85,12 +85,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
             return "onbekende regel " + quoted + ": een nivo begint met " + LevelLine(1) +
                    " tot en met " + LevelLine(wordstore::kLevelCount);
         case ProblemKind::kLevelOutOfOrder:
-            return LevelLine(p.place.level) + " staat hier niet op zijn plaats: " +
-                   (p.other.level == 0 ? "verwacht " + LevelLine(1)
-                    : p.other.level < wordstore::kLevelCount
-                        ? "na " + LevelLine(p.other.level) + " komt " + LevelLine(p.other.level + 1)
-                        : "het staat na " + LevelLine(p.other.level)) +
-                   " (de nivo's komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer)";
+            return LevelLine(p.place.level) + " staat na " + LevelLine(p.other.level) +
+                   ": de nivo's komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer";
         case ProblemKind::kLevelTwice:
             return LevelLine(p.place.level) + " staat er voor de tweede keer (eerst " +
                    OtherPlace(p.other, PlaceStyle::kLines) +

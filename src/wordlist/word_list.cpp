@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <optional>
@@ -196,12 +197,14 @@ class ListParser {
         }
         if (unknownHeader_ && level > current_) {
             CoverUpTo(level);  // the unknown header stood for the levels in between
-        } else if (level != current_ + 1) {
-            // Out of order, but its words are still its own: nothing is said to be missing.
+        } else if (level < highest_) {
+            // Out of order, but its words are still its own: nothing is said to be missing. A
+            // level skipped for now is missing only if it never comes.
             Refuse({.kind = ProblemKind::kLevelOutOfOrder,
                     .place = place,
-                    .other = {.level = current_}});
+                    .other = {.level = highest_}});
         }
+        highest_ = std::max(highest_, level);
         current_ = level;
         lost_ = false;
         seen_[level - 1] = true;
@@ -253,6 +256,7 @@ class ListParser {
 
     ParsedList result_;
     int current_ = 0;
+    int highest_ = 0;
     bool lost_ = false;           // after a header that names no level, or one twice
     bool unknownHeader_ = false;  // a header that names no level, and no level after it yet
     std::array<bool, wordstore::kLevelCount> covered_{};

@@ -68,33 +68,51 @@ const std::string kFourLevels = "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, RefusalTest,
-    ::testing::Values(Refusal{"Capital", SmallList("Kat\n"), 7, ProblemKind::kNotLetters,
-                              "\"Kat\" mag alleen de kleine letters a tot"},
-                      Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, ProblemKind::kNotLetters,
-                              "\"caf\xC3\xA9\" mag alleen"},
-                      Refusal{"Hyphen", SmallList("zee-egel\n"), 7, ProblemKind::kNotLetters,
-                              "mag alleen de kleine letters"},
-                      Refusal{"Blank", SmallList("ijs je\n"), 7, ProblemKind::kNotLetters,
-                              "mag alleen de kleine letters"},
-                      Refusal{"Digit", SmallList("k3\n"), 7, ProblemKind::kNotLetters,
-                              "mag alleen de kleine letters"},
-                      Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, ProblemKind::kTooLong,
-                              "heeft 17 letters"},
-                      Refusal{"Twice", SmallList("vis\n"), 7, ProblemKind::kDuplicate,
-                              "\"vis\" staat al op regel 2"},
-                      Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1,
-                              ProblemKind::kWordBeforeLevel, "staat voor [nivo 1]"},
-                      Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7,
-                              ProblemKind::kUnknownHeader, "onbekende regel \"[nivo 6]\""},
-                      Refusal{"LevelOutOfOrder", "[nivo 2]\nvis\n", 1,
-                              ProblemKind::kLevelOutOfOrder, "verwacht [nivo 1]"},
-                      Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, ProblemKind::kLevelTwice,
-                              "[nivo 3] staat er voor de tweede keer (eerst op regel 5)"},
-                      Refusal{"LevelMissing", kFourLevels, 0, ProblemKind::kLevelMissing,
-                              "nivo 5 ontbreekt"},
-                      Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9,
-                              ProblemKind::kLevelEmpty, "nivo 5 heeft geen woorden"}),
+    ::testing::Values(
+        Refusal{"Capital", SmallList("Kat\n"), 7, ProblemKind::kNotLetters,
+                "\"Kat\" mag alleen de kleine letters a tot"},
+        Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, ProblemKind::kNotLetters,
+                "\"caf\xC3\xA9\" mag alleen"},
+        Refusal{"Hyphen", SmallList("zee-egel\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"Blank", SmallList("ijs je\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"Digit", SmallList("k3\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, ProblemKind::kTooLong,
+                "heeft 17 letters"},
+        Refusal{"Twice", SmallList("vis\n"), 7, ProblemKind::kDuplicate,
+                "\"vis\" staat al op regel 2"},
+        Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1, ProblemKind::kWordBeforeLevel,
+                "staat voor [nivo 1]"},
+        Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7, ProblemKind::kUnknownHeader,
+                "onbekende regel \"[nivo 6]\""},
+        Refusal{
+            "LevelOutOfOrder",
+            "[nivo 1]\nvis\n[nivo 3]\nkast\n[nivo 2]\nmaan\n[nivo 4]\nschool\n[nivo 5]\ntijger\n",
+            5, ProblemKind::kLevelOutOfOrder, "[nivo 2] staat na [nivo 3]: de nivo's komen"},
+        Refusal{"LevelsMissing", "[nivo 2]\nvis\n", 0, ProblemKind::kLevelMissing,
+                "nivo 1 ontbreekt"},
+        Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, ProblemKind::kLevelTwice,
+                "[nivo 3] staat er voor de tweede keer (eerst op regel 5)"},
+        Refusal{"LevelMissing", kFourLevels, 0, ProblemKind::kLevelMissing, "nivo 5 ontbreekt"},
+        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9, ProblemKind::kLevelEmpty,
+                "nivo 5 heeft geen woorden"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadList, HeadersOutOfOrderAreNotCalledMissing) {
+    const auto parsed = Parse(
+        "[nivo 1]\nvis\n[nivo 3]\nkast\n[nivo 2]\nmaan\n[nivo 4]\nschool\n[nivo 5]\ntijger\n");
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    EXPECT_EQ(parsed.problems[0].other.level, 3);
+    EXPECT_THAT(parsed.levels[1], ElementsAre("maan"));  // its words are still its own
+}
+
+TEST(ReadList, LevelsMayDifferInSize) {
+    const auto parsed = Parse(SmallList("lucht\nhoed\n"));
+    EXPECT_THAT(parsed.problems, IsEmpty());  // 1, 1, 3, 1, 1: a block of 3 fills exactly
+    EXPECT_THAT(parsed.levels[2], ElementsAre("kast", "lucht", "hoed"));
+}
 
 TEST(ReadList, RefusesMoreWordsThanAFileCanHold) {
     std::string list;
