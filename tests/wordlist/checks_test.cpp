@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "wordlist/problem_text.h"
 #include "wordlist/word_list.h"
 
@@ -104,6 +106,27 @@ TEST(CheckLevels, SaysWhatIsWrongWithALevel) {
     EXPECT_EQ(uneven[0].kind, ProblemKind::kUnevenFill);
     EXPECT_FALSE(IsFatal(uneven[0].kind));
     EXPECT_EQ(uneven[0].count, kMaxLevelSize);
+}
+
+// The editor checks levels in memory, the command line reads them as a list: the same words get
+// the same problems at the same places, so a message can never point elsewhere than the other.
+TEST(CheckLevels, AgreesWithReadingTheSameLevelsAsAList) {
+    for (const Levels& levels :
+         {kLevels, Levels{Level{"Kat", "kat"}, {"maan", "kat"}, {"x-y"}, {}, {"zeventienletterss"}},
+          Levels{Level{"a"}, {"b"}, {"c", "a", "c"}, {"d"}, {"e"}}}) {
+        std::istringstream list(FormatList(levels));
+        const Problems read = ReadList(list).problems;
+        const Problems checked = CheckLevels(levels);
+        ASSERT_EQ(read.size(), checked.size()) << FormatList(levels);
+        for (std::size_t k = 0; k < read.size(); ++k) {
+            EXPECT_EQ(read[k].kind, checked[k].kind);
+            EXPECT_EQ(read[k].place.level, checked[k].place.level);
+            EXPECT_EQ(read[k].place.row, checked[k].place.row);
+            EXPECT_EQ(read[k].other.level, checked[k].other.level);
+            EXPECT_EQ(read[k].other.row, checked[k].other.row);
+            EXPECT_EQ(read[k].text, checked[k].text);
+        }
+    }
 }
 
 TEST(CheckWord, KnowsTheRulesOfOneWord) {
