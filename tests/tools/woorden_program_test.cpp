@@ -816,6 +816,36 @@ TEST(WoordenProgram, KeepsTheModeAndTheOwner) {
     EXPECT_EQ(status.st_gid, kNobody);
 }
 
+// SIGKILL cannot be caught: the old file stays whole and the temporary file stays too, until a
+// later write into the folder finds it an hour old.
+TEST(WoordenProgram, AKilledWriteLeavesItsTemporaryFileForTheNextWrite) {
+    TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    Write(folder.path() / "3.kwl", kOldWordFile);
+    const Outcome killed =
+        RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}, SignalAtFsync(SIGKILL));
+    if (killed.traceRefused) {
+        GTEST_SKIP() << "this machine does not let a test trace its child (ptrace)";
+    }
+    ASSERT_EQ(killed.code, 128 + SIGKILL);
+    EXPECT_EQ(ReadBytes((folder.path() / "3.kwl").string()), kOldWordFile);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with(".raadsloep-")) {
+            left.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(left.size(), 1U);
+
+    // Still fresh: another write could be busy with it.
+    ASSERT_EQ(RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}).code, 0);
+    EXPECT_TRUE(fs::exists(left[0]));
+    fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_EQ(RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}).code, 0);
+    EXPECT_FALSE(fs::exists(left[0]));
+    EXPECT_EQ(ReadBytes((folder.path() / "3.kwl").string()), kWordFile);
+}
+
 // A plain list is written within the limit the memory cases set: what they check is how the
 // tool reads, not a start-up too big for the limit.
 TEST(WoordenProgram, RunsWithinTheMemoryLimit) {
