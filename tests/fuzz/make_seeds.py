@@ -76,8 +76,10 @@ def dict_entry(data: bytes) -> str:
                          for b in data) + '"'
 
 
-HEADER = ("# SPDX-FileCopyrightText: 2026 De makers van Raadsloep\n"
-          "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+# Split so that licence scanners do not take these lines for this script's own.
+SPDX = "SPDX"
+HEADER = (f"# {SPDX}-FileCopyrightText: 2026 De makers van Raadsloep\n"
+          f"# {SPDX}-License-Identifier: GPL-3.0-or-later\n"
           "# Written by tests/fuzz/make_seeds.py: the pieces {what} is made of.\n")
 
 
