@@ -42,6 +42,18 @@ void CheckHeader(std::string_view header, Problems& problems) {
     }
 }
 
+// The game reads no line beyond the longest a word file may hold; past the five levels it never
+// comes.
+Problem TooLongLine(int number, bool withinLevels) {
+    const std::string longer =
+        " is langer dan " + std::to_string(wordstore::LineReader::kLongestLine) + " tekens; ";
+    if (withinLevels) {
+        return {number, "deze regel" + longer + "het spel neemt het bestand dan als beschadigd"};
+    }
+    return {number, "deze regel na de vijf nivo's" + longer + "verder is het bestand niet gelezen",
+            false};
+}
+
 }  // namespace
 
 InspectedFile InspectWordFile(const std::string& path, std::string_view key) {
@@ -59,8 +71,13 @@ InspectedFile InspectWordFile(const std::string& path, std::string_view key) {
     }
 
     std::string line;
-    if (!reader.ReadLine(line)) {
+    const wordstore::LineRead headerRead = reader.ReadLine(line);
+    if (headerRead == wordstore::LineRead::kEnd) {
         result.problems.push_back({0, "het bestand is leeg: er is geen kopregel"});
+        return result;
+    }
+    if (headerRead == wordstore::LineRead::kTooLong) {
+        result.problems.push_back(TooLongLine(1, true));
         return result;
     }
     if (!IsQuoted(line)) {
@@ -73,7 +90,13 @@ InspectedFile InspectWordFile(const std::string& path, std::string_view key) {
     const int blockLines = levelSize * kLevelCount;
 
     int wordLines = 0;
-    for (int number = 2; reader.ReadLine(line); ++number) {
+    wordstore::LineRead read = wordstore::LineRead::kLine;
+    for (int number = 2; (read = reader.ReadLine(line)) != wordstore::LineRead::kEnd; ++number) {
+        if (read == wordstore::LineRead::kTooLong) {
+            // Past the five levels the game reads no further, and so does not mind it.
+            result.problems.push_back(TooLongLine(number, wordLines < blockLines));
+            return result;
+        }
         ++wordLines;
         if (wordLines > blockLines) {
             continue;  // never chosen by the game; counted below
