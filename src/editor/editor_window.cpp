@@ -81,7 +81,7 @@ QString FolderOrderText(const WordSources& sources) {
                "1. eigen woorden van deze gebruiker: %1\n"
                "2. woorden van de school: %2\n"
                "3. meegeleverde woorden: %3")
-        .arg(Q(folders.front()),
+        .arg(folders.front().empty() ? QStringLiteral("(geen map)") : Q(folders.front()),
              school.isEmpty() ? QStringLiteral("(geen map)") : school.join(QStringLiteral(", ")),
              Q(folders.back()));
 }
@@ -518,7 +518,14 @@ bool EditorWindow::Save() {
     if (model_.HasRefusal()) {
         return false;
     }
-    return WriteTo(sources_.UserFile(group_), QStringLiteral("eigen woorden van deze gebruiker"));
+    const std::string path = sources_.UserFile(group_);
+    if (path.empty()) {
+        Tell(
+            QStringLiteral("De woorden zijn niet opgeslagen: er is geen map voor eigen woorden "
+                           "(HOME en XDG_DATA_HOME geven geen volledig pad)."));
+        return false;
+    }
+    return WriteTo(path, QStringLiteral("eigen woorden van deze gebruiker"));
 }
 
 bool EditorWindow::SaveForEveryone() {

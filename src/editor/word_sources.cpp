@@ -67,7 +67,9 @@ WordSources::Found WordSources::WithoutUserFile(std::int16_t group) const {
 }
 
 std::string WordSources::UserFile(std::int16_t group) const {
-    return folders_.size() < 2 ? std::string() : wordstore::WordFileIn(folders_.front(), group);
+    return folders_.size() < 2 || folders_.front().empty()
+               ? std::string()
+               : wordstore::WordFileIn(folders_.front(), group);
 }
 
 std::string WordSources::WritableSchoolFile(std::int16_t group) const {

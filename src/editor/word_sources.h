@@ -14,8 +14,8 @@ enum class WordSource { kUser, kSchool, kShipped };
 // "eigen woorden van deze gebruiker", "woorden van de school", "meegeleverde woorden".
 std::string SourceName(WordSource source);
 
-// The folders in the game's order: the user's own first, the program's db folder last, the
-// school's in between.
+// The folders in the game's order: the user's own first (empty when the user has none), the
+// program's db folder last, the school's in between.
 class WordSources {
   public:
     explicit WordSources(std::vector<std::string> wordFolders);
@@ -32,7 +32,7 @@ class WordSources {
     // The file the game would read once the user's own file is gone.
     Found WithoutUserFile(std::int16_t group) const;
 
-    // Where Save puts the user's own file.
+    // Where Save puts the user's own file, or empty when the user has no own folder.
     std::string UserFile(std::int16_t group) const;
 
     // The file in the first school folder this program may write into, or empty when there is

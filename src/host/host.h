@@ -25,6 +25,13 @@ struct TextShape {
     // A control or format character that is not part of an emoji sequence: nothing to see,
     // or something that changes how the text around it shows.
     bool hidden = false;
+    // At least one letter, digit, punctuation mark or symbol that draws something: not only
+    // blanks, or fillers that draw nothing.
+    bool visible = false;
+    // A line or paragraph separator: what follows would stand on a line of its own.
+    bool breaksLine = false;
+    // The most combining marks on one character (variation selectors not counted).
+    std::size_t mostMarks = 0;
 };
 
 class Host {

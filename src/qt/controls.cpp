@@ -56,6 +56,19 @@ void DrawFocusRing(QPainter& painter, const QRect& area, int width,
     painter.restore();
 }
 
+// The font itself when the text fits in `room` pixels, else the largest pixel size below it that
+// does.
+QFont FittedFont(const QFont& font, const QString& text, int room) {
+    QFont fitted = font;
+    // A pixel at a time: hinted advances do not shrink in proportion. Twelve letters take a
+    // few steps at most.
+    for (int pixels = font.pixelSize();
+         pixels > 1 && QFontMetrics(fitted).horizontalAdvance(text) > room;) {
+        fitted.setPixelSize(--pixels);
+    }
+    return fitted;
+}
+
 }  // namespace
 
 QColor Rgb(std::int32_t rrggbb) {
@@ -122,7 +135,12 @@ void FrameControl::paintEvent(QPaintEvent*) {
     }
     const int gap = metrics.averageCharWidth() / 2;
     const int textLeft = metrics.averageCharWidth();
-    const QRect text(textLeft, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    // A long name is never cut off: the caption's text shrinks until it fits between the edges,
+    // as far in from the right as it starts from the left. The edge stays where it was.
+    const QFont fitted = FittedFont(font(), caption_, width() - 2 * textLeft);
+    painter.setFont(fitted);
+    const QFontMetrics fittedMetrics(fitted);
+    const QRect text(textLeft, 0, fittedMetrics.horizontalAdvance(caption_), metrics.height());
     painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().color(QPalette::Window));
     painter.setPen(Rgb(spec().foreground == kNoColour ? 0 : spec().foreground));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace raadsloep::qt {
 namespace {
@@ -35,6 +36,60 @@ bool HasHiddenPoint(QStringView cluster) {
     return false;
 }
 
+// Letters and symbols that draw nothing. Qt has no Default_Ignorable_Code_Point property; these
+// are the letters among those code points (the Hangul fillers), and the blank braille cell.
+bool DrawsNothing(char32_t point) {
+    return point == 0x115F || point == 0x1160 || point == 0x3164 || point == 0xFFA0 ||
+           point == 0x2800;
+}
+
+bool IsVisible(char32_t point) {
+    switch (QChar::category(point)) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+        case QChar::Punctuation_Connector:
+        case QChar::Punctuation_Dash:
+        case QChar::Punctuation_Open:
+        case QChar::Punctuation_Close:
+        case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote:
+        case QChar::Punctuation_Other:
+        case QChar::Symbol_Math:
+        case QChar::Symbol_Currency:
+        case QChar::Symbol_Modifier:
+        case QChar::Symbol_Other:
+            return !DrawsNothing(point);
+        default:  // marks, separators, controls, formats, private use, unassigned
+            return false;
+    }
+}
+
+bool IsCombiningMark(char32_t point) {
+    const bool variationSelector =
+        (point >= 0xFE00 && point <= 0xFE0F) || (point >= 0xE0100 && point <= 0xE01EF);
+    return QChar::isMark(point) && !variationSelector;
+}
+
+void AddCluster(QStringView cluster, TextShape& shape) {
+    ++shape.characters;
+    shape.hidden = shape.hidden || HasHiddenPoint(cluster);
+    std::size_t marks = 0;
+    for (const uint point : cluster.toUcs4()) {
+        const QChar::Category category = QChar::category(point);
+        shape.breaksLine = shape.breaksLine || category == QChar::Separator_Line ||
+                           category == QChar::Separator_Paragraph;
+        shape.visible = shape.visible || IsVisible(point);
+        marks += IsCombiningMark(point) ? 1 : 0;
+    }
+    shape.mostMarks = std::max(shape.mostMarks, marks);
+}
+
 }  // namespace
 
 TextShape ShapeOfText(const QString& text) {
@@ -42,8 +97,7 @@ TextShape ShapeOfText(const QString& text) {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     for (qsizetype end = finder.toNextBoundary(); end >= 0; end = finder.toNextBoundary()) {
-        ++shape.characters;
-        shape.hidden = shape.hidden || HasHiddenPoint(QStringView(text).mid(start, end - start));
+        AddCluster(QStringView(text).mid(start, end - start), shape);
         start = end;
     }
     return shape;

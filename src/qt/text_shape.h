@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A typed text measured with Qt's Unicode segmentation: its characters as the pupil sees them,
-// and whether it holds a control or format character outside an emoji sequence.
+// whether it holds a control or format character outside an emoji sequence, whether anything
+// in it draws, whether it breaks the line, and the most combining marks on one character.
 #pragma once
 
 #include <QString>

@@ -4,21 +4,17 @@
 // program's.
 #include "qt/word_folders_qt.h"
 
-#include <QFile>
-#include <QStandardPaths>
+#include <cstdlib>
 
 #include "wordstore/word_folders.h"
 
 namespace raadsloep::qt {
 
 std::vector<std::string> DesktopWordFolders(const std::string& programFolder) {
-    std::vector<std::string> dataFolders;
-    // The user's writable folder comes first, then $XDG_DATA_DIRS in order, without doubles.
-    for (const QString& folder :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        dataFolders.push_back(QFile::encodeName(folder).toStdString());
-    }
-    return wordstore::WordFolders(dataFolders, programFolder);
+    // Not QStandardPaths: Qt 6.4 takes a relative $XDG_DATA_HOME as it stands and, without $HOME,
+    // makes "//.local/share" the user's folder. The game and the editor read the environment by
+    // one rule of their own.
+    return wordstore::WordFolders(wordstore::XdgDataFolders(std::getenv), programFolder);
 }
 
 }  // namespace raadsloep::qt

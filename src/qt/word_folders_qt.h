@@ -9,8 +9,8 @@
 
 namespace raadsloep::qt {
 
-// $XDG_DATA_HOME/raadsloep/db, each $XDG_DATA_DIRS folder's raadsloep/db in order, and
-// `programFolder`/db last, as QStandardPaths finds them now.
+// The own data folder's raadsloep/db (empty when the user has none), each system data folder's
+// raadsloep/db in order, and `programFolder`/db last, as the environment names them now.
 std::vector<std::string> DesktopWordFolders(const std::string& programFolder);
 
 }  // namespace raadsloep::qt

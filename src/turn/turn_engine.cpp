@@ -48,6 +48,41 @@ std::string TrimmedLowerCase(std::string_view typed) {
     return word;
 }
 
+// The first thing about the word that the letter row cannot spell, said for the teacher.
+std::string WhatIsWrong(std::string_view word) {
+    const auto first =
+        std::find_if(word.begin(), word.end(), [](char c) { return c < 'a' || c > 'z'; });
+    if (first == word.end()) {
+        return word.size() > static_cast<std::size_t>(wordstore::kMaxWordLength)
+                   ? "heeft " + std::to_string(word.size()) + " letters"
+                   : std::string();
+    }
+    const char c = *first;
+    if (c >= 'A' && c <= 'Z') {
+        return "heeft een hoofdletter";
+    }
+    if (c >= '0' && c <= '9') {
+        return "heeft een cijfer";
+    }
+    if (c == ' ') {
+        return "heeft een spatie";
+    }
+    return "heeft een teken dat geen letter a tot z is";
+}
+
+// "Woord 12 van nivo 3 heeft een hoofdletter.", or nothing when no word line was read.
+std::string PlaceOfWord(const wordstore::PickedWord& picked) {
+    if (picked.wordNumber <= 0) {
+        return {};
+    }
+    std::string place = "Woord " + std::to_string(picked.wordNumber);
+    if (picked.level > 0) {
+        place += " van nivo " + std::to_string(picked.level);
+    }
+    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
+    return wrong.empty() ? std::string() : place + " " + wrong + ".\n";
+}
+
 }  // namespace
 
 std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group) {
@@ -67,14 +102,18 @@ std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t gro
         case wordstore::WordProblem::kNone:  // not refused; said as an empty file would be
         case wordstore::WordProblem::kNoWords:
             return groupWords + " kunnen niet gelezen worden.\n" + file + " bevat geen woorden.\n" +
-                   mend;
+                   PlaceOfWord(picked) + mend;
         case wordstore::WordProblem::kNotWordFile:
             return groupWords + " kunnen niet gespeeld worden.\nHet bestand " + picked.path +
-                   " is geen woordbestand dat Raadsloep kan lezen.\n" + remake;
+                   " is geen woordbestand dat Raadsloep kan lezen.\n" + PlaceOfWord(picked) +
+                   remake;
         case wordstore::WordProblem::kTooLong:
             return groupWords + " kunnen niet gespeeld worden.\n" + file +
                    " bevat een woord van meer dan " + std::to_string(wordstore::kMaxWordLength) +
-                   " letters.\n" + remake;
+                   " letters.\n" + PlaceOfWord(picked) + remake;
+        case wordstore::WordProblem::kDamaged:
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " is beschadigd.\n" +
+                   remake;
     }
     return {};
 }

@@ -12,6 +12,15 @@ NameProblem JudgeName(const TextShape& shape) {
     if (shape.hidden) {
         return NameProblem::kHidden;
     }
+    if (shape.breaksLine) {
+        return NameProblem::kBreaksLine;
+    }
+    if (!shape.visible) {
+        return NameProblem::kShowsNothing;
+    }
+    if (shape.mostMarks > kMostMarksOnALetter) {
+        return NameProblem::kPiledMarks;
+    }
     return shape.characters > kMaxNameLength ? NameProblem::kTooLong : NameProblem::kNone;
 }
 

@@ -44,10 +44,11 @@ void Pupils::NewPupil(int groupIndex) {
             tookPreviousNameBack = true;
         }
         const NameProblem problem = JudgeName(host_.ShapeOf(turn.pupilName));
-        if (problem == NameProblem::kHidden) {
-            host_.MessageBox(kNameHidden, kNameTooLongTitle, MessageStyle::kOk);
-        } else if (problem == NameProblem::kTooLong) {
+        if (problem == NameProblem::kTooLong) {
             host_.MessageBox(kNameTooLong, kNameTooLongTitle, MessageStyle::kOk);
+        } else if (problem != NameProblem::kNone && problem != NameProblem::kEmpty) {
+            // Each of these leaves the pupil's name unseen in the score frame, whole or in part.
+            host_.MessageBox(kNameHidden, kNameTooLongTitle, MessageStyle::kOk);
         }
     }
     // The caption first: a box about the group's words then stands over the new name.

@@ -24,8 +24,9 @@ class Pupils {
   public:
     Pupils(Host& host, turn::TurnEngine& engine, WindowState& window);
 
-    // Asks the name until one of 1 to 12 characters is given. Unless the pupil took the
-    // previous name back, re-selects the group of cmd groupIndex: a new count and a new word.
+    // Asks the name until one of 1 to 12 characters is given that shows on one line. Unless the
+    // pupil took the previous name back, re-selects the group of cmd groupIndex: a new count and a
+    // new word.
     void NewPupil(int groupIndex);
 
     // Click on cmdnll, "Nieuwe leerling".

@@ -7,6 +7,11 @@
 
 namespace raadsloep::wordlist {
 
+bool IsFatal(const Problem& problem) {
+    return problem.kind == ProblemKind::kLineTooLong ? problem.place.level > 0
+                                                     : IsFatal(problem.kind);
+}
+
 bool IsFatal(ProblemKind kind) {
     switch (kind) {
         case ProblemKind::kUnevenFill:
@@ -21,7 +26,7 @@ bool IsFatal(ProblemKind kind) {
 
 bool HasFatal(const Problems& problems) {
     return std::any_of(problems.begin(), problems.end(),
-                       [](const Problem& problem) { return IsFatal(problem.kind); });
+                       [](const Problem& problem) { return IsFatal(problem); });
 }
 
 }  // namespace raadsloep::wordlist

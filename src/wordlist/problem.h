@@ -47,6 +47,8 @@ enum class ProblemKind {
     kUnplayableWord,    // text: the decoded word at place (line, level, row)
     kFileTooShort,      // count: the header's total; secondCount: the word lines there are
     kLinesNeverChosen,  // warning: count lines after the five blocks
+    kLineTooLong,       // place.line runs on past the longest line a word file holds; count: that
+                        // length. A warning past the five blocks, where the game reads no further
     kUnevenInFile,      // warning: place.level's words are in its block count to secondCount
                         // times, not equally often
 
@@ -99,6 +101,7 @@ using Problems = std::vector<Problem>;
 
 // False for the warnings: worth saying, but the list can still be written and the file works.
 bool IsFatal(ProblemKind kind);
+bool IsFatal(const Problem& problem);  // a too long line only within the five levels
 bool HasFatal(const Problems& problems);
 
 }  // namespace raadsloep::wordlist

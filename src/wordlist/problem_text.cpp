@@ -149,6 +149,12 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kLinesNeverChosen:
             return Number(p.count) + (p.count == 1 ? " regel" : " regels") + " na de vijf nivo's " +
                    (p.count == 1 ? "wordt" : "worden") + " nooit gekozen";
+        case ProblemKind::kLineTooLong:
+            return p.place.level > 0
+                       ? "deze regel is langer dan " + Number(p.count) +
+                             " tekens; het spel neemt het bestand dan als beschadigd"
+                       : "deze regel na de vijf nivo's is langer dan " + Number(p.count) +
+                             " tekens; verder is het bestand niet gelezen";
         case ProblemKind::kUnevenInFile:
             return "de woorden van nivo " + Number(p.place.level) +
                    " staan niet even vaak in hun blok (" + Number(p.count) + " tot " +
@@ -236,7 +242,7 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem) {
     if (!text.empty()) {
         text += ": ";
     }
-    if (!IsFatal(problem.kind)) {
+    if (!IsFatal(problem)) {
         text += "let op: ";
     }
     text += DescribeProblem(problem, PlaceStyle::kLines);

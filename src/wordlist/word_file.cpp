@@ -110,6 +110,16 @@ std::string EncodeWordFile(const Levels& levels, std::string_view key) {
     return file;
 }
 
+namespace {
+
+Problem TooLongLine(Place place) {
+    return {.kind = ProblemKind::kLineTooLong,
+            .place = place,
+            .count = static_cast<int>(wordstore::LineReader::kLongestLine)};
+}
+
+}  // namespace
+
 ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
     ReadWordFileResult result;
     auto& problems = result.problems;
@@ -126,8 +136,13 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
     }
 
     std::string line;
-    if (!reader.ReadLine(line)) {
+    const wordstore::LineRead headerRead = reader.ReadLine(line);
+    if (headerRead == wordstore::LineRead::kEnd) {
         problems.push_back({.kind = ProblemKind::kFileEmpty});
+        return result;
+    }
+    if (headerRead == wordstore::LineRead::kTooLong) {
+        problems.push_back(TooLongLine({.line = 1, .level = 1}));
         return result;
     }
     if (!IsQuoted(line)) {
@@ -144,7 +159,18 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
     Levels blocks;
     std::optional<std::string> firstWord;  // what the game takes when there are no blocks
     int wordLines = 0;
-    for (int number = 2; reader.ReadLine(line); ++number) {
+    wordstore::LineRead read = wordstore::LineRead::kLine;
+    for (int number = 2; (read = reader.ReadLine(line)) != wordstore::LineRead::kEnd; ++number) {
+        if (read == wordstore::LineRead::kTooLong) {
+            // The game reads no further either; past the five levels it never comes this far.
+            if (wordLines < blockLines) {
+                problems.push_back(
+                    TooLongLine({.line = number, .level = wordLines / levelSize + 1}));
+                return result;
+            }
+            problems.push_back(TooLongLine({.line = number}));
+            break;
+        }
         ++wordLines;
         if (number == 2) {
             firstWord = wordstore::DecodeText(wordstore::StripEnds(line), key);

@@ -62,9 +62,12 @@ bool LineReader::Fill() {
     return end_ > 0;
 }
 
-bool LineReader::ReadLine(std::string& line) {
+LineRead LineReader::ReadLine(std::string& line) {
+    if (tooLong_) {
+        return LineRead::kTooLong;
+    }
     if (next_ == end_ && !Fill()) {
-        return false;
+        return LineRead::kEnd;
     }
     line.clear();
     while (true) {
@@ -73,9 +76,12 @@ bool LineReader::ReadLine(std::string& line) {
         const char* stop =
             std::find_if(start, start + available, [](char c) { return c == '\n' || c == '\r'; });
         const auto length = static_cast<std::size_t>(stop - start);
-        if (line.size() < kLongestKeptLine) {
-            line.append(start, std::min(length, kLongestKeptLine - line.size()));
+        if (line.size() + length > kLongestLine) {
+            tooLong_ = true;
+            line.clear();
+            return LineRead::kTooLong;
         }
+        line.append(start, length);
         next_ += length;
         if (next_ < end_) {
             const char lineEnd = buffer_[next_++];
@@ -83,10 +89,10 @@ bool LineReader::ReadLine(std::string& line) {
             if (lineEnd == '\r' && (next_ < end_ || Fill()) && buffer_[next_] == '\n') {
                 ++next_;
             }
-            return true;
+            return LineRead::kLine;
         }
         if (!Fill()) {
-            return true;  // the last line, without an end
+            return LineRead::kLine;  // the last line, without an end
         }
     }
 }

@@ -33,17 +33,27 @@ class FileHandle {
 // unreadable without waiting on it, so that no special file in its place can stall the game.
 OpenResult OpenRegularFile(const std::string& path, FileHandle& file);
 
+enum class LineRead {
+    kLine,     // a line was read
+    kEnd,      // the end of the file, or nothing was opened
+    kTooLong,  // the line runs on past kLongestLine bytes: the file is damaged
+};
+
 class LineReader {
   public:
     OpenResult Open(const std::string& path);
 
-    // A line keeps at most this many bytes; the rest is read past. No word line comes near it,
-    // and a damaged file with one endless line costs no more memory than a short one.
-    static constexpr std::size_t kLongestKeptLine = 4096;
+    // The longest line a word file may hold. A word line needs 18 bytes; this leaves room for a
+    // header with blanks and for a word too long to play, which is then reported as such.
+    // A longer line is not read past: a file of gigabytes without a line end would take many
+    // seconds, so no more than a legal file's lines (the header and five full levels of at
+    // most this length) is ever read.
+    static constexpr std::size_t kLongestLine = 256;
 
     // Reads the next line into `line` without its end (CR LF, a bare LF or a bare CR).
-    // At the end of the file, or when nothing was opened, returns false and leaves `line` alone.
-    bool ReadLine(std::string& line);
+    // At the end of the file, or when nothing was opened, gives kEnd and leaves `line` alone.
+    // A line longer than kLongestLine gives kTooLong, and so does every read after it.
+    LineRead ReadLine(std::string& line);
 
   private:
     bool Fill();  // false at the end of the file
@@ -52,6 +62,7 @@ class LineReader {
     std::vector<char> buffer_;
     std::size_t next_ = 0;  // the first unread byte in buffer_
     std::size_t end_ = 0;   // one past the last byte read into buffer_
+    bool tooLong_ = false;
 };
 
 }  // namespace raadsloep::wordstore

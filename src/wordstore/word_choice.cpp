@@ -58,6 +58,20 @@ int BlockOffset(int levelSize, double r) {
     return offset >= levelSize - 1 ? levelSize - 1 : static_cast<int>(offset);
 }
 
+namespace {
+
+// Word line k after the header (from 1) as its place in a level's block.
+void PlaceOf(int line, int levelSize, PickedWord& picked) {
+    if (levelSize <= 0) {
+        picked.wordNumber = line;
+        return;
+    }
+    picked.level = (line - 1) / levelSize + 1;
+    picked.wordNumber = (line - 1) % levelSize + 1;
+}
+
+}  // namespace
+
 PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
     PickedWord picked;
     picked.path = WordFilePath(group);
@@ -67,7 +81,7 @@ PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
 
     // One working text holds the line last read; a read that fails leaves it as it was.
     std::string working;
-    reader.ReadLine(working);
+    LineRead read = reader.ReadLine(working);
     const std::int16_t total = ParseCount(DecodeText(StripEnds(working), key_));
     const int levelSize = LevelSize(total);
 
@@ -75,7 +89,11 @@ PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
     const int linesToRead = (level - 1) * levelSize + 1 + BlockOffset(levelSize, r);
 
     int wordLinesRead = 0;
-    while (wordLinesRead < linesToRead && reader.ReadLine(working)) {
+    while (read != LineRead::kTooLong && wordLinesRead < linesToRead) {
+        read = reader.ReadLine(working);
+        if (read != LineRead::kLine) {
+            break;
+        }
         ++wordLinesRead;
     }
 
@@ -83,10 +101,13 @@ PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
         picked.problem = WordProblem::kNoFile;
     } else if (opened == OpenResult::kUnreadable) {
         picked.problem = WordProblem::kUnreadable;
+    } else if (read == LineRead::kTooLong) {
+        picked.problem = WordProblem::kDamaged;
     } else if (wordLinesRead == 0) {
         picked.problem = WordProblem::kNoWords;  // a header alone is no word
     } else {
         picked.word = DecodeText(StripEnds(working), key_);
+        PlaceOf(wordLinesRead, levelSize, picked);
         if (picked.word.empty()) {
             picked.problem = WordProblem::kNoWords;
         }

@@ -22,12 +22,18 @@ enum class WordProblem {
     kNoWords,      // it opens but holds no word line (empty file, header only)
     kNotWordFile,  // the word holds a character the letter row cannot spell (not a to z)
     kTooLong,      // the word has more letters than the cells can hold
+    kDamaged,      // a line runs on far past any word: the file is broken off or no word file
 };
 
 struct PickedWord {
     std::string word;
     WordProblem problem = WordProblem::kNone;
     std::string path;  // the file that was read, for a message
+    // Where the word line stands, so that a message can say which word to mend: its number
+    // within its level's block (from 1) and that level, 0 when the header names no levels.
+    // The number is 0 when no word line was read.
+    int wordNumber = 0;
+    int level = 0;
 };
 
 // Why the picked word cannot be played, or kNone: what the pick said, else what is wrong with

@@ -4,16 +4,31 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace raadsloep::wordstore {
 
-// The word folders in the order the game looks: each data folder's raadsloep/db (the user's own
-// first, then the system's), then the db folder beside the program.
-std::vector<std::string> WordFolders(const std::vector<std::string>& dataFolders,
-                                     std::string_view programFolder);
+// The data folders of the XDG Base Directory rules.
+struct DataFolders {
+    std::string own;                  // the user's own, or empty when the user has none
+    std::vector<std::string> system;  // the system's, most important first
+};
+
+// An environment variable's value, or nullptr when it is not set (std::getenv).
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// The own folder is $XDG_DATA_HOME, else $HOME/.local/share; the system's are the entries of
+// $XDG_DATA_DIRS, else /usr/local/share and /usr/share. A relative path is no folder by these
+// rules and is passed over; without an absolute one of either variable there is no own folder.
+DataFolders XdgDataFolders(const EnvironmentLookup& lookup);
+
+// The word folders in the order the game looks: the own data folder's raadsloep/db, or the empty
+// text when there is none, always first; the system's; last the db folder beside the program.
+// A folder named twice is looked in once, where it comes first.
+std::vector<std::string> WordFolders(const DataFolders& data, std::string_view programFolder);
 
 // The group's file in one word folder: <folder>/<group digit>.kwl.
 std::string WordFileIn(std::string_view wordFolder, std::int16_t group);
@@ -25,7 +40,7 @@ struct FoundWordFile {
 
 // The first folder that holds the group's file. Anything by that name counts, broken or not, so
 // that a damaged file of the teacher's is reported rather than passed over for the next one.
-// With no folder, the path is empty.
+// An empty folder is no folder. With no folder, the path is empty.
 FoundWordFile FindWordFile(const std::vector<std::string>& wordFolders, std::int16_t group);
 
 }  // namespace raadsloep::wordstore

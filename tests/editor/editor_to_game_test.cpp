@@ -74,6 +74,38 @@ class EditorToGameTest : public QObject {
         QVERIFY(!cell(word.size())->isVisible());
         QCOMPARE(game.controls().Get<QLabel>("letter_0")->text(), QString(" . "));
     }
+
+    // Without HOME and XDG_DATA_HOME (a relative one counts as none) the user has no own folder:
+    // the game and the editor look at no "//.local/share", relative school folders are passed
+    // over, and the editor says why it saves nothing instead of writing somewhere else.
+    void withoutAnOwnFolderTheSchoolsWordsAreReadAndNothingIsSaved() {
+        const testing::TempFolder root;
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", "eigen");
+        qputenv("XDG_DATA_DIRS", "school:" + QByteArray::fromStdString(root / "school"));
+        const qt::OneWordDb shipped("maan");
+        const std::vector<std::string> folders = qt::DesktopWordFolders(shipped.path());
+        QCOMPARE(folders, (std::vector<std::string>{"", root / "school/raadsloep/db",
+                                                    shipped.path() + "/db"}));
+        {
+            editor::EditorWindow editor(folders, nullptr);
+            QVERIFY(editor.ShowGroup(5));
+            const std::string list = root / "zee.txt";
+            std::ofstream(list) << "[nivo 1]\nzee\n[nivo 2]\nzand\n[nivo 3]\nzon\n[nivo 4]\nduin\n"
+                                   "[nivo 5]\nstrand\n";
+            editor.ImportFrom(QString::fromStdString(list));
+            QVERIFY2(!editor.model().HasRefusal(), editor.model().WhyNoSave().c_str());
+            QString told;
+            qt::OnNextDialog([&told](QWidget* box) {
+                told = qt::LabelText(box);
+                qt::Press(box, "OK");
+            });
+            QVERIFY(!editor.Save());
+            QVERIFY2(told.contains("geen map voor eigen woorden"), qPrintable(told));
+        }
+        qputenv("HOME", home);
+    }
 };
 
 }  // namespace raadsloep

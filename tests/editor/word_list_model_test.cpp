@@ -244,6 +244,13 @@ TEST(WordSources, WhoseFileTheGameReadsAndWhereSavingGoes) {
     EXPECT_EQ(
         WordSources({root / "home", root / "locked/x", root / "program/db"}).WritableSchoolFile(6),
         "");
+
+    // Without HOME and XDG_DATA_HOME the user has no own folder: no own file, and the school's
+    // file stays the school's.
+    const WordSources noOwn({"", root / "school/raadsloep/db", root / "program/db"});
+    EXPECT_EQ(noOwn.UserFile(5), "");
+    EXPECT_EQ(noOwn.GameFile(5).source, WordSource::kSchool);
+    EXPECT_EQ(noOwn.GameFile(4).source, WordSource::kShipped);
 }
 
 TEST(GroupFile, WrittenInAFolderMadeForItAndReadBackAsWritten) {

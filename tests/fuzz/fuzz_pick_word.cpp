@@ -22,14 +22,13 @@ namespace {
 using namespace raadsloep;
 using wordstore::LineReader;
 
-// The lines of a text file read from memory in one go: CR LF, a bare LF or a bare CR ends a line,
-// and a line keeps its first kLongestKeptLine bytes.
+// The lines of a text file read from memory in one go: CR LF, a bare LF or a bare CR ends a line.
 std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
-        lines.emplace_back(bytes.substr(at, std::min(end - at, LineReader::kLongestKeptLine)));
+        lines.emplace_back(bytes.substr(at, end - at));
         at = end;
         if (at < bytes.size()) {
             at += bytes.compare(at, 2, "\r\n") == 0 ? 2 : 1;
@@ -38,21 +37,36 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-// The pick as the rules tell it: the s-th line after the header, or the last line there is.
+bool TooLong(const std::string& line) {
+    return line.size() > LineReader::kLongestLine;
+}
+
+// The pick as the rules tell it: the s-th line after the header, or the last line there is; a
+// line too long on the way there makes the file damaged.
 wordstore::PickedWord RulesPick(const std::vector<std::string>& lines, int level, double r) {
     const std::string_view key = wordstore::wordFileKey;
+    wordstore::PickedWord picked;
+    if (!lines.empty() && TooLong(lines.front())) {
+        picked.problem = wordstore::WordProblem::kDamaged;
+        return picked;
+    }
     const std::string header = lines.empty() ? std::string() : lines.front();
     const int levelSize = wordstore::LevelSize(
         wordstore::ParseCount(wordstore::DecodeText(wordstore::StripEnds(header), key)));
     const long long s =
         static_cast<long long>(level - 1) * levelSize + 1 + wordstore::BlockOffset(levelSize, r);
     const long long wordLines = static_cast<long long>(lines.size()) - 1;
-    wordstore::PickedWord picked;
     if (s < 1 || wordLines < 1) {
         picked.problem = wordstore::WordProblem::kNoWords;
         return picked;
     }
     const auto line = static_cast<std::size_t>(std::min(s, wordLines));
+    for (std::size_t k = 1; k <= line; ++k) {
+        if (TooLong(lines[k])) {
+            picked.problem = wordstore::WordProblem::kDamaged;
+            return picked;
+        }
+    }
     picked.word = wordstore::DecodeText(wordstore::StripEnds(lines[line]), key);
     if (picked.word.empty()) {
         picked.problem = wordstore::WordProblem::kNoWords;
@@ -65,11 +79,16 @@ void CheckReaderLines(const std::string& path, const std::vector<std::string>& e
     RAADSLOEP_FUZZ_CHECK(reader.Open(path) == wordstore::OpenResult::kOpened);
     std::string line;
     for (const std::string& want : expected) {
-        RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line));
+        if (TooLong(want)) {
+            RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line) == wordstore::LineRead::kTooLong);
+            RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line) == wordstore::LineRead::kTooLong);
+            return;
+        }
+        RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line) == wordstore::LineRead::kLine);
         RAADSLOEP_FUZZ_CHECK(line == want);
     }
     line = "untouched";
-    RAADSLOEP_FUZZ_CHECK(!reader.ReadLine(line));
+    RAADSLOEP_FUZZ_CHECK(reader.ReadLine(line) == wordstore::LineRead::kEnd);
     RAADSLOEP_FUZZ_CHECK(line == "untouched");
 }
 
@@ -120,10 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string bytes;
     if ((shift & 0xE0) == 0xE0) {
-        // A header line that ends just before the first chunk does, so the fuzzed bytes stand
-        // across the chunk end: a CR there and its LF in the next chunk are one line end.
+        // Short lines up to just before the first chunk ends, so the fuzzed bytes stand across
+        // the chunk end: a CR there and its LF in the next chunk are one line end.
         constexpr std::size_t kChunk = 64 * 1024;
-        bytes.assign(kChunk - 1 - (shift & 0x1F), '7');
+        const std::size_t filler = kChunk - 1 - (shift & 0x1F);
+        for (std::size_t at = 0; at < filler; ++at) {
+            bytes += at % 8 == 7 ? '\n' : '7';
+        }
         bytes += '\r';
     }
     bytes += input.Rest();
@@ -140,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RAADSLOEP_FUZZ_CHECK(picked.path == path);
     RAADSLOEP_FUZZ_CHECK(picked.word == expected.word);
     RAADSLOEP_FUZZ_CHECK(picked.problem == expected.problem);
-    RAADSLOEP_FUZZ_CHECK(picked.word.size() <= LineReader::kLongestKeptLine);
+    RAADSLOEP_FUZZ_CHECK(picked.word.size() <= LineReader::kLongestLine);
 
     CheckLayout(picked, group);
     return 0;

@@ -120,14 +120,14 @@ const std::vector<BadFile>& BadFiles() {
              testing::WriteBytes(Db3(folder), bytes);
          },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNotWordFile},
+         wordstore::WordProblem::kDamaged},  // the first line runs on past any header
         {"a 50 MB word line",
          [](const std::string& folder) {
              WriteWithHugeLine(Db3(folder), Line("5") + "\"", "x", 50 * kMegabyte,
                                "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
          },
-         {"", "kat", "maan", "vis", "boom"},
-         wordstore::WordProblem::kNotWordFile},
+         {"", "", "", "", ""},
+         wordstore::WordProblem::kDamaged},
         {"a 50 MB header line",
          [](const std::string& folder) {
              // "5" and then fifty million zeros: far above 32,767, so counted as 0. The key
@@ -136,7 +136,8 @@ const std::vector<BadFile>& BadFiles() {
              WriteWithHugeLine(Db3(folder), "\"" + Scrambled("5"), zeros, 50 * kMegabyte,
                                "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
          },
-         {"kat", "kat", "kat", "kat", "kat"}},
+         {"", "", "", "", ""},
+         wordstore::WordProblem::kDamaged},
         {"a header of 99999",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder), WordFile("99999", kFive));
@@ -158,7 +159,7 @@ const std::vector<BadFile>& BadFiles() {
         {"a file of only quotes",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), std::string(999, '"')); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoWords},
+         wordstore::WordProblem::kDamaged},
         {"lines of only quotes",
          [](const std::string& folder) {
              std::string lines;
@@ -222,7 +223,7 @@ void CheckReader(const std::string& folder, const BadFile& file) {
         for (std::int16_t level = 1; level <= wordstore::kLevelCount; ++level) {
             const std::string& expected = file.levels[static_cast<std::size_t>(level - 1)];
             const wordstore::PickedWord picked = chooser.PickWord(3, level);
-            QVERIFY2(picked.word.size() <= wordstore::LineReader::kLongestKeptLine,
+            QVERIFY2(picked.word.size() <= wordstore::LineReader::kLongestLine,
                      qPrintable(QString::number(picked.word.size())));
             if (!expected.empty()) {
                 QCOMPARE(QString::fromStdString(picked.word), QString::fromStdString(expected));
@@ -280,8 +281,10 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     auto* list = window.controls().Get<LetterListControl>("lstletters");
     auto* guess = window.controls().Widget("cmdwoordraden");
     if (word.empty()) {
-        const wordstore::PickedWord refused{
-            .word = {}, .problem = file.refusal, .path = Db3(folder)};
+        // The message names the word's place: the one the reader gives for level 1's only word.
+        const wordstore::PickedWord refused =
+            wordstore::WordChooser(folder, [] { return 0.0; }).PickWord(3, 1);
+        QVERIFY(wordstore::PlayProblem(refused) == file.refusal);
         QCOMPARE(
             pupil.messages,
             QStringList{"Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(refused, 3))});

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of a text for the fake hosts: one character per code point (or per stray byte),
-// and only the C0 controls and DEL hidden. The Unicode rules themselves are tested on the Qt
-// host; the game logic only needs the count and the verdict.
+// only the C0 controls and DEL hidden, and anything but those and the blank visible. The Unicode
+// rules themselves are tested on the Qt host; the game logic only needs the count and the
+// verdicts.
 #pragma once
 
 #include <string_view>
@@ -20,6 +21,8 @@ inline TextShape CodePointShape(std::string_view utf8) {
         }
         if (byte < 0x20 || byte == 0x7F) {
             shape.hidden = true;
+        } else if (byte != ' ') {
+            shape.visible = true;
         }
     }
     return shape;

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,15 @@ class FakeHost : public Host {
 
     void SeedRandom() override { ++seeds; }
 
-    TextShape ShapeOf(std::string_view utf8) override { return CodePointShape(utf8); }
+    TextShape ShapeOf(std::string_view utf8) override {
+        const auto told = shapes.find(std::string(utf8));
+        return told != shapes.end() ? told->second : CodePointShape(utf8);
+    }
 
     // What the dialogs answer, in order.
     std::deque<std::string> typed;
+    // What ShapeOf says of a text where a test tells it, as the Qt host measures it.
+    std::map<std::string, TextShape> shapes;
     std::deque<MessageAnswer> messageAnswers;
     // Events run inside the next pause, message box or input box: one entry each, in order.
     std::deque<Event> insidePause;

@@ -702,6 +702,16 @@ const std::vector<Case> kCases = {
      "3.kwl: het bestand is leeg",
      {},
      ""},
+    // The game reads no line this long, and the tool says so instead of reading past it.
+    {"LeesALineTooLong",
+     Old("3.kwl", '"' + std::string(300, 'x') + "\"\r\n"),
+     {"lees", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl:1: deze regel is langer dan 256 tekens; het spel neemt het bestand dan als beschadigd",
+     {},
+     ""},
     // Root may write anywhere: as nobody a folder without write permission counts.
     {"ReadOnlyFolder",
      [](const fs::path& folder) {

@@ -464,6 +464,50 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sound file with one bad word: the message names its place and what is wrong with it, so
+// that the teacher knows what to mend; the sentence about the file stays as it was.
+TEST(NoWordsMessage, NamesTheWordToMendAndWhatIsWrongWithIt) {
+    const auto message = [](std::string word, WordProblem problem, int wordNumber, int level) {
+        return NoWordsMessage({.word = std::move(word),
+                               .problem = problem,
+                               .path = "/juf/5.kwl",
+                               .wordNumber = wordNumber,
+                               .level = level},
+                              5);
+    };
+    EXPECT_EQ(message("Abc", WordProblem::kNone, 12, 3),
+              "De woorden van groep 5 kunnen niet gespeeld worden.\n"
+              "Het bestand /juf/5.kwl is geen woordbestand dat Raadsloep kan lezen.\n"
+              "Woord 12 van nivo 3 heeft een hoofdletter.\n"
+              "Vraag de juf of meester om het opnieuw te maken met het programma "
+              "raadsloep-woorden, of kies een andere groep.");
+    const struct {
+        std::string word;
+        WordProblem problem;
+        int wordNumber;
+        int level;
+        const char* says;
+    } cases[] = {
+        {"zee ", WordProblem::kNone, 2, 1, "\nWoord 2 van nivo 1 heeft een spatie.\n"},
+        {"k9", WordProblem::kNone, 1, 5, "\nWoord 1 van nivo 5 heeft een cijfer.\n"},
+        {"caf\xC3\xA9", WordProblem::kNone, 7, 2,
+         "\nWoord 7 van nivo 2 heeft een teken dat geen letter a tot z is.\n"},
+        {std::string(40, 'a'), WordProblem::kNone, 3, 4,
+         "meer dan 16 letters.\nWoord 3 van nivo 4 heeft 40 letters.\n"},
+        {"", WordProblem::kNoWords, 3, 2, "bevat geen woorden.\nWoord 3 van nivo 2 is leeg.\n"},
+        // a header that names no levels: every level reads the first word line
+        {"Kat", WordProblem::kNone, 1, 0, "\nWoord 1 heeft een hoofdletter.\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(message(c.word, c.problem, c.wordNumber, c.level), HasSubstr(c.says)) << c.says;
+    }
+    // No word line read, or no word to blame: no place.
+    EXPECT_THAT(message("", WordProblem::kNoWords, 0, 0), ::testing::Not(HasSubstr("Woord")));
+    EXPECT_THAT(message("", WordProblem::kDamaged, 0, 0),
+                HasSubstr("Het woordbestand /juf/5.kwl is beschadigd.\n"));
+    EXPECT_THAT(message("", WordProblem::kDamaged, 0, 0), ::testing::Not(HasSubstr("Woord")));
+}
+
 // The box about the next word stands over the whole state that the turn left.
 TEST_F(Game, ARefusedNextWordIsToldOverTheSettledCountersAndTheClosedChest) {
     Start({"kip", "Kip"});

@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -110,6 +111,8 @@ struct NameCase {
     const char* name;
     std::string typed;
     const char* refusal;  // the message, or nullptr for a name that is taken
+    // How the Qt host measures the text, where one per code point would not tell.
+    std::optional<TextShape> shape = std::nullopt;
     friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -123,6 +126,9 @@ const char* const kHidden =
 TEST_P(NameTest, IsAcceptedUpToTwelveCharactersWithoutHiddenOnes) {
     const NameCase& c = GetParam();
     Start({"kip", "zon", "vis"});
+    if (c.shape) {
+        host.shapes[c.typed] = *c.shape;
+    }
     host.typed = {c.typed, "Tim"};
     pupils.OnCmdnllClick();
 
@@ -147,7 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, NameTest,
     ::testing::Values(NameCase{"TwelveLetters", "Anne-Marieke", nullptr},
                       NameCase{"ThirteenLetters", "Anne-Mariekes", kTooLong},
-                      NameCase{"TwoBlanks", "  ", nullptr},
+                      // names the score frame would not show, whole or at all
+                      NameCase{"ThreeBlanks", "   ", kHidden},
+                      NameCase{"ThirteenBlanks", std::string(13, ' '), kHidden},
+                      NameCase{"HangulFillers", "\u3164\u3164\u3164", kHidden,
+                               TextShape{.characters = 3, .visible = false}},
+                      NameCase{"LineSeparator", "Pim\u2028Jan", kHidden,
+                               TextShape{.characters = 7, .visible = true, .breaksLine = true}},
+                      NameCase{"ThreeMarksOnALetter", "Ze\u0301\u0323\u0302n", kHidden,
+                               TextShape{.characters = 3, .visible = true, .mostMarks = 3}},
+                      NameCase{"TwoMarksOnALetter", "Ze\u0301\u0323n", nullptr,
+                               TextShape{.characters = 3, .visible = true, .mostMarks = 2}},
+                      NameCase{"ABlankAndALetter", " a ", nullptr},
                       NameCase{"BlanksAroundAreKept", " Tim ", nullptr},
                       NameCase{"TwelveTwoByteLetters", "Zo\u00EBZo\u00EBZo\u00EBZo\u00EB", nullptr},
                       NameCase{"Bell", "Ti\am", kHidden}, NameCase{"TabAtTheEnd", "Tim\t", kHidden},

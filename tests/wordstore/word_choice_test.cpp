@@ -122,22 +122,109 @@ TEST_F(WordChoiceTest, LinesMayEndInLfOrCrAlone) {
 
 // The file is read in large chunks: a CR LF split between two of them is still one line end.
 TEST_F(WordChoiceTest, ALineEndSplitBetweenTwoReadsIsOneLineEnd) {
-    const std::string header = Scrambled({"5"});
+    constexpr int kLevelSize = 32765 / 5;
+    const std::string header = Scrambled({"32765"});
+    const std::string fillerLine = std::string(99, 'x') + "\r\n";
     for (const std::size_t crAt : {std::size_t{65535}, std::size_t{65536}, std::size_t{131071}}) {
-        const std::string filler(crAt - header.size(), 'x');  // one long damaged word line
-        WriteGroup(5, header + filler + "\r\n" + Scrambled({"w2", "w3"}));
-        EXPECT_EQ(Pick(5, 2, 0.0).word, "w2") << crAt;  // line 2 comes right after the CR LF
+        // Word lines of x up to a last one whose CR is byte crAt, then "w2" and "w3".
+        const std::size_t before = crAt - header.size();
+        const std::size_t whole = before / fillerLine.size();
+        std::string file = header;
+        for (std::size_t k = 0; k < whole; ++k) {
+            file += fillerLine;
+        }
+        file += std::string(before - whole * fillerLine.size(), 'x');
+        ASSERT_EQ(file.size(), crAt);
+        file += "\r\n" + Scrambled({"w2", "w3"});
+        WriteGroup(5, file);
+        // Word line whole + 2 is the one right after the split CR LF.
+        const double r = (static_cast<double>(whole) + 1.5) / kLevelSize;
+        EXPECT_EQ(Pick(5, 1, r).word, "w2") << crAt;
     }
 }
 
-// A damaged line of megabytes is read past without being kept whole; the lines after it count.
-TEST_F(WordChoiceTest, AnEndlessLineIsReadPastAndNeverAWord) {
-    const std::string endless(5'000'000, 'q');
-    WriteGroup(5, Scrambled({"5"}) + '"' + endless + "\"\r\n" + Scrambled({"w2"}));
-    const PickedWord first = Pick(5, 1, 0.0);
-    EXPECT_LE(first.word.size(), 4096u);
-    EXPECT_GT(first.word.size(), 16u);  // too long to play, so the game refuses it
-    EXPECT_EQ(Pick(5, 2, 0.0).word, "w2");
+// A legal word file's lines are short: the game reads no line of more than 256 bytes and takes a
+// file with one as damaged, so that a file of gigabytes without a line end costs no more than
+// a sound one. Lines the pick never reaches are not looked at.
+struct LongLineCase {
+    const char* name;
+    std::string (*bytes)();
+    std::int16_t level;
+    WordProblem problem;  // what the game makes of the pick
+    friend void PrintTo(const LongLineCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LongLineTest : public WordChoiceTest, public ::testing::WithParamInterface<LongLineCase> {};
+
+TEST_P(LongLineTest, IsDamageOnceItPassesTheLongestLegalLine) {
+    const LongLineCase& c = GetParam();
+    WriteGroup(5, c.bytes());
+    const PickedWord picked = Pick(5, c.level, 0.0);
+    EXPECT_EQ(PlayProblem(picked), c.problem);
+    if (c.problem == WordProblem::kDamaged) {
+        EXPECT_EQ(picked.word, "");
+    }
+}
+
+std::string OneWordLine(std::size_t lineBytes) {
+    return Scrambled({"5", std::string(lineBytes - 2, 'a'), "w2", "w3", "w4", "w5"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LongLineTest,
+    ::testing::Values(LongLineCase{"LongestLineIsAWordTooLongToPlay",
+                                   [] { return OneWordLine(256); }, 1, WordProblem::kTooLong},
+                      LongLineCase{"OneByteLongerIsDamage", [] { return OneWordLine(257); }, 1,
+                                   WordProblem::kDamaged},
+                      LongLineCase{"DamageOnTheWayToTheWord", [] { return OneWordLine(257); }, 3,
+                                   WordProblem::kDamaged},
+                      LongLineCase{"LongHeader",
+                                   [] { return '"' + std::string(300, ' ') + Scrambled({"w1"}); },
+                                   1, WordProblem::kDamaged},
+                      LongLineCase{"PastTheLastLevelIsNeverRead",
+                                   [] {
+                                       return Scrambled(
+                                                  {"5", "kat", "maan", "vis", "boom", "roos"}) +
+                                              std::string(100'000, 'q');
+                                   },
+                                   5, WordProblem::kNone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Eight gigabytes of zeros in a sparse file: nothing on disk, but read whole it would take
+// seconds at every word.
+TEST_F(WordChoiceTest, AFileOfGigabytesWithoutALineEndIsDamaged) {
+    const std::string path = folder_ / "db/5.kwl";
+    WriteBytes(path, Scrambled({"5"}) + '"');
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);
+    for (std::int16_t level = 1; level <= kLevelCount; ++level) {
+        const PickedWord picked = Pick(5, level, 0.5);
+        EXPECT_EQ(picked.problem, WordProblem::kDamaged) << "level " << level;
+        EXPECT_EQ(picked.word, "");
+    }
+}
+
+// Where the word stands, for the message that tells the teacher which word to mend.
+TEST_F(WordChoiceTest, APickSaysWhereItsWordLineStands) {
+    struct {
+        std::vector<std::string> lines;
+        std::int16_t level;
+        double r;
+        int wordNumber;
+        int levelOfWord;
+    } const cases[] = {
+        {NumberedFile("60", 60), 3, kJustBelowOne, 12, 3},  // file line 37
+        {NumberedFile("60", 60), 1, 0.0, 1, 1},
+        {NumberedFile("10", 3), 5, 0.0, 1, 2},   // a short file: its last line, the second block's
+        {NumberedFile("abc", 4), 4, 0.5, 1, 0},  // no levels: the first word line for all
+    };
+    for (const auto& c : cases) {
+        WriteGroup(5, Scrambled(c.lines));
+        const PickedWord picked = Pick(5, c.level, c.r);
+        EXPECT_EQ(picked.wordNumber, c.wordNumber) << c.lines.front() << " level " << c.level;
+        EXPECT_EQ(picked.level, c.levelOfWord) << c.lines.front() << " level " << c.level;
+    }
+    WriteGroup(5, Scrambled({"60"}));
+    EXPECT_EQ(Pick(5, 1, 0.0).wordNumber, 0);  // a header alone: no word line to name
 }
 
 TEST_F(WordChoiceTest, ALineOfOneCharacterIsDecodedWhole) {

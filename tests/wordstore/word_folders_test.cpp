@@ -72,7 +72,7 @@ class WordFolderOrderTest : public ::testing::TestWithParam<OrderCase> {
 
 TEST_P(WordFolderOrderTest, TheFirstFolderHoldingTheFileIsReadAndNoOther) {
     const OrderCase& c = GetParam();
-    const std::vector<std::string> data{root_ / "home", root_ / "school1", root_ / "school2"};
+    const DataFolders data{.own = root_ / "home", .system = {root_ / "school1", root_ / "school2"}};
     const auto folders = WordFolders(data, root_ / "program");
     ASSERT_EQ(folders.size(), 4U);
 
@@ -116,14 +116,92 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordFolders, DataFoldersInOrderThenTheProgramsDbAsTheGameAlwaysNamedIt) {
-    EXPECT_EQ(WordFolders({"/home/juf/.local/share", "/usr/local/share/", "", "/usr/share"},
-                          "/usr/libexec/raadsloep"),
+    EXPECT_EQ(WordFolders(
+                  {.own = "/home/juf/.local/share", .system = {"/usr/local/share/", "/usr/share"}},
+                  "/usr/libexec/raadsloep"),
               (std::vector<std::string>{"/home/juf/.local/share/raadsloep/db",
                                         "/usr/local/share/raadsloep/db", "/usr/share/raadsloep/db",
                                         "/usr/libexec/raadsloep/db"}));
     EXPECT_EQ(WordFileIn(WordFolders({}, "/opt/raadsloep/").back(), 8),
               WordFilePath("/opt/raadsloep/", 8));
     EXPECT_EQ(WordFileIn(WordFolders({}, "").back(), 3), WordFilePath("", 3));
+}
+
+// The environment as the XDG Base Directory rules read it, for the game and the editor alike.
+struct XdgCase {
+    const char* name;
+    std::map<std::string, std::string> environment;  // what is not named is not set
+    std::vector<std::string> folders;                // the word folders, the program's last
+    friend void PrintTo(const XdgCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class XdgTest : public ::testing::TestWithParam<XdgCase> {};
+
+TEST_P(XdgTest, GivesTheWordFoldersInOrder) {
+    const XdgCase& c = GetParam();
+    const auto lookup = [&c](const char* name) -> const char* {
+        const auto found = c.environment.find(name);
+        return found == c.environment.end() ? nullptr : found->second.c_str();
+    };
+    std::vector<std::string> expected = c.folders;
+    expected.push_back("/usr/games/raadsloep/db");
+    EXPECT_EQ(WordFolders(XdgDataFolders(lookup), "/usr/games/raadsloep"), expected);
+}
+
+const std::string kDefaults[] = {"/usr/local/share/raadsloep/db", "/usr/share/raadsloep/db"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, XdgTest,
+    ::testing::Values(
+        XdgCase{"AllSet",
+                {{"HOME", "/home/juf"},
+                 {"XDG_DATA_HOME", "/data/juf"},
+                 {"XDG_DATA_DIRS", "/school:/usr/share"}},
+                {"/data/juf/raadsloep/db", "/school/raadsloep/db", "/usr/share/raadsloep/db"}},
+        XdgCase{"NothingSet", {}, {"", kDefaults[0], kDefaults[1]}},
+        XdgCase{"HomeOnly",
+                {{"HOME", "/home/juf"}},
+                {"/home/juf/.local/share/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"EmptyDataHome",
+                {{"HOME", "/home/juf"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+                {"/home/juf/.local/share/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"RelativeDataHomeFallsBackToHome",
+                {{"HOME", "/home/juf"}, {"XDG_DATA_HOME", "data"}},
+                {"/home/juf/.local/share/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"RelativeDataHomeAndNoHome",
+                {{"XDG_DATA_HOME", "./data"}},
+                {"", kDefaults[0], kDefaults[1]}},
+        XdgCase{"RelativeHome", {{"HOME", "juf"}}, {"", kDefaults[0], kDefaults[1]}},
+        XdgCase{"DataHomeWithoutHome",
+                {{"XDG_DATA_HOME", "/data/juf"}},
+                {"/data/juf/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"HomeIsTheRoot",
+                {{"HOME", "/"}},
+                {"/.local/share/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"RelativeAndEmptyEntriesArePassedOver",
+                {{"HOME", "/home/juf"}, {"XDG_DATA_DIRS", "share::/school:./x:"}},
+                {"/home/juf/.local/share/raadsloep/db", "/school/raadsloep/db"}},
+        XdgCase{"OnlyRelativeEntriesAreNoEntries",
+                {{"HOME", "/home/juf"}, {"XDG_DATA_DIRS", "share:x"}},
+                {"/home/juf/.local/share/raadsloep/db", kDefaults[0], kDefaults[1]}},
+        XdgCase{"AFolderNamedTwiceIsReadOnce",
+                {{"XDG_DATA_HOME", "/data/juf"},
+                 {"XDG_DATA_DIRS", "/school:/data/juf/:/school/.:/usr//share:/usr/share"}},
+                {"/data/juf/raadsloep/db", "/school/raadsloep/db", "/usr//share/raadsloep/db"}},
+        XdgCase{"TheProgramsFolderIsNotASchoolFolder",
+                {{"XDG_DATA_DIRS", "/usr/games:/school"}},
+                {"", "/school/raadsloep/db"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without an own folder nothing is looked for at the root of the file system.
+TEST(FindWordFile, PassesOverTheMissingOwnFolder) {
+    TempFolder root;
+    WriteBytes(root / "school/raadsloep/db/4.kwl", "x");
+    const auto folders = WordFolders({.own = "", .system = {root / "school"}}, root / "program");
+    EXPECT_EQ(FindWordFile(folders, 4).path, root / "school/raadsloep/db/4.kwl");
+    EXPECT_EQ(FindWordFile(folders, 4).folder, 1U);
+    EXPECT_EQ(FindWordFile(folders, 5).path, root / "program/db/5.kwl");
+    EXPECT_EQ(FindWordFile({""}, 5).path, "");  // not "/5.kwl"
 }
 
 TEST(FindWordFile, TheFolderItCameFrom) {
