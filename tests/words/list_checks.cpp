@@ -179,16 +179,34 @@ std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& wo
     return shared;
 }
 
-std::vector<BuiltOn> AffixedFormsOfOtherWords(const std::set<std::string>& words) {
-    std::vector<BuiltOn> found;
+std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& words,
+                                                const IsWord& isWord) {
+    const auto isSmallPartOf = [&isWord](const std::string& part, const std::string& base) {
+        return part.size() >= kRestAfterShortLead && part.size() < base.size() && isWord(part);
+    };
+    std::set<std::pair<std::string, std::string>> found;
     for (const auto& base : words) {
         for (const auto& form : AffixedForms(base)) {
             if (words.contains(form)) {
-                found.push_back({form, base});
+                found.emplace(form, base);
             }
         }
     }
-    return found;
+    for (const auto& word : words) {
+        for (const auto& [first, last] : CompoundSplits(word)) {
+            if (words.contains(first) && isSmallPartOf(last, first)) {
+                found.emplace(word, first);
+            }
+            if (words.contains(last) && isSmallPartOf(first, last)) {
+                found.emplace(word, last);
+            }
+        }
+    }
+    std::vector<BuiltOn> small;
+    for (const auto& [word, base] : found) {
+        small.push_back({word, base});
+    }
+    return small;
 }
 
 std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,

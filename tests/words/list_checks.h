@@ -50,10 +50,13 @@ struct BuiltOn {
     bool operator==(const BuiltOn&) const = default;
 };
 
-// Every word that is another of the words with no more than a prefix before it (be-, ge-, ver-,
-// ont-, her-: klimmen, beklimmen) or a suffix after it (-er, -es, -in, -ing, -heid, -schap,
-// also with the last consonant doubled: vlieg, vlieger; prins, prinses; bak, bakker).
-std::vector<BuiltOn> AffixedFormsOfOtherWords(const std::set<std::string>& words);
+// Every word that only adds a small part to another of the words: a prefix before it (be-, ge-,
+// ver-, ont-, her-: klimmen, beklimmen), a suffix after it (-er, -es, -in, -ing, -heid, -schap,
+// also with the last consonant doubled: vlieg, vlieger; prins, prinses; bak, bakker), or a word
+// of at least four letters that is shorter than it, before or after it (bureau, bureaustoel;
+// musical, schoolmusical). Shorter added words are too often chance: kast|eel, ham|ster.
+std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& words,
+                                                const IsWord& isWord);
 
 // Every word of `lower` built on a word of `higher`: with an affix as above, or as one part of a
 // compound (goud in goudvis, hockey in ijshockey) whose other part is a word of either set or

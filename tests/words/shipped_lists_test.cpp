@@ -177,10 +177,12 @@ TEST_P(ShippedListTest, BuildsAtMostTwoWordsOnOneLeadingWord) {
     }
 }
 
-TEST_P(ShippedListTest, HoldsNoWordThatOnlyAddsAnAffixToAnother) {
-    for (const auto& [word, base] : AffixedFormsOfOtherWords(WordsOfGroup(GetParam()))) {
-        ADD_FAILURE() << word << " only adds a prefix or suffix to " << base
-                      << ", also in the group";
+TEST_P(ShippedListTest, HoldsNoWordThatOnlyAddsASmallPartToAnother) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const std::set<std::string> group = WordsOfGroup(GetParam());
+    for (const auto& [word, base] :
+         SmallAdditionsToOtherWords(group, WordOfGroupOrDictionaries(group))) {
+        ADD_FAILURE() << word << " only adds a small part to " << base << ", also in the group";
     }
 }
 
@@ -288,18 +290,35 @@ TEST(ListChecks, LeaveHonestWordsAlone) {
     }
 }
 
-TEST(ListChecks, FindWordsThatOnlyAddAnAffix) {
-    const std::vector<std::pair<std::string, std::string>> affixed = {
-        {"klimmen", "beklimmen"}, {"kijken", "bekijken"},    {"prins", "prinses"},
-        {"vlieg", "vlieger"},     {"bak", "bakker"},         {"koning", "koningin"},
-        {"gezond", "gezondheid"}, {"vriend", "vriendschap"}, {"wetenschap", "wetenschapper"}};
-    for (const auto& [base, word] : affixed) {
-        EXPECT_THAT(AffixedFormsOfOtherWords({base, word, "vis"}),
+TEST(ListChecks, FindWordsThatOnlyAddASmallPart) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    const std::vector<std::pair<std::string, std::string>> small = {
+        {"klimmen", "beklimmen"},
+        {"kijken", "bekijken"},
+        {"prins", "prinses"},
+        {"vlieg", "vlieger"},
+        {"bak", "bakker"},
+        {"koning", "koningin"},
+        {"gezond", "gezondheid"},
+        {"vriend", "vriendschap"},
+        {"wetenschap", "wetenschapper"},
+        {"bureau", "bureaustoel"},
+        {"wiskunde", "wiskundeboek"},
+        {"musical", "schoolmusical"},
+        {"regen", "regenboog"},
+        {"vaardigheid", "hulpvaardigheid"}};
+    for (const auto& [base, word] : small) {
+        EXPECT_THAT(SmallAdditionsToOtherWords({base, word, "vis"}, isWord),
                     ::testing::ElementsAre(BuiltOn{word, base}));
     }
-    // zeester and boomhut are compounds, for the lead check; brug only holds rug.
-    EXPECT_THAT(AffixedFormsOfOtherWords({"zee", "zeester", "boom", "boomhut", "rug", "brug"}),
-                ::testing::IsEmpty());
+    // Halves of one size make a compound of two words (zakdoek, lunchpauze); three letters added
+    // are too often chance (kast|eel, ham|ster, cent|rum), and brug only holds rug.
+    EXPECT_THAT(
+        SmallAdditionsToOtherWords({"zak", "doek", "zakdoek", "lunch", "lunchpauze", "kast",
+                                    "kasteel", "ster", "hamster", "cent", "centrum", "rug", "brug"},
+                                   isWord),
+        ::testing::IsEmpty());
 }
 
 TEST(ListChecks, FindWordsBuiltOnALaterGroupsWord) {
