@@ -61,9 +61,10 @@ constexpr std::size_t kLongestNounInEren = 5;
 constexpr std::string_view kLinks[] = {"", "s", "e", "en"};
 constexpr std::size_t kShortestPart = 3;
 
-// A lead of three letters needs a longer rest: kom-eet and kom-pas are chance, ijs-beer is not.
+// Three letters beside a word are too often chance (kom|eet, kast|eel, mees|ter); four tell. So a
+// lead of three letters needs a rest of four: ijs|beer, but not kom|pas.
 constexpr std::size_t kShortLead = 3;
-constexpr std::size_t kRestAfterShortLead = 4;
+constexpr std::size_t kShortestTellingPart = 4;
 
 bool IsRestOfCompound(const std::string& rest, const IsWord& isWord, std::size_t shortest) {
     for (const auto link : kLinks) {
@@ -106,6 +107,14 @@ std::vector<std::pair<std::string, std::string>> CompoundSplits(const std::strin
         }
     }
     return splits;
+}
+
+std::vector<BuiltOn> ToBuiltOn(const std::set<std::pair<std::string, std::string>>& found) {
+    std::vector<BuiltOn> built;
+    for (const auto& [word, base] : found) {
+        built.push_back({word, base});
+    }
+    return built;
 }
 
 }  // namespace
@@ -159,7 +168,7 @@ std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& wo
         for (std::size_t length = word.size() - kShortestPart; length >= kShortestPart; --length) {
             const std::string lead = word.substr(0, length);
             const std::size_t shortestRest =
-                length == kShortLead ? kRestAfterShortLead : kShortestPart;
+                length == kShortLead ? kShortestTellingPart : kShortestPart;
             if (lead != "ver" && isWord(lead) &&
                 IsRestOfCompound(word.substr(length), isWord, shortestRest)) {
                 byLead[lead].push_back(word);
@@ -182,7 +191,7 @@ std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& wo
 std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& words,
                                                 const IsWord& isWord) {
     const auto isSmallPartOf = [&isWord](const std::string& part, const std::string& base) {
-        return part.size() >= kRestAfterShortLead && part.size() < base.size() && isWord(part);
+        return part.size() >= kShortestTellingPart && part.size() < base.size() && isWord(part);
     };
     std::set<std::pair<std::string, std::string>> found;
     for (const auto& base : words) {
@@ -202,20 +211,16 @@ std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& wor
             }
         }
     }
-    std::vector<BuiltOn> small;
-    for (const auto& [word, base] : found) {
-        small.push_back({word, base});
-    }
-    return small;
+    return ToBuiltOn(found);
 }
 
 std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,
                                          const std::set<std::string>& higher,
                                          const IsWord& isWord) {
-    // After the base, three letters are too often chance: mees|ter, pomp|oen.
+    // Before the base three letters tell (ijs|hockey), after it they do not (mees|ter, pomp|oen).
     const auto isOtherPart = [&](const std::string& part, bool afterBase) {
         return lower.contains(part) || higher.contains(part) ||
-               ((!afterBase || part.size() >= kRestAfterShortLead) && isWord(part));
+               ((!afterBase || part.size() >= kShortestTellingPart) && isWord(part));
     };
     std::set<std::pair<std::string, std::string>> found;
     for (const auto& base : higher) {
@@ -235,11 +240,7 @@ std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,
             }
         }
     }
-    std::vector<BuiltOn> built;
-    for (const auto& [word, base] : found) {
-        built.push_back({word, base});
-    }
-    return built;
+    return ToBuiltOn(found);
 }
 
 }  // namespace raadsloep::woorden
