@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "editor/group_file.h"
+#include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
@@ -324,11 +325,11 @@ bool EditorWindow::ShowGroup(int group) {
     group_ = group;
     groupChoice_->setCurrentIndex(groupChoice_->findData(group));
     const auto found = sources_.GameFile(static_cast<std::int16_t>(group));
-    const woorden::InspectedFile file = ReadGroupFile(found.path);
+    const wordlist::ReadWordFileResult file = ReadGroupFile(found.path);
     model_.SetLevels(file.levels);
     QStringList problems;
     for (const auto& problem : file.problems) {
-        problems << Q(woorden::FormatProblem(found.path, problem));
+        problems << Q(wordlist::FormatProblem(found.path, problem));
     }
     status_->setText(problems.isEmpty() ? QString()
                                         : QStringLiteral("Het woordbestand is niet in orde:\n") +
@@ -564,11 +565,11 @@ void EditorWindow::ImportFrom(const QString& path) {
         Tell(QStringLiteral("%1 kan niet gelezen worden.").arg(path));
         return;
     }
-    const woorden::Problems problems = model_.Import(list);
+    const wordlist::Problems problems = model_.Import(list);
     Refresh();
     QStringList lines;
     for (const auto& problem : problems) {
-        lines << Q(woorden::FormatProblem(path.toStdString(), problem));
+        lines << Q(wordlist::FormatProblem(path.toStdString(), problem));
     }
     status_->setText(lines.isEmpty()
                          ? QStringLiteral("%1 is ingelezen.").arg(path)

@@ -6,23 +6,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "woorden/word_file_writer.h"
+#include "wordlist/file_writer.h"
+#include "wordlist/problem_text.h"
 
 namespace raadsloep::editor {
 
-woorden::InspectedFile ReadGroupFile(const std::string& path, std::string_view key) {
-    return woorden::InspectWordFile(path, key);
+wordlist::ReadWordFileResult ReadGroupFile(const std::string& path, std::string_view key) {
+    return wordlist::ReadWordFile(path, key);
 }
 
-std::string WriteGroupFile(const std::string& path, const woorden::Levels& levels,
+std::string WriteGroupFile(const std::string& path, const wordlist::Levels& levels,
                            std::string_view key) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (error) {
-        return "de map " + std::filesystem::path(path).parent_path().string() +
-               " kan niet gemaakt worden: " + error.message();
-    }
-    return woorden::WriteFileReplacing(path, woorden::EncodeWordFile(levels, key));
+    const auto problem = wordlist::WriteWordFile(path, levels, key, {.makeFolder = true});
+    return problem ? wordlist::FormatProblem(path, *problem) : std::string();
 }
 
 std::string RemoveGroupFile(const std::string& path) {

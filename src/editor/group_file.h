@@ -7,18 +7,18 @@
 #include <string_view>
 
 #include "raadsloep/word_file_key.h"
-#include "woorden/word_file_inspector.h"
-#include "woorden/word_list.h"
+#include "wordlist/word_file.h"
+#include "wordlist/word_list.h"
 
 namespace raadsloep::editor {
 
 // The words of the file and what is wrong with it, as `raadsloep-woorden lees` finds them.
-woorden::InspectedFile ReadGroupFile(const std::string& path,
-                                     std::string_view key = wordstore::wordFileKey);
+wordlist::ReadWordFileResult ReadGroupFile(const std::string& path,
+                                           std::string_view key = wordstore::wordFileKey);
 
 // Makes the file's folder when needed and replaces the file whole; returns an error text, or
 // empty when the file is written.
-std::string WriteGroupFile(const std::string& path, const woorden::Levels& levels,
+std::string WriteGroupFile(const std::string& path, const wordlist::Levels& levels,
                            std::string_view key = wordstore::wordFileKey);
 
 // Removes the file; returns an error text, or empty (also when there was no file).

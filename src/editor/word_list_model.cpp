@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
 namespace {
 
-using woorden::Levels;
+using wordlist::Levels;
 
 std::string Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\v\f");
@@ -21,62 +22,6 @@ std::string Trimmed(std::string_view text) {
     }
     const auto last = text.find_last_not_of(" \t\r\n\v\f");
     return std::string(text.substr(first, last - first + 1));
-}
-
-// The tool reads "#" as the start of a comment and "[" in front as a level line. In a word they
-// are simply characters it does not allow, so they are handed to it as one it refuses too.
-std::string AsListLine(const std::string& word) {
-    std::string line = word;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '#' || (at == 0 && line[at] == '[')) {
-            line[at] = '\x01';
-        }
-    }
-    return line;
-}
-
-// The plain list the tool reads, and for each of its lines the place it stands for.
-struct ListText {
-    std::string text;
-    std::vector<Place> places{Place{}};  // line 0: the list as a whole
-};
-
-ListText ToListText(const Levels& levels) {
-    ListText list;
-    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        list.text += "[nivo " + std::to_string(level) + "]\n";
-        list.places.push_back({level, -1});
-        const auto& words = levels[level - 1];
-        for (std::size_t row = 0; row < words.size(); ++row) {
-            list.text += AsListLine(words[row]) + '\n';
-            list.places.push_back({level, static_cast<int>(row)});
-        }
-    }
-    return list;
-}
-
-// The tool's message names the word as it shows bytes in a terminal and points at line numbers
-// of a list; here the word is shown as typed and the other word by its level and place.
-std::string ForTheEditor(std::string message, const std::string& word, const ListText& list) {
-    const std::string shown = "\"" + woorden::Printable(AsListLine(word)) + "\"";
-    if (const auto at = message.find(shown); !word.empty() && at != std::string::npos) {
-        message.replace(at, shown.size(), "\"" + word + "\"");
-    }
-    constexpr std::string_view kLineReference = " op regel ";
-    const auto at = message.find(kLineReference);
-    const auto digits = at == std::string::npos ? at : at + kLineReference.size();
-    const auto end =
-        digits == std::string::npos ? digits : message.find_first_not_of("0123456789", digits);
-    if (digits != std::string::npos && end != digits) {
-        const auto line = std::stoul(message.substr(digits, end - digits));
-        if (line < list.places.size() && list.places[line].row >= 0) {
-            const Place other = list.places[line];
-            message.replace(at, (end == std::string::npos ? message.size() : end) - at,
-                            " in nivo " + std::to_string(other.level) + " (woord " +
-                                std::to_string(other.row + 1) + ")");
-        }
-    }
-    return message;
 }
 
 }  // namespace
@@ -160,8 +105,8 @@ int WordListModel::Paste(int level, int row, std::string_view text) {
     return static_cast<int>(words.size());
 }
 
-woorden::Problems WordListModel::Import(std::istream& list) {
-    woorden::ParsedList parsed = woorden::ParseWordList(list);
+wordlist::Problems WordListModel::Import(std::istream& list) {
+    wordlist::ParsedList parsed = wordlist::ReadList(list);
     const bool anyWord = std::any_of(parsed.levels.begin(), parsed.levels.end(),
                                      [](const auto& words) { return !words.empty(); });
     if (anyWord) {  // a list that gives nothing leaves the levels shown as they are
@@ -172,17 +117,12 @@ woorden::Problems WordListModel::Import(std::istream& list) {
 }
 
 std::vector<Remark> WordListModel::Check(const Levels& levels) const {
-    const ListText list = ToListText(levels);
-    std::istringstream in(list.text);
-    const woorden::ParsedList parsed = woorden::ParseWordList(in);
-
     std::vector<Remark> remarks;
-    for (const auto& problem : parsed.problems) {
-        const std::size_t line = problem.line;
-        const Place place = line < list.places.size() ? list.places[line] : Place{};
-        const std::string& word =
-            place.row >= 0 ? levels[place.level - 1][place.row] : std::string();
-        remarks.push_back({place, ForTheEditor(problem.message, word, list), problem.fatal, {}});
+    for (const auto& problem : wordlist::CheckLevels(levels)) {
+        remarks.push_back({{problem.place.level, problem.place.row},
+                           wordlist::DescribeProblem(problem, wordlist::PlaceStyle::kLevels),
+                           wordlist::IsFatal(problem.kind),
+                           {}});
     }
     if (speller_ == nullptr) {
         return remarks;

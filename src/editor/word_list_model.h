@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/speller.h"
-#include "woorden/word_list.h"
+#include "wordlist/word_list.h"
 
 namespace raadsloep::editor {
 
@@ -34,9 +34,9 @@ class WordListModel {
     // `speller` may be null (no dictionary): then no spelling advice is given.
     explicit WordListModel(const Speller* speller = nullptr);
 
-    const woorden::Levels& levels() const { return levels_; }
+    const wordlist::Levels& levels() const { return levels_; }
     const std::vector<std::string>& Level(int level) const { return levels_.at(level - 1); }
-    void SetLevels(woorden::Levels levels);  // a freshly loaded list: nothing unsaved
+    void SetLevels(wordlist::Levels levels);  // a freshly loaded list: nothing unsaved
 
     // Words are taken without surrounding blanks; changing a word to nothing removes it.
     void Add(int level, std::string_view word);
@@ -51,8 +51,8 @@ class WordListModel {
     // A plain list in the word-file tool's format: the levels it holds replace these (unless it
     // holds no word at all), and what the tool would refuse is told with the list's own line
     // numbers.
-    woorden::Problems Import(std::istream& list);
-    std::string Export() const { return woorden::FormatWordList(levels_); }
+    wordlist::Problems Import(std::istream& list);
+    std::string Export() const { return wordlist::FormatList(levels_); }
 
     // Everything the tool would refuse, then the spelling advice, in list order.
     const std::vector<Remark>& remarks() const { return remarks_; }
@@ -74,10 +74,10 @@ class WordListModel {
 
   private:
     void Edited();
-    std::vector<Remark> Check(const woorden::Levels& levels) const;
+    std::vector<Remark> Check(const wordlist::Levels& levels) const;
 
     const Speller* speller_;
-    woorden::Levels levels_;
+    wordlist::Levels levels_;
     std::vector<Remark> remarks_;
     bool changed_ = false;
     mutable std::map<std::string, bool> known_;  // the dictionary's answers, kept: it is slow

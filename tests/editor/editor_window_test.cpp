@@ -184,13 +184,7 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(Find<QListWidget>("nivo2"), Qt::Key_Delete);
         QCOMPARE(Text("aantal2"), Words(n_ - 1, 1));
         QCOMPARE(Text("aantal1"), Words(n_));
-        QVERIFY(!Find<QPushButton>("opslaan")->isEnabled());
-        QCOMPARE(Text("reden"),
-                 QStringLiteral("Opslaan kan niet: de vijf nivo's moeten even veel woorden "
-                                "hebben: nivo 1 heeft %1, nivo 2 heeft %2, nivo 3 heeft %1, "
-                                "nivo 4 heeft %1, nivo 5 heeft %1")
-                     .arg(n_)
-                     .arg(n_ - 1));
+        QVERIFY(Find<QPushButton>("opslaan")->isEnabled());  // levels may differ in size
 
         // Changed in the list itself: the first word of level 3 typed over.
         const QString changed = NewWord();

@@ -15,6 +15,7 @@
 #include "editor/group_file.h"
 #include "editor/word_sources.h"
 #include "support/temp_folder.h"
+#include "wordlist/problem_text.h"
 
 namespace raadsloep::editor {
 namespace {
@@ -42,7 +43,7 @@ class ListSpeller final : public Speller {
     std::set<std::string> known_;
 };
 
-woorden::Levels TwoEach() {
+wordlist::Levels TwoEach() {
     return {{{"vis", "boot"},
              {"haai", "zand"},
              {"schip", "anker"},
@@ -88,9 +89,7 @@ TEST_F(WordListModelTest, CountsSayWhatTheOthersNeed) {
     EXPECT_EQ(model_.Needed(2), 0);
     EXPECT_EQ(model_.Needed(1), 3);
     EXPECT_EQ(model_.Needed(5), 3);
-    EXPECT_THAT(model_.WhyNoSave(),
-                HasSubstr("de vijf nivo's moeten even veel woorden hebben: nivo 1 heeft 2, "
-                          "nivo 2 heeft 5"));
+    EXPECT_EQ(model_.WhyNoSave(), "");  // levels of different sizes can be saved
 }
 
 struct RefusalCase {
@@ -137,7 +136,7 @@ TEST_F(WordListModelTest, AnEmptyLevelAndTooManyWordsAreRefused) {
     EXPECT_THAT(model_.RemarksAt({3, -1}),
                 ElementsAre(::testing::Field(&Remark::message, "nivo 3 heeft geen woorden")));
 
-    woorden::Levels big;
+    wordlist::Levels big;
     for (int level = 0; level < 5; ++level) {
         for (int n = 0; n < 6554; ++n) {  // 32,770 in all
             std::string word;
@@ -148,10 +147,8 @@ TEST_F(WordListModelTest, AnEmptyLevelAndTooManyWordsAreRefused) {
         }
     }
     model_.SetLevels(big);
-    EXPECT_THAT(
-        model_.WhyNoSave(),
-        HasSubstr("de lijst heeft meer dan 32765 woorden; een woordbestand kan er hoogstens "
-                  "32765 hebben"));
+    EXPECT_THAT(model_.WhyNoSave(),
+                HasSubstr("nivo 1 heeft 6554 woorden; een nivo mag er hoogstens 6553 hebben"));
     model_.Remove(1, 0);
     model_.Remove(2, 0);
     model_.Remove(3, 0);
@@ -211,8 +208,8 @@ TEST_F(WordListModelTest, ImportAndExportUseThePlainList) {
         "[nivo 4]\nster\n[nivo 5]\nkomeet\n");
     const auto problems = model_.Import(list);
     ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems[0].line, 4);  // the list's own line number
-    EXPECT_THAT(problems[0].message, HasSubstr("\"Mars\" mag alleen"));
+    EXPECT_EQ(problems[0].place.line, 4);  // the list's own line number
+    EXPECT_THAT(wordlist::DescribeProblem(problems[0]), HasSubstr("\"Mars\" mag alleen"));
     EXPECT_THAT(model_.Level(1), ElementsAre("maan"));  // the refused word is told, not taken
     std::istringstream nothing("geen nivo-regels\n");
     EXPECT_FALSE(model_.Import(nothing).empty());

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 namespace {
 
 bool IsVowel(char c) {
@@ -243,4 +243,4 @@ std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,
     return ToBuiltOn(found);
 }
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

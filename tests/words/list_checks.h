@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 
 using IsWord = std::function<bool(const std::string&)>;
 
@@ -64,4 +64,4 @@ std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& wor
 std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,
                                          const std::set<std::string>& higher, const IsWord& isWord);
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist
