@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms of one word and padding with one stem, found in a word list.
+// Forms of one word, padding with one stem and words built on a later group's words, found in word
+// lists.
 #include "words/list_checks.h"
 
+#include <algorithm>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace raadsloep::wordlist {
 namespace {
@@ -58,14 +61,60 @@ constexpr std::size_t kLongestNounInEren = 5;
 constexpr std::string_view kLinks[] = {"", "s", "e", "en"};
 constexpr std::size_t kShortestPart = 3;
 
-bool IsRestOfCompound(const std::string& rest, const IsWord& isWord) {
+// Three letters beside a word are too often chance (kom|eet, kast|eel, mees|ter); four tell. So a
+// lead of three letters needs a rest of four: ijs|beer, but not kom|pas.
+constexpr std::size_t kShortLead = 3;
+constexpr std::size_t kShortestTellingPart = 4;
+
+bool IsRestOfCompound(const std::string& rest, const IsWord& isWord, std::size_t shortest) {
     for (const auto link : kLinks) {
-        if (rest.starts_with(link) && rest.size() - link.size() >= kShortestPart &&
+        if (rest.starts_with(link) && rest.size() - link.size() >= shortest &&
             isWord(rest.substr(link.size()))) {
             return true;
         }
     }
     return false;
+}
+
+constexpr std::string_view kPrefixes[] = {"be", "ge", "ver", "ont", "her"};
+constexpr std::string_view kSuffixes[] = {"er", "es", "in", "ing", "heid", "schap"};
+
+// The words a prefix or suffix makes of a word: klimmen -> beklimmen, bak -> bakker.
+std::set<std::string> AffixedForms(const std::string& base) {
+    std::set<std::string> forms;
+    for (const auto prefix : kPrefixes) {
+        forms.insert(std::string(prefix) + base);
+    }
+    for (const auto suffix : kSuffixes) {
+        forms.insert(base + std::string(suffix));
+        if (!IsVowel(base.back()) && IsVowel(suffix.front())) {
+            forms.insert(base + base.back() + std::string(suffix));
+        }
+    }
+    return forms;
+}
+
+// The first part of a compound of at least three letters and the last, after a link: zand|bak,
+// hond|en|hok.
+std::vector<std::pair<std::string, std::string>> CompoundSplits(const std::string& word) {
+    std::vector<std::pair<std::string, std::string>> splits;
+    for (std::size_t length = kShortestPart; length + kShortestPart <= word.size(); ++length) {
+        const std::string rest = word.substr(length);
+        for (const auto link : kLinks) {
+            if (rest.starts_with(link) && rest.size() - link.size() >= kShortestPart) {
+                splits.emplace_back(word.substr(0, length), rest.substr(link.size()));
+            }
+        }
+    }
+    return splits;
+}
+
+std::vector<BuiltOn> ToBuiltOn(const std::set<std::pair<std::string, std::string>>& found) {
+    std::vector<BuiltOn> built;
+    for (const auto& [word, base] : found) {
+        built.push_back({word, base});
+    }
+    return built;
 }
 
 }  // namespace
@@ -108,29 +157,90 @@ std::vector<FormOf> FormsOfOtherWords(const std::set<std::string>& group) {
     return found;
 }
 
-std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& level,
+std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& words,
                                               const IsWord& isWord, std::size_t limit) {
     std::map<std::string, std::vector<std::string>> byLead;
-    for (const auto& word : level) {
+    for (const auto& word : words) {
         if (word.size() < 2 * kShortestPart) {
             continue;
         }
         // The longest lead: theedoek builds on thee, not on "the" with a linking e.
         for (std::size_t length = word.size() - kShortestPart; length >= kShortestPart; --length) {
             const std::string lead = word.substr(0, length);
-            if (lead != "ver" && isWord(lead) && IsRestOfCompound(word.substr(length), isWord)) {
+            const std::size_t shortestRest =
+                length == kShortLead ? kShortestTellingPart : kShortestPart;
+            if (lead != "ver" && isWord(lead) &&
+                IsRestOfCompound(word.substr(length), isWord, shortestRest)) {
                 byLead[lead].push_back(word);
                 break;
             }
         }
     }
     std::vector<SharedLead> shared;
-    for (auto& [lead, words] : byLead) {
-        if (words.size() > limit) {
-            shared.push_back({lead, std::move(words)});
+    for (auto& [lead, built] : byLead) {
+        if (std::find(words.begin(), words.end(), lead) != words.end()) {
+            built.insert(built.begin(), lead);
+        }
+        if (built.size() > limit) {
+            shared.push_back({lead, std::move(built)});
         }
     }
     return shared;
+}
+
+std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& words,
+                                                const IsWord& isWord) {
+    const auto isSmallPartOf = [&isWord](const std::string& part, const std::string& base) {
+        return part.size() >= kShortestTellingPart && part.size() < base.size() && isWord(part);
+    };
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& base : words) {
+        for (const auto& form : AffixedForms(base)) {
+            if (words.contains(form)) {
+                found.emplace(form, base);
+            }
+        }
+    }
+    for (const auto& word : words) {
+        for (const auto& [first, last] : CompoundSplits(word)) {
+            if (words.contains(first) && isSmallPartOf(last, first)) {
+                found.emplace(word, first);
+            }
+            if (words.contains(last) && isSmallPartOf(first, last)) {
+                found.emplace(word, last);
+            }
+        }
+    }
+    return ToBuiltOn(found);
+}
+
+std::vector<BuiltOn> WordsBuiltOnWordsOf(const std::set<std::string>& lower,
+                                         const std::set<std::string>& higher,
+                                         const IsWord& isWord) {
+    // Before the base three letters tell (ijs|hockey), after it they do not (mees|ter, pomp|oen).
+    const auto isOtherPart = [&](const std::string& part, bool afterBase) {
+        return lower.contains(part) || higher.contains(part) ||
+               ((!afterBase || part.size() >= kShortestTellingPart) && isWord(part));
+    };
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& base : higher) {
+        for (const auto& form : AffixedForms(base)) {
+            if (lower.contains(form)) {
+                found.emplace(form, base);
+            }
+        }
+    }
+    for (const auto& word : lower) {
+        for (const auto& [first, last] : CompoundSplits(word)) {
+            if (higher.contains(first) && isOtherPart(last, true)) {
+                found.emplace(word, first);
+            }
+            if (higher.contains(last) && isOtherPart(first, false)) {
+                found.emplace(word, last);
+            }
+        }
+    }
+    return ToBuiltOn(found);
 }
 
 }  // namespace raadsloep::wordlist

@@ -11,8 +11,11 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "raadsloep/word_file_key.h"
 #include "wordlist/problem_text.h"
@@ -22,10 +25,19 @@
 #include "wordstore/word_choice.h"
 
 namespace raadsloep::wordlist {
+
+void PrintTo(const FormOf& found, std::ostream* out) {
+    *out << found.form << " of " << found.base;
+}
+
+void PrintTo(const BuiltOn& found, std::ostream* out) {
+    *out << found.word << " on " << found.base;
+}
+
 namespace {
 
 constexpr int kMinimumLevelSize = 60;
-constexpr std::size_t kMostWordsOnOneLead = 3;
+constexpr std::size_t kMostWordsOnOneLead = 2;
 constexpr int kFirstGroup = 3;
 constexpr int kLastGroup = 8;
 const std::string kWordsFolder = std::string(RAADSLOEP_SOURCE_DIR) + "/data/words/";
@@ -148,18 +160,42 @@ TEST_P(ShippedListTest, HoldsNoPluralOrDiminutiveOfItsOwnWords) {
     }
 }
 
-TEST_P(ShippedListTest, BuildsNoLevelOnOneLeadingWord) {
-    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
-    const std::set<std::string> group = WordsOfGroup(GetParam());
-    const IsWord isWord = [&group](const std::string& word) {
+IsWord WordOfGroupOrDictionaries(const std::set<std::string>& group) {
+    return [&group](const std::string& word) {
         return group.contains(word) || Spelling().InDictionaries(word);
     };
-    const ParsedList parsed = ParseShipped(GetParam());
-    for (int level = 0; level < wordstore::kLevelCount; ++level) {
-        for (const auto& [lead, words] :
-             LeadsSharedByMoreThan(parsed.levels[level], isWord, kMostWordsOnOneLead)) {
-            ADD_FAILURE() << "nivo " << level + 1 << ": " << words.size() << " words on " << lead
-                          << ": " << ::testing::PrintToString(words);
+}
+
+// In hangman a second word on the same lead gives the first away: lunch beside lunchbox.
+TEST_P(ShippedListTest, BuildsAtMostTwoWordsOnOneLeadingWord) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const std::set<std::string> group = WordsOfGroup(GetParam());
+    for (const auto& [lead, words] : LeadsSharedByMoreThan(
+             {group.begin(), group.end()}, WordOfGroupOrDictionaries(group), kMostWordsOnOneLead)) {
+        ADD_FAILURE() << words.size() << " words on " << lead << ": "
+                      << ::testing::PrintToString(words) << "; keep at most "
+                      << kMostWordsOnOneLead;
+    }
+}
+
+TEST_P(ShippedListTest, HoldsNoWordThatOnlyAddsASmallPartToAnother) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const std::set<std::string> group = WordsOfGroup(GetParam());
+    for (const auto& [word, base] :
+         SmallAdditionsToOtherWords(group, WordOfGroupOrDictionaries(group))) {
+        ADD_FAILURE() << word << " only adds a small part to " << base << ", also in the group";
+    }
+}
+
+// A base word comes in the same or an earlier group than the words built on it.
+TEST_P(ShippedListTest, BuildsOnNoWordOfALaterGroup) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    for (int later = GetParam() + 1; later <= kLastGroup; ++later) {
+        for (const auto& [word, base] :
+             WordsBuiltOnWordsOf(WordsOfGroup(GetParam()), WordsOfGroup(later), isWord)) {
+            ADD_FAILURE() << word << " is built on " << base << " of groep " << later
+                          << "; the base comes first";
         }
     }
 }
@@ -210,41 +246,102 @@ TEST(ListChecks, LeaveWordsAloneThatOnlyLookLikeForms) {
     }
 }
 
-TEST(ListChecks, FindALevelPaddedWithOneLeadingWord) {
+TEST(ListChecks, FindWordsPaddedWithOneLeadingWord) {
     ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
     const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
     const std::vector<std::pair<std::string, std::vector<std::string>>> padded = {
         {"thee", {"theepot", "theedoek", "theelepel", "theezakje", "kat"}},
-        {"gym", {"gymzaal", "gymschoen", "gymles", "gymtas"}},
+        {"gym", {"gymzaal", "gymschoen", "gymleraar", "gymbroek"}},
         {"baby", {"babybad", "babyfoon", "babykamer", "babypop"}},
         {"lieveling", {"lievelingsdier", "lievelingseten", "lievelingskleur", "lievelingsboek"}},
-        {"vakantie", {"vakantiehuis", "vakantiefoto", "vakantieland", "vakantiereis"}}};
-    for (const auto& [lead, level] : padded) {
-        const auto shared = LeadsSharedByMoreThan(level, isWord, kMostWordsOnOneLead);
+        {"vakantie", {"vakantiehuis", "vakantiefoto", "vakantieland", "vakantiereis"}},
+        // The lead counts itself when it stands there too.
+        {"lunch", {"lunch", "lunchbox", "lunchpauze"}},
+        {"ijs", {"ijsbeer", "ijspegel", "ijsvogel"}}};
+    for (const auto& [lead, words] : padded) {
+        const auto shared = LeadsSharedByMoreThan(words, isWord, kMostWordsOnOneLead);
         ASSERT_EQ(shared.size(), 1u) << lead;
         EXPECT_EQ(shared.front().lead, lead);
-        EXPECT_EQ(shared.front().words.size(), 4u) << lead;
-        // Three are variety enough.
+        const auto onLead = std::count_if(words.begin(), words.end(), [&lead](const auto& word) {
+            return word.starts_with(lead);
+        });
+        EXPECT_EQ(shared.front().words.size(), static_cast<std::size_t>(onLead)) << lead;
+        // Two are variety enough.
         EXPECT_THAT(
-            LeadsSharedByMoreThan({level.begin(), level.begin() + 3}, isWord, kMostWordsOnOneLead),
+            LeadsSharedByMoreThan({words.begin(), words.begin() + 2}, isWord, kMostWordsOnOneLead),
             ::testing::IsEmpty())
             << lead;
     }
 }
 
-TEST(ListChecks, LeaveHonestLevelsAlone) {
+TEST(ListChecks, LeaveHonestWordsAlone) {
     ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
     const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
     const std::vector<std::vector<std::string>> honest = {
         // zeepbel and zeef start with zee, but are not built on it.
-        {"zeehond", "zeester", "zeepbel", "zeef", "zeeman"},
+        {"zeehond", "zeester", "zeepbel", "zeef"},
         {"verkleden", "verstoppen", "versieren", "verhuizen", "vergiet"},
         {"schoen", "school", "schaap", "schaar", "schep"},
-        {"bakker", "bakken", "bakfiets", "bakje"}};
-    for (const auto& level : honest) {
-        EXPECT_THAT(LeadsSharedByMoreThan(level, isWord, kMostWordsOnOneLead), ::testing::IsEmpty())
-            << ::testing::PrintToString(level);
+        {"bakker", "bakken", "bakfiets", "bakje"},
+        // kom-eet and kom-pas are chance, not compounds.
+        {"komeet", "kompas", "komkommer"}};
+    for (const auto& words : honest) {
+        EXPECT_THAT(LeadsSharedByMoreThan(words, isWord, kMostWordsOnOneLead), ::testing::IsEmpty())
+            << ::testing::PrintToString(words);
     }
+}
+
+TEST(ListChecks, FindWordsThatOnlyAddASmallPart) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    const std::vector<std::pair<std::string, std::string>> small = {
+        {"klimmen", "beklimmen"},
+        {"kijken", "bekijken"},
+        {"prins", "prinses"},
+        {"vlieg", "vlieger"},
+        {"bak", "bakker"},
+        {"koning", "koningin"},
+        {"gezond", "gezondheid"},
+        {"vriend", "vriendschap"},
+        {"wetenschap", "wetenschapper"},
+        {"bureau", "bureaustoel"},
+        {"wiskunde", "wiskundeboek"},
+        {"musical", "schoolmusical"},
+        {"regen", "regenboog"},
+        {"vaardigheid", "hulpvaardigheid"}};
+    for (const auto& [base, word] : small) {
+        EXPECT_THAT(SmallAdditionsToOtherWords({base, word, "vis"}, isWord),
+                    ::testing::ElementsAre(BuiltOn{word, base}));
+    }
+    // Halves of one size make a compound of two words (zakdoek, lunchpauze); three letters added
+    // are too often chance (kast|eel, ham|ster, cent|rum), and brug only holds rug.
+    EXPECT_THAT(
+        SmallAdditionsToOtherWords({"zak", "doek", "zakdoek", "lunch", "lunchpauze", "kast",
+                                    "kasteel", "ster", "hamster", "cent", "centrum", "rug", "brug"},
+                                   isWord),
+        ::testing::IsEmpty());
+}
+
+TEST(ListChecks, FindWordsBuiltOnALaterGroupsWord) {
+    ASSERT_TRUE(Spelling().Ready()) << "Debian's wdutch is not installed";
+    const IsWord isWord = [](const std::string& word) { return Spelling().InDictionaries(word); };
+    const std::vector<std::tuple<std::string, std::string, std::set<std::string>>> built = {
+        {"prinses", "prins", {}},           {"beklimmen", "klimmen", {}},
+        {"goudvis", "goud", {"vis"}},       {"ijshockey", "hockey", {}},
+        {"zandbak", "zand", {"bak"}},       {"hondenhok", "hond", {"hok"}},
+        {"wetenschapper", "wetenschap", {}}};
+    for (auto [word, base, others] : built) {
+        others.insert(word);
+        EXPECT_THAT(WordsBuiltOnWordsOf(others, {base, "kat"}, isWord),
+                    ::testing::Contains(BuiltOn{word, base}));
+        // The base first is the right order.
+        EXPECT_THAT(WordsBuiltOnWordsOf({base, "kat"}, others, isWord), ::testing::IsEmpty())
+            << word;
+    }
+    // mees|ter and pomp|oen are chance, and a base inside a word builds nothing.
+    EXPECT_THAT(
+        WordsBuiltOnWordsOf({"meester", "pompoen", "brug"}, {"mees", "pomp", "rug"}, isWord),
+        ::testing::IsEmpty());
 }
 
 TEST(AllowedWords, AreOnlyWordsTheDictionariesLack) {
