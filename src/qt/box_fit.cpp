@@ -69,11 +69,18 @@ void AddLeastWidth(QDialog& box, int width) {
     }
 }
 
+// The box's window, made as showing it would make it. winId() would mark the box native, and
+// Qt then turns every control of its parent, the game's window, into a window of its own.
+WId CreatedWindow(QDialog& box) {
+    box.createWinId();
+    return box.internalWinId();
+}
+
 // Sees the X server report a box's window destroyed (by another program) and rejects the box,
 // which Qt itself would go on waiting for.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
   public:
-    explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(box.winId()) {
+    explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(CreatedWindow(box)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~DestroyedWindowWatch() override {

@@ -169,6 +169,24 @@ class BoxesTest : public QObject {
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
+    // A box is a window of its own; the controls of the game's window stay drawn by it, not
+    // turned into windows of their own by the box.
+    void noControlBecomesANativeWindowAfterABox() {
+        Open(false);
+        OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk);
+        OnNextDialog([](QWidget* box) { Press(box, "Annuleren"); });
+        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        QStringList native;
+        for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (!widget->isWindow() &&
+                (widget->internalWinId() != 0 || widget->testAttribute(Qt::WA_NativeWindow))) {
+                native << widget->objectName() + "/" + widget->metaObject()->className();
+            }
+        }
+        QVERIFY2(native.isEmpty(), qPrintable(native.join(", ")));
+    }
+
     void qtsOwnTextsAreDutch() {
         QVERIFY(InstallDutchQtTexts(*qApp));
         QLineEdit edit;
