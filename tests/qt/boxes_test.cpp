@@ -304,6 +304,35 @@ class BoxesTest : public QObject {
         QVERIFY(picture.pixelColor(inner + 2, inner + 2) != QColor(Qt::black));
     }
 
+    // 7185 by 4260 twips outside, the border included; every control at its place inside the
+    // border and whole, the grey frame's right and bottom lines too.
+    void theSplashsBorderLiesInsideItsOuterSize() {
+        PictureBook book;
+        SplashWindow splash(
+            book, [] {}, [] {}, nullptr);
+        splash.show();
+        QTest::qWait(20);
+        QCOMPARE(splash.frameGeometry().size(), QSize(479, 284));
+        const int border = SplashWindow::kBorder;
+        const QRect client = splash.rect().adjusted(border, border, -border, -border);
+        const QPoint label2 = splash.controls().Widget("Label2")->mapTo(&splash, QPoint(0, 0));
+        QCOMPARE(label2, client.topLeft() + QPoint(208, 72));
+        for (Control* control : splash.controls().all()) {
+            QWidget* widget = control->widget();
+            QRect place(widget->mapTo(&splash, QPoint(0, 0)), widget->size());
+            if (auto* line = dynamic_cast<LineControl*>(control)) {
+                place = QRect(line->line().p1(), line->line().p2())
+                            .normalized()
+                            .translated(client.topLeft());
+            }
+            QVERIFY2(client.contains(place), qPrintable(control->spec().name));
+        }
+        const QImage picture = splash.grab().toImage();
+        const QColor frame(0x80, 0x80, 0x80);
+        QCOMPARE(picture.pixelColor(client.left() + 472, client.top() + 100), frame);  // Line3
+        QCOMPARE(picture.pixelColor(client.left() + 100, client.top() + 272), frame);  // Line2
+    }
+
     // Restored from maximised, the outer frame stands where and as large as the game says.
     void theRestoredGeometryIsTheFrames() {
         Open(true);

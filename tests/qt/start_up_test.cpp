@@ -96,7 +96,7 @@ class StartUpTest : public QObject {
             Press(prompt, "OK");
         });
         window_->Start();
-        QCOMPARE(splashPlace, QRect(70, 98, 479 + 8, 284 + 8));  // the double border around
+        QCOMPARE(splashPlace, QRect(70, 98, 479, 284));  // the double border inside
         QVERIFY(splashTitle.isEmpty());
         QCOMPARE(name, QString("Raadsloep"));
     }
