@@ -91,8 +91,8 @@ class MainWindowTest : public QObject {
         db_.reset();
     }
 
-    // A button is a raised face with its caption centred; pressed, it sinks and the caption
-    // moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
+    // A button is a raised face with its caption centred; pressed, it sinks, darkens and the
+    // caption moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
     void buttonsDrawARaisedFaceThatSinksWhenPressed() {
         Open();
         auto* button = Get<ButtonControl>("cmdstop");
@@ -111,6 +111,12 @@ class MainWindowTest : public QObject {
         const QImage down = shot();
         button->setDown(false);
         QVERIFY(qGray(down.pixel(0, middle)) < qGray(down.pixel(down.width() - 1, middle)));
+        // the face itself turns plainly darker, beside the caption and inside the edges
+        const int upFace = qGray(up.pixel(8, middle));
+        const int downFace = qGray(down.pixel(8, middle));
+        QCOMPARE(QColor(up.pixel(8, middle)), button->palette().color(QPalette::Button));
+        QVERIFY2(downFace <= upFace - 40,
+                 qPrintable(QString("%1 -> %2").arg(upFace).arg(downFace)));
         QVERIFY(CaptionInk(down).left() > ink.left());
         QVERIFY(CaptionInk(down).top() > ink.top());
 
