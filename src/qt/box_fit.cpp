@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/menu_scale.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -176,6 +178,7 @@ void FitBox(QDialog& box, double scale) {
         least = std::min(least, screen->availableGeometry().width() - kScreenMargin);
     }
     AddLeastWidth(box, least);
+    ScaleContextMenus(box, scale);
     if (auto* wide = dynamic_cast<WideMessageBox*>(&box)) {
         wide->SetLeastWidth(least);
     }

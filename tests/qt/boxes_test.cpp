@@ -8,6 +8,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -185,6 +186,60 @@ class BoxesTest : public QObject {
             }
         }
         QVERIFY2(native.isEmpty(), qPrintable(native.join(", ")));
+    }
+
+    // On a whiteboard "Info" is as large as the rest of the game: the menu bar, its menu and
+    // a text field's context menu grow with the layout, and the layout still fits below the bar.
+    void theMenusGrowWithTheLayout() {
+        struct Menus {
+            int bar = 0;
+            int barFont = 0;
+            QSize help;
+            int fieldMenuFont = 0;
+            QSize fieldMenu;
+        };
+        const auto measure = [this](bool maximised) {
+            Open(maximised);
+            Menus seen;
+            seen.bar = window_->menuBar()->height();
+            seen.barFont = QFontInfo(window_->menuBar()->font()).pixelSize();
+            seen.help = window_->findChild<QMenu*>("mnuhelp")->sizeHint();
+            OnNextDialog([&](QWidget* box) {
+                auto* field = box->findChild<QLineEdit*>();
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        field->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(field, &click);
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    seen.fieldMenuFont = QFontInfo(menu->font()).pixelSize();
+                    seen.fieldMenu = menu->size();
+                    menu->close();
+                }
+                Press(box, "Annuleren");
+            });
+            window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", "");
+            return seen;
+        };
+        const Menus small = measure(false);
+        const Menus large = measure(true);
+        const double scale = window_->scale();
+        QVERIFY2(scale > 4.5, qPrintable(QString::number(scale)));
+        const auto grewBy = [scale](double large, double small, const char* what) {
+            const double grown = large / small;
+            QVERIFY2(grown > 0.9 * scale && grown < 1.1 * scale,
+                     qPrintable(QString("%1: %2 -> %3").arg(what).arg(small).arg(large)));
+        };
+        grewBy(large.bar, small.bar, "bar height");
+        grewBy(large.barFont, small.barFont, "bar font");
+        grewBy(large.help.height(), small.help.height(), "menu height");
+        grewBy(large.help.width(), small.help.width(), "menu width");
+        QVERIFY(small.fieldMenuFont > 0 && large.fieldMenuFont > 0);
+        grewBy(large.fieldMenuFont, small.fieldMenuFont, "context menu font");
+        grewBy(large.fieldMenu.height(), small.fieldMenu.height(), "context menu height");
+        // the whole layout below the bar
+        const QWidget* stage = window_->centralWidget();
+        QVERIFY(window_->menuBar()->geometry().bottom() < stage->geometry().top());
+        QVERIFY(stage->rect().contains(window_->findChild<QWidget*>("canvas")->geometry()));
+        QVERIFY(window_->grab().save(Picture("menu-3840x2160.png")));
     }
 
     void qtsOwnTextsAreDutch() {

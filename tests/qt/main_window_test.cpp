@@ -322,7 +322,7 @@ class MainWindowTest : public QObject {
     void keepsItsProportionsWhenScaled() {
         Open();
         const int menu = window_->menuBar()->sizeHint().height();
-        window_->resize(2 * 585 + 40, 2 * 417 + menu);
+        window_->resize(2 * 585 + 40, 2 * (417 + menu));  // the menu bar grows too
         QTest::qWait(20);
         QCOMPARE(window_->scale(), 2.0);
         for (Control* control : window_->controls().all()) {
