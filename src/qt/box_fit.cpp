@@ -56,7 +56,17 @@ int ScaleIcon(QMessageBox& box, double scale) {
     QStyle* style = box.style();
     const int side =
         static_cast<int>(std::lround(style->pixelMetric(QStyle::PM_MessageBoxIconSize) * scale));
-    label->setPixmap(style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(side));
+    const QIcon icon = style->standardIcon(QStyle::SP_MessageBoxInformation);
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap pixmap = icon.pixmap(QSize(side, side), ratio);
+    // A themed icon comes at any size; the style's own only up to its largest picture, which
+    // is then enlarged, so the icon keeps its share of the box.
+    if (pixmap.deviceIndependentSize().width() < side) {
+        pixmap =
+            pixmap.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    label->setPixmap(pixmap);
     return side;
 }
 
@@ -129,11 +139,13 @@ bool WideMessageBox::event(QEvent* event) {
     if (alive.isNull()) {
         return handled;
     }
+    // Qt measured the height for its own, narrower width; at the width given the text needs
+    // fewer lines, and the box is as tall as they are.
     if (isVisible() && width() < leastWidth_) {
         const int height = layout()->hasHeightForWidth()
                                ? layout()->totalHeightForWidth(leastWidth_)
                                : this->height();
-        setFixedSize(leastWidth_, std::max(height, this->height()));
+        setFixedSize(leastWidth_, height);
     }
     return handled;
 }

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -240,6 +241,72 @@ class BoxesTest : public QObject {
         QVERIFY(window_->menuBar()->geometry().bottom() < stage->geometry().top());
         QVERIFY(stage->rect().contains(window_->findChild<QWidget*>("canvas")->geometry()));
         QVERIFY(window_->grab().save(Picture("menu-3840x2160.png")));
+    }
+
+    // At every scale a box is as tall as its text and its button need, and its icon grows
+    // with its text: the information, the rules, and a word file refused.
+    void boxesFitTheirTextAtEveryScale_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("information") << "mnuinfo";
+        QTest::newRow("rules") << "mnuregels";
+        QTest::newRow("refused word file") << "cmd_1";
+    }
+    void boxesFitTheirTextAtEveryScale() {
+        QFETCH(QString, box);
+        struct Seen {
+            QSize size;
+            int text = 0;  // the height the text needs at the box's width
+            int rows = 0;  // the text's and the button's heights, and the layout's room
+            int icon = 0;
+            int font = 0;
+        };
+        const auto show = [&](bool maximised) {
+            Open(maximised, "kat");
+            Seen seen;
+            OnNextDialog([&](QWidget* shown) {
+                QTest::qWait(50);
+                seen.size = shown->size();
+                auto* text = shown->findChild<QLabel*>("qt_msgbox_label");
+                seen.text = text->heightForWidth(text->width());
+                seen.font = QFontInfo(text->font()).pixelSize();
+                auto* icon = shown->findChild<QLabel*>("qt_msgboxex_icon_label");
+                if (icon != nullptr && !icon->pixmap().isNull()) {
+                    seen.icon = icon->pixmap().deviceIndependentSize().toSize().height();
+                }
+                const QMargins m = shown->layout()->contentsMargins();
+                seen.rows = seen.text + shown->findChild<QPushButton*>()->height() + m.top() +
+                            m.bottom() + 2 * shown->layout()->spacing();
+                QVERIFY(shown->grab().save(
+                    Picture(qPrintable(box + (maximised ? "-3840x2160.png" : "-1x.png")))));
+                Press(shown, "OK");
+            });
+            if (box.startsWith("mnu")) {
+                window_->findChild<QAction*>(box)->trigger();
+            } else {
+                woorden::Levels capitals;
+                for (auto& level : capitals) {
+                    level = {"Kat"};
+                }
+                woorden::WriteFileReplacing(
+                    std::filesystem::path(db_->path()) / "db/4.kwl",
+                    woorden::EncodeWordFile(capitals, wordstore::wordFileKey));
+                QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
+            }
+            return seen;
+        };
+        const Seen small = show(false);
+        const Seen large = show(true);
+        const double scale = window_->scale();
+        for (const Seen& seen : {small, large}) {
+            QVERIFY2(seen.size.height() <= seen.rows + seen.font,
+                     qPrintable(QString("%1 high for %2").arg(seen.size.height()).arg(seen.rows)));
+        }
+        if (box == "mnuinfo") {
+            QVERIFY(small.icon > 0);
+            const double grown = large.icon / double(small.icon);
+            QVERIFY2(grown > 0.9 * scale && grown < 1.1 * scale,
+                     qPrintable(QString("%1 -> %2").arg(small.icon).arg(large.icon)));
+        }
     }
 
     void qtsOwnTextsAreDutch() {
