@@ -318,6 +318,40 @@ class MainWindowTest : public QObject {
                                                "Picture1", "Picture2", "cmd_5"}));
     }
 
+    // "Kies een nivo" stands on open sky: the palm's crown and the cliff keep clear of the
+    // caption's text, at 1:1 and larger.
+    void theLevelCaptionStandsOnOpenSky() {
+        for (const int times : {1, 2, 3}) {
+            Open();
+            const int menu = window_->menuBar()->sizeHint().height();
+            window_->resize(times * 585, times * (417 + menu));
+            QTest::qWait(20);
+            QCOMPARE(window_->scale(), double(times));
+            auto* caption = Get<QLabel>("Label4");
+            QWidget* cliff = ClientOf("Picture2");
+            const QRect text =
+                QFontMetrics(caption->font())
+                    .boundingRect(caption->text())
+                    .translated(caption->mapTo(cliff, caption->contentsRect().topLeft()))
+                    .translated(0, QFontMetrics(caption->font()).ascent())
+                    .intersected(cliff->rect());
+            QVERIFY(!text.isEmpty());
+            caption->hide();
+            const QImage art = cliff->grab().toImage();
+            caption->show();
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                for (int x = text.left(); x <= text.right(); ++x) {
+                    QVERIFY2(qBlue(art.pixel(x, y)) >= 0xD0,
+                             qPrintable(QString("x%1: %2,%3 is %4")
+                                            .arg(times)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(QColor(art.pixel(x, y)).name())));
+                }
+            }
+        }
+    }
+
     // Every proportion holds at another scale: twice the size gives twice every place.
     void keepsItsProportionsWhenScaled() {
         Open();
