@@ -444,9 +444,12 @@ void LetterListControl::PickSelected() {
 }
 
 // Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
+// The entries are laid out at once: QListView would do it from a timer, after the row has
+// been painted with the old places, and paint it again.
 void LetterListControl::FitColumns() {
     const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
     setGridSize(QSize(std::max(1, inside.width() / kColumns), std::max(1, inside.height())));
+    executeDelayedItemsLayout();
 }
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {

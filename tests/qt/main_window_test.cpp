@@ -516,6 +516,33 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // A resize lays the letter row out at once: it is painted once, not again when a delayed
+    // layout of the list's own follows.
+    void aResizePaintsTheLetterRowOnce_data() {
+        QTest::addColumn<int>("times");
+        QTest::newRow("larger") << 2;
+        QTest::newRow("smaller") << 1;
+    }
+    void aResizePaintsTheLetterRowOnce() {
+        QFETCH(int, times);
+        Open();
+        const int menu = window_->menuBar()->sizeHint().height();
+        window_->resize(3 * 585, 3 * (417 + menu));
+        QTest::qWait(200);
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                paints += e->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        List()->viewport()->installEventFilter(&counter);
+        window_->resize(times * 585, times * (417 + menu));
+        QTest::qWait(300);
+        QCOMPARE(window_->scale(), double(times));
+        QCOMPARE(counter.paints, 1);
+    }
+
     void dialogsSpeakDutchAndShowTextAsTyped() {
         Open();
         QtHost& host = window_->host();
