@@ -7,7 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 #include <cmath>
 
@@ -97,8 +97,16 @@ QSize MenuScaleStyle::sizeFromContents(ContentsType type, const QStyleOption* op
     if (type != CT_MenuBarItem && type != CT_MenuItem) {
         return base;
     }
-    const QSize room = base - contents;
-    return contents + QSize(Grown(room.width(), scale_), Grown(room.height(), scale_));
+    // The shortcuts' column, which the style adds to an item with a shortcut, is text of the
+    // grown font already, not room.
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    const bool shortcut = item != nullptr && item->text.contains(QLatin1Char('\t'));
+    const QSize text = contents + QSize(shortcut ? item->reservedShortcutWidth : 0, 0);
+    const QSize room = base - text;
+    if (room.width() < 0 || room.height() < 0) {
+        return base;  // a style that counts otherwise: leave it be
+    }
+    return text + QSize(Grown(room.width(), scale_), Grown(room.height(), scale_));
 }
 
 void ScaleMenuBar(QMenuBar& bar, double scale) {

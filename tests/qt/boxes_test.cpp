@@ -236,6 +236,7 @@ class BoxesTest : public QObject {
         QVERIFY(small.fieldMenuFont > 0 && large.fieldMenuFont > 0);
         grewBy(large.fieldMenuFont, small.fieldMenuFont, "context menu font");
         grewBy(large.fieldMenu.height(), small.fieldMenu.height(), "context menu height");
+        grewBy(large.fieldMenu.width(), small.fieldMenu.width(), "context menu width");
         // the whole layout below the bar
         const QWidget* stage = window_->centralWidget();
         QVERIFY(window_->menuBar()->geometry().bottom() < stage->geometry().top());
