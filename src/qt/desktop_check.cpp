@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace raadsloep::qt {
@@ -26,11 +27,13 @@ struct HeldMessage {
 // until it is known whether one comes.
 class StartMessages {
   public:
-    StartMessages() : previous_(qInstallMessageHandler(&StartMessages::Receive)) {
+    StartMessages() {
         current_ = this;
+        previous_ = qInstallMessageHandler(&StartMessages::Receive);
     }
     ~StartMessages() {
         qInstallMessageHandler(previous_);
+        const std::lock_guard lock(mutex_);
         current_ = nullptr;
         for (const HeldMessage& message : held_) {
             PassOn(message);
@@ -40,7 +43,14 @@ class StartMessages {
     StartMessages& operator=(const StartMessages&) = delete;
 
   private:
+    // Qt may already log from a thread of its own (D-Bus) while it starts.
     static void Receive(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        const std::lock_guard lock(mutex_);
+        if (current_ == nullptr) {  // came in just as the start ended
+            std::fprintf(stderr, "%s\n",
+                         qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+            return;
+        }
         if (type == QtFatalMsg) {
             SayNoDesktop();
         }
@@ -84,7 +94,8 @@ class StartMessages {
     // A message handler is a plain function, so it finds its messages here, and only while
     // StartApplication creates the application.
     static inline StartMessages* current_ = nullptr;
-    QtMessageHandler previous_;
+    static inline std::mutex mutex_;
+    QtMessageHandler previous_ = nullptr;
     std::vector<HeldMessage> held_;
 };
 
