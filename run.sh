@@ -24,6 +24,7 @@ readonly TEST_PACKAGES=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
     at-spi2-core python3-pyatspi dbus
+    weston qt6-wayland
 )
 
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.

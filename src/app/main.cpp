@@ -3,8 +3,7 @@
 // Raadsloep: creates the game's window and runs its start-up.
 #include <QApplication>
 #include <QStyleFactory>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
@@ -13,14 +12,9 @@
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
-    // Without a desktop Qt would abort with an English hint; say it in Dutch instead.
-    if (!raadsloep::qt::CanShowWindows()) {
-        const std::string_view message = raadsloep::qt::kNoDesktopMessage;
-        std::fwrite(message.data(), 1, message.size(), stderr);
-        return EXIT_FAILURE;
-    }
-    QApplication app(argc, argv);
-    raadsloep::qt::InstallDutchQtTexts(app);
+    // Without a desktop Qt would abort with an English hint; this says it in Dutch instead.
+    const std::unique_ptr<QApplication> app = raadsloep::qt::StartApplication(argc, argv);
+    raadsloep::qt::InstallDutchQtTexts(*app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     raadsloep::qt::MainWindow window(

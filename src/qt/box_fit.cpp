@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/menu_scale.h"
+
 namespace raadsloep::qt {
 namespace {
 
@@ -54,7 +56,17 @@ int ScaleIcon(QMessageBox& box, double scale) {
     QStyle* style = box.style();
     const int side =
         static_cast<int>(std::lround(style->pixelMetric(QStyle::PM_MessageBoxIconSize) * scale));
-    label->setPixmap(style->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(side));
+    const QIcon icon = style->standardIcon(QStyle::SP_MessageBoxInformation);
+    const qreal ratio = label->devicePixelRatioF();
+    QPixmap pixmap = icon.pixmap(QSize(side, side), ratio);
+    // A themed icon comes at any size; the style's own only up to its largest picture, which
+    // is then enlarged, so the icon keeps its share of the box.
+    if (pixmap.deviceIndependentSize().width() < side) {
+        pixmap =
+            pixmap.scaled(QSize(side, side) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    label->setPixmap(pixmap);
     return side;
 }
 
@@ -69,11 +81,18 @@ void AddLeastWidth(QDialog& box, int width) {
     }
 }
 
+// The box's window, made as showing it would make it. winId() would mark the box native, and
+// Qt then turns every control of its parent, the game's window, into a window of its own.
+WId CreatedWindow(QDialog& box) {
+    box.createWinId();
+    return box.internalWinId();
+}
+
 // Sees the X server report a box's window destroyed (by another program) and rejects the box,
 // which Qt itself would go on waiting for.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
   public:
-    explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(box.winId()) {
+    explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(CreatedWindow(box)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~DestroyedWindowWatch() override {
@@ -120,11 +139,13 @@ bool WideMessageBox::event(QEvent* event) {
     if (alive.isNull()) {
         return handled;
     }
+    // Qt measured the height for its own, narrower width; at the width given the text needs
+    // fewer lines, and the box is as tall as they are.
     if (isVisible() && width() < leastWidth_) {
         const int height = layout()->hasHeightForWidth()
                                ? layout()->totalHeightForWidth(leastWidth_)
                                : this->height();
-        setFixedSize(leastWidth_, std::max(height, this->height()));
+        setFixedSize(leastWidth_, height);
     }
     return handled;
 }
@@ -169,6 +190,7 @@ void FitBox(QDialog& box, double scale) {
         least = std::min(least, screen->availableGeometry().width() - kScreenMargin);
     }
     AddLeastWidth(box, least);
+    ScaleContextMenus(box, scale);
     if (auto* wide = dynamic_cast<WideMessageBox*>(&box)) {
         wide->SetLeastWidth(least);
     }

@@ -600,7 +600,7 @@ const WindowSpec& MainWindowSpec() {
 const WindowSpec& SplashWindowSpec() {
     static const WindowSpec spec{
         .name = "frmsplash",
-        .clientWidth = 7185,
+        .clientWidth = 7185,  // the outer size: the border lies inside it
         .clientHeight = 4260,
         .background = kSea,
         .controls = SplashControls(),

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kDefaultPoints = 8.25;  // controls that set no font of their own
 constexpr int kLargestHintedPixels = 24;
+constexpr int kPressedDarker = 125;  // percent: Fusion's light grey face to a mid grey
 const QColor kShadow(0x80, 0x80, 0x80);
 const QColor kLight(0xFF, 0xFF, 0xFF);
 
@@ -359,7 +360,10 @@ void ButtonControl::paintEvent(QPaintEvent*) {
     const QPalette& colours = palette();
     const int edge = std::max(1, pen_ / 2);
     const bool down = isDown();
-    qDrawShadePanel(&painter, rect(), colours, down, edge, &colours.button());
+    // Pressed, the face darkens as well as sinks, so a click shows even under the focus ring.
+    const QBrush face =
+        down ? QBrush(colours.button().color().darker(kPressedDarker)) : colours.button();
+    qDrawShadePanel(&painter, rect(), colours, down, edge, &face);
     painter.setPen(
         colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = down ? edge : 0;
@@ -458,9 +462,12 @@ void LetterListControl::PickSelected() {
 }
 
 // Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
+// The entries are laid out at once: QListView would do it from a timer, after the row has
+// been painted with the old places, and paint it again.
 void LetterListControl::FitColumns() {
     const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
     setGridSize(QSize(std::max(1, inside.width() / kColumns), std::max(1, inside.height())));
+    executeDelayedItemsLayout();
 }
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {

@@ -1,92 +1,109 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the game can show its windows here.
+// Starts Qt for the game; where Qt finds no desktop to show windows on, says so in Dutch.
 #include "qt/desktop_check.h"
 
-#include <xcb/xcb.h>
-
-#include <QDir>
-#include <QFileInfo>
-#include <QLibraryInfo>
+#include <QByteArray>
+#include <QMessageLogger>
 #include <QString>
-#include <QStringList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace raadsloep::qt {
 namespace {
 
-QStringList PluginFolders() {
-    QStringList folders;
-    for (const QString& path : qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
-                                   .split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-        folders << path;
-    }
-    for (const QString& path :
-         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
-        folders << path + QStringLiteral("/platforms");
-    }
-    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
-    return folders;
-}
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+    QString line;  // as Qt would have written it
+};
 
-bool HasPlugin(const QString& platform) {
-    const QString file = QStringLiteral("libq%1.so").arg(platform);
-    for (const QString& folder : PluginFolders()) {
-        if (QFileInfo(folder + QLatin1Char('/') + file).isFile()) {
-            return true;
+// Qt's messages while the application is being created. Qt reports a platform it cannot start
+// as a fatal message and aborts; the lines before it only explain that failure, so they wait
+// until it is known whether one comes.
+class StartMessages {
+  public:
+    StartMessages() {
+        current_ = this;
+        previous_ = qInstallMessageHandler(&StartMessages::Receive);
+    }
+    ~StartMessages() {
+        qInstallMessageHandler(previous_);
+        const std::lock_guard lock(mutex_);
+        current_ = nullptr;
+        for (const HeldMessage& message : held_) {
+            PassOn(message);
         }
     }
-    return false;
-}
+    StartMessages(const StartMessages&) = delete;
+    StartMessages& operator=(const StartMessages&) = delete;
 
-bool XDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
+  private:
+    // Qt may already log from a thread of its own (D-Bus) while it starts.
+    static void Receive(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        const std::lock_guard lock(mutex_);
+        if (current_ == nullptr) {  // came in just as the start ended
+            std::fprintf(stderr, "%s\n",
+                         qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+            return;
+        }
+        if (type == QtFatalMsg) {
+            SayNoDesktop();
+        }
+        current_->held_.push_back(
+            {type, context.category != nullptr ? QByteArray(context.category) : QByteArray(), text,
+             qFormatLogMessage(type, context, text)});
+    }
 
-bool WaylandDisplayIsThere() {
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty()) {
-        return false;
+    // The Dutch sentence first, then what Qt said before it gave up, for whoever looks further.
+    [[noreturn]] static void SayNoDesktop() {
+        std::fwrite(kNoDesktopMessage.data(), 1, kNoDesktopMessage.size(), stderr);
+        for (const HeldMessage& message : current_->held_) {
+            std::fprintf(stderr, "%s\n", message.line.toLocal8Bit().constData());
+        }
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);  // Qt is half started: nothing of it may run on
     }
-    if (!display.startsWith(QLatin1Char('/'))) {
-        display = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
-    }
-    return QFileInfo::exists(display);
-}
 
-bool CanUse(const QString& platform) {
-    if (!HasPlugin(platform)) {
-        return false;
+    static void PassOn(const HeldMessage& message) {
+        const QMessageLogger logger(
+            nullptr, 0, nullptr,
+            message.category.isEmpty() ? "default" : message.category.constData());
+        const QByteArray text = message.text.toUtf8();
+        switch (message.type) {
+            case QtDebugMsg:
+                logger.debug("%s", text.constData());
+                break;
+            case QtInfoMsg:
+                logger.info("%s", text.constData());
+                break;
+            case QtWarningMsg:
+                logger.warning("%s", text.constData());
+                break;
+            case QtCriticalMsg:
+            case QtFatalMsg:
+                logger.critical("%s", text.constData());
+                break;
+        }
     }
-    if (platform == QLatin1String("xcb")) {
-        return XDisplayAnswers();
-    }
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        return WaylandDisplayIsThere();
-    }
-    return true;  // offscreen, vnc and the like need no desktop of their own
-}
+
+    // A message handler is a plain function, so it finds its messages here, and only while
+    // StartApplication creates the application.
+    static inline StartMessages* current_ = nullptr;
+    static inline std::mutex mutex_;
+    QtMessageHandler previous_ = nullptr;
+    std::vector<HeldMessage> held_;
+};
 
 }  // namespace
 
-bool CanShowWindows() {
-    QStringList platforms;
-    // "name:options", several tried in turn when separated by ';'.
-    for (const QString& entry :
-         qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        platforms << entry.section(QLatin1Char(':'), 0, 0);
-    }
-    if (platforms.isEmpty()) {
-        platforms << QStringLiteral("wayland") << QStringLiteral("xcb");
-    }
-    for (const QString& platform : platforms) {
-        if (CanUse(platform)) {
-            return true;
-        }
-    }
-    return false;
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    const StartMessages messages;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 }  // namespace raadsloep::qt

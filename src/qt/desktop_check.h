@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whether the game can show its windows here, asked before Qt starts, which would abort.
+// Starts Qt for the game; where Qt finds no desktop to show windows on, says so in Dutch.
 #pragma once
 
+#include <QApplication>
+#include <memory>
 #include <string_view>
 
 namespace raadsloep::qt {
@@ -11,8 +13,9 @@ inline constexpr std::string_view kNoDesktopMessage =
     "Raadsloep heeft een grafisch bureaublad nodig, maar kan er hier geen vinden.\n"
     "Start Raadsloep op een computer met een bureaublad, vanuit het menu of een venster daarin.\n";
 
-// True when a platform plugin Qt would use is installed and, for X11 or Wayland, a display
-// answers. Reads QT_QPA_PLATFORM and the display variables as Qt does.
-bool CanShowWindows();
+// Creates the application; Qt chooses and loads its platform as for every program. When Qt
+// cannot start one, writes kNoDesktopMessage to the error output and ends the program with 1,
+// where Qt itself would abort. Qt's other messages while it starts are passed on unchanged.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 }  // namespace raadsloep::qt

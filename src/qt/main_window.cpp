@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -14,6 +15,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "qt/accessibility.h"
+#include "qt/menu_scale.h"
 #include "speech/spoken_texts.h"
 #include "window/info_and_quit.h"
 #include "wordstore/word_folders.h"
@@ -44,10 +46,12 @@ void SetCaption(QLabel* label, const std::string& caption) {
 }
 
 // The largest scale at which the whole layout fits in `room`, but never below the smallest.
-double ScaleToFit(QSize room) {
+// Above the layout stands a menu bar `menu` pixels high at 1:1, which grows with it.
+double ScaleToFit(QSize room, int menu = 0) {
     const WindowSpec& spec = MainWindowSpec();
     const double across = room.width() * double(kTwipsPerPixel) / spec.clientWidth;
-    const double down = room.height() * double(kTwipsPerPixel) / spec.clientHeight;
+    const double down = room.height() * double(kTwipsPerPixel) /
+                        (spec.clientHeight + menu * double(kTwipsPerPixel));
     return std::max(kSmallestScale, std::min(across, down));
 }
 
@@ -86,6 +90,7 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     host_.SetBoxScale([this] { return BoxScale(); });
 
     BuildMenu();
+    menuAtOneToOne_ = menuBar()->sizeHint().height();
     BindControls();
     SetTabOrder();
 
@@ -190,20 +195,37 @@ void MainWindow::SetTabOrder() {
     }
 }
 
-// The largest scale at which the whole layout fits, centred on the window's background.
-void MainWindow::FitToStage() {
+// The largest scale at which the menu bar and the whole layout below it fit, the layout centred
+// on the window's background. The bar's height at a scale is known once it has it: when it
+// comes out taller than its 1:1 height grown, the scale is taken again for the room left.
+void MainWindow::FitToWindow() {
     const WindowSpec& spec = MainWindowSpec();
-    const double fit = ScaleToFit(stage_->size());
-    if (fit == scaler_.scale()) {
-        return;
+    const double wanted = ScaleToFit(size(), menuAtOneToOne_);
+    if (wanted != menuWanted_) {
+        menuWanted_ = wanted;
+        ScaleMenus(wanted);
+        const double left = ScaleToFit(size() - QSize(0, menuBar()->sizeHint().height()));
+        if (left < wanted) {
+            ScaleMenus(left);
+        }
     }
-    scaler_ = Scaler(fit);
-    const QSize size(scaler_.Px(spec.clientWidth), scaler_.Px(spec.clientHeight));
-    canvas_->setGeometry(QRect(QPoint(std::max(0, (stage_->width() - size.width()) / 2),
-                                      std::max(0, (stage_->height() - size.height()) / 2)),
-                               size));
-    controls_->ApplyScale(scaler_);
-    RenderScene();  // the fins stand where the scene has them, not where they started
+    const double fit = menuScale_;
+    if (layout() != nullptr) {
+        layout()->activate();  // the stage below the bar as it is now
+    }
+    if (fit != scaler_.scale()) {
+        scaler_ = Scaler(fit);
+        canvas_->resize(scaler_.Px(spec.clientWidth), scaler_.Px(spec.clientHeight));
+        controls_->ApplyScale(scaler_);
+        RenderScene();  // the fins stand where the scene has them, not where they started
+    }
+    canvas_->move(std::max(0, (stage_->width() - canvas_->width()) / 2),
+                  std::max(0, (stage_->height() - canvas_->height()) / 2));
+}
+
+void MainWindow::ScaleMenus(double scale) {
+    menuScale_ = scale;
+    ScaleMenuBar(*menuBar(), scale);
 }
 
 // The boxes share the layout's scale. Before the window is up (the name prompt at start-up) that
@@ -217,13 +239,12 @@ double MainWindow::BoxScale() const {
     if (screen == nullptr) {
         return scaler_.scale();
     }
-    return ScaleToFit(screen->availableGeometry().size() -
-                      QSize(0, menuBar()->sizeHint().height()));
+    return ScaleToFit(screen->availableGeometry().size(), menuAtOneToOne_);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FitToStage();
+    FitToWindow();
 }
 
 // A letter typed anywhere in the window picks it, as a click on it would. Return or Enter

@@ -81,7 +81,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void BuildMenu();
     void BindControls();
     void SetTabOrder();
-    void FitToStage();
+    void FitToWindow();
+    void ScaleMenus(double scale);
     void SetRestoredFrame();
     void RenderTurn();
     void RenderWindowState();
@@ -105,6 +106,9 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
     Scaler scaler_{0};
+    int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1
+    double menuWanted_ = 1.0;  // the scale the room asked for when the menus were last scaled
+    double menuScale_ = 1.0;   // the menus' scale, which the layout takes too
     QTimer timer4_;
     QTimer timer5_;
     bool ticking_ = false;

@@ -22,12 +22,13 @@ SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
     client_->setAutoFillBackground(true);
     const Scaler oneToOne(1.0);
     controls_ = std::make_unique<ControlSet>(spec, book, client_, oneToOne);
-    const QSize client(oneToOne.Px(spec.clientWidth), oneToOne.Px(spec.clientHeight));
-    client_->setGeometry(QRect(QPoint(kBorder, kBorder), client));
-    // Placed where it stands on the screen, not centred; the border lies around the client area.
-    setGeometry(QRect(oneToOne.Point(1050, 1470),
-                      client.grownBy(QMargins(kBorder, kBorder, kBorder, kBorder))));
+    // Placed where it stands on the screen, not centred. The outer size holds the border; the
+    // controls stand in the client area inside it.
+    const QRect outer(oneToOne.Point(1050, 1470),
+                      QSize(oneToOne.Px(spec.clientWidth), oneToOne.Px(spec.clientHeight)));
+    setGeometry(outer);
     setFixedSize(size());
+    client_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);

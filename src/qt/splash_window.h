@@ -15,8 +15,9 @@ namespace raadsloep::qt {
 
 class SplashWindow : public QWidget {
   public:
-    // The fixed double border around the client area: a black line, a grey band, a black line.
-    static constexpr int kBorder = 4;
+    // The fixed double border inside the window's outer size, around the client area: a black
+    // line, a grey band, a black line.
+    static constexpr int kBorder = 3;
 
     // `onTick` runs at every tick of Timer1, `onUnload` when the window closes, however.
     SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onUnload,

@@ -3,7 +3,8 @@
 // Loaded with LD_PRELOAD into the installed game by run_install_checks.sh, so that the program as
 // a user gets it, started through its link, plays its own start-up on the offscreen platform:
 // this answers the name prompt, reports any message box (a missing word file shows one), checks
-// that the first word is laid out, and ends the game with its own "Stoppen" button.
+// that the first word is laid out, and ends the game with its own "Stoppen" button. The prompt
+// and the window count only once the platform has them on the screen (exposed).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,9 +41,14 @@ QPushButton* ButtonCalled(QWidget* parent, const QString& text) {
     return nullptr;
 }
 
+bool OnScreen(const QWidget& widget) {
+    return widget.isVisible() && widget.windowHandle() != nullptr &&
+           widget.windowHandle()->isExposed();
+}
+
 QMainWindow* ShownMainWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<QMainWindow*>(widget); window && window->isVisible()) {
+        if (auto* window = qobject_cast<QMainWindow*>(widget); window && OnScreen(*window)) {
             return window;
         }
     }
@@ -79,7 +86,10 @@ void Poll(Step& step) {
         yes->click();  // the game quits from inside this click
         return;
     }
-    if (auto* prompt = qobject_cast<QInputDialog*>(modal); prompt && step == Step::kPrompt) {
+    if (auto* prompt = qobject_cast<QInputDialog*>(modal);
+        prompt && step == Step::kPrompt && OnScreen(*prompt)) {
+        std::printf("name prompt on the screen (%s)\n", qPrintable(QApplication::platformName()));
+        std::fflush(stdout);
         prompt->setTextValue(QStringLiteral("Toets"));
         prompt->accept();
         step = Step::kFirstWord;

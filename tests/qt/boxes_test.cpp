@@ -8,9 +8,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +171,145 @@ class BoxesTest : public QObject {
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
+    // A box is a window of its own; the controls of the game's window stay drawn by it, not
+    // turned into windows of their own by the box.
+    void noControlBecomesANativeWindowAfterABox() {
+        Open(false);
+        OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk);
+        OnNextDialog([](QWidget* box) { Press(box, "Annuleren"); });
+        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        QStringList native;
+        for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+            if (!widget->isWindow() &&
+                (widget->internalWinId() != 0 || widget->testAttribute(Qt::WA_NativeWindow))) {
+                native << widget->objectName() + "/" + widget->metaObject()->className();
+            }
+        }
+        QVERIFY2(native.isEmpty(), qPrintable(native.join(", ")));
+    }
+
+    // On a whiteboard "Info" is as large as the rest of the game: the menu bar, its menu and
+    // a text field's context menu grow with the layout, and the layout still fits below the bar.
+    void theMenusGrowWithTheLayout() {
+        struct Menus {
+            int bar = 0;
+            int barFont = 0;
+            QSize help;
+            int fieldMenuFont = 0;
+            QSize fieldMenu;
+        };
+        const auto measure = [this](bool maximised) {
+            Open(maximised);
+            Menus seen;
+            seen.bar = window_->menuBar()->height();
+            seen.barFont = QFontInfo(window_->menuBar()->font()).pixelSize();
+            seen.help = window_->findChild<QMenu*>("mnuhelp")->sizeHint();
+            OnNextDialog([&](QWidget* box) {
+                auto* field = box->findChild<QLineEdit*>();
+                QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                        field->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(field, &click);
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    seen.fieldMenuFont = QFontInfo(menu->font()).pixelSize();
+                    seen.fieldMenu = menu->size();
+                    menu->close();
+                }
+                Press(box, "Annuleren");
+            });
+            window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", "");
+            return seen;
+        };
+        const Menus small = measure(false);
+        const Menus large = measure(true);
+        const double scale = window_->scale();
+        QVERIFY2(scale > 4.5, qPrintable(QString::number(scale)));
+        const auto grewBy = [scale](double large, double small, const char* what) {
+            const double grown = large / small;
+            QVERIFY2(grown > 0.9 * scale && grown < 1.1 * scale,
+                     qPrintable(QString("%1: %2 -> %3").arg(what).arg(small).arg(large)));
+        };
+        grewBy(large.bar, small.bar, "bar height");
+        grewBy(large.barFont, small.barFont, "bar font");
+        grewBy(large.help.height(), small.help.height(), "menu height");
+        grewBy(large.help.width(), small.help.width(), "menu width");
+        QVERIFY(small.fieldMenuFont > 0 && large.fieldMenuFont > 0);
+        grewBy(large.fieldMenuFont, small.fieldMenuFont, "context menu font");
+        grewBy(large.fieldMenu.height(), small.fieldMenu.height(), "context menu height");
+        grewBy(large.fieldMenu.width(), small.fieldMenu.width(), "context menu width");
+        // the whole layout below the bar
+        const QWidget* stage = window_->centralWidget();
+        QVERIFY(window_->menuBar()->geometry().bottom() < stage->geometry().top());
+        QVERIFY(stage->rect().contains(window_->findChild<QWidget*>("canvas")->geometry()));
+        QVERIFY(window_->grab().save(Picture("menu-3840x2160.png")));
+    }
+
+    // At every scale a box is as tall as its text and its button need, and its icon grows
+    // with its text: the information, the rules, and a word file refused.
+    void boxesFitTheirTextAtEveryScale_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("information") << "mnuinfo";
+        QTest::newRow("rules") << "mnuregels";
+        QTest::newRow("refused word file") << "cmd_1";
+    }
+    void boxesFitTheirTextAtEveryScale() {
+        QFETCH(QString, box);
+        struct Seen {
+            QSize size;
+            int text = 0;  // the height the text needs at the box's width
+            int rows = 0;  // the text's and the button's heights, and the layout's room
+            int icon = 0;
+            int font = 0;
+        };
+        const auto show = [&](bool maximised) {
+            Open(maximised, "kat");
+            Seen seen;
+            OnNextDialog([&](QWidget* shown) {
+                QTest::qWait(50);
+                seen.size = shown->size();
+                auto* text = shown->findChild<QLabel*>("qt_msgbox_label");
+                seen.text = text->heightForWidth(text->width());
+                seen.font = QFontInfo(text->font()).pixelSize();
+                auto* icon = shown->findChild<QLabel*>("qt_msgboxex_icon_label");
+                if (icon != nullptr && !icon->pixmap().isNull()) {
+                    seen.icon = icon->pixmap().deviceIndependentSize().toSize().height();
+                }
+                const QMargins m = shown->layout()->contentsMargins();
+                seen.rows = seen.text + shown->findChild<QPushButton*>()->height() + m.top() +
+                            m.bottom() + 2 * shown->layout()->spacing();
+                QVERIFY(shown->grab().save(
+                    Picture(qPrintable(box + (maximised ? "-3840x2160.png" : "-1x.png")))));
+                Press(shown, "OK");
+            });
+            if (box.startsWith("mnu")) {
+                window_->findChild<QAction*>(box)->trigger();
+            } else {
+                woorden::Levels capitals;
+                for (auto& level : capitals) {
+                    level = {"Kat"};
+                }
+                woorden::WriteFileReplacing(
+                    std::filesystem::path(db_->path()) / "db/4.kwl",
+                    woorden::EncodeWordFile(capitals, wordstore::wordFileKey));
+                QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
+            }
+            return seen;
+        };
+        const Seen small = show(false);
+        const Seen large = show(true);
+        const double scale = window_->scale();
+        for (const Seen& seen : {small, large}) {
+            QVERIFY2(seen.size.height() <= seen.rows + seen.font,
+                     qPrintable(QString("%1 high for %2").arg(seen.size.height()).arg(seen.rows)));
+        }
+        if (box == "mnuinfo") {
+            QVERIFY(small.icon > 0);
+            const double grown = large.icon / double(small.icon);
+            QVERIFY2(grown > 0.9 * scale && grown < 1.1 * scale,
+                     qPrintable(QString("%1 -> %2").arg(small.icon).arg(large.icon)));
+        }
+    }
+
     void qtsOwnTextsAreDutch() {
         QVERIFY(InstallDutchQtTexts(*qApp));
         QLineEdit edit;
@@ -284,6 +425,35 @@ class BoxesTest : public QObject {
         QCOMPARE(picture.pixelColor(1, 1), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(picture.pixelColor(picture.width() / 2, 1), QColor(0xC0, 0xC0, 0xC0));
         QVERIFY(picture.pixelColor(inner + 2, inner + 2) != QColor(Qt::black));
+    }
+
+    // 7185 by 4260 twips outside, the border included; every control at its place inside the
+    // border and whole, the grey frame's right and bottom lines too.
+    void theSplashsBorderLiesInsideItsOuterSize() {
+        PictureBook book;
+        SplashWindow splash(
+            book, [] {}, [] {}, nullptr);
+        splash.show();
+        QTest::qWait(20);
+        QCOMPARE(splash.frameGeometry().size(), QSize(479, 284));
+        const int border = SplashWindow::kBorder;
+        const QRect client = splash.rect().adjusted(border, border, -border, -border);
+        const QPoint label2 = splash.controls().Widget("Label2")->mapTo(&splash, QPoint(0, 0));
+        QCOMPARE(label2, client.topLeft() + QPoint(208, 72));
+        for (Control* control : splash.controls().all()) {
+            QWidget* widget = control->widget();
+            QRect place(widget->mapTo(&splash, QPoint(0, 0)), widget->size());
+            if (auto* line = dynamic_cast<LineControl*>(control)) {
+                place = QRect(line->line().p1(), line->line().p2())
+                            .normalized()
+                            .translated(client.topLeft());
+            }
+            QVERIFY2(client.contains(place), qPrintable(control->spec().name));
+        }
+        const QImage picture = splash.grab().toImage();
+        const QColor frame(0x80, 0x80, 0x80);
+        QCOMPARE(picture.pixelColor(client.left() + 472, client.top() + 100), frame);  // Line3
+        QCOMPARE(picture.pixelColor(client.left() + 100, client.top() + 272), frame);  // Line2
     }
 
     // Restored from maximised, the outer frame stands where and as large as the game says.

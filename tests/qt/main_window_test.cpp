@@ -91,8 +91,8 @@ class MainWindowTest : public QObject {
         db_.reset();
     }
 
-    // A button is a raised face with its caption centred; pressed, it sinks and the caption
-    // moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
+    // A button is a raised face with its caption centred; pressed, it sinks, darkens and the
+    // caption moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
     void buttonsDrawARaisedFaceThatSinksWhenPressed() {
         Open();
         auto* button = Get<ButtonControl>("cmdstop");
@@ -111,6 +111,12 @@ class MainWindowTest : public QObject {
         const QImage down = shot();
         button->setDown(false);
         QVERIFY(qGray(down.pixel(0, middle)) < qGray(down.pixel(down.width() - 1, middle)));
+        // the face itself turns plainly darker, beside the caption and inside the edges
+        const int upFace = qGray(up.pixel(8, middle));
+        const int downFace = qGray(down.pixel(8, middle));
+        QCOMPARE(QColor(up.pixel(8, middle)), button->palette().color(QPalette::Button));
+        QVERIFY2(downFace <= upFace - 40,
+                 qPrintable(QString("%1 -> %2").arg(upFace).arg(downFace)));
         QVERIFY(CaptionInk(down).left() > ink.left());
         QVERIFY(CaptionInk(down).top() > ink.top());
 
@@ -312,11 +318,45 @@ class MainWindowTest : public QObject {
                                                "Picture1", "Picture2", "cmd_5"}));
     }
 
+    // "Kies een nivo" stands on open sky: the palm's crown and the cliff keep clear of the
+    // caption's text, at 1:1 and larger.
+    void theLevelCaptionStandsOnOpenSky() {
+        for (const int times : {1, 2, 3}) {
+            Open();
+            const int menu = window_->menuBar()->sizeHint().height();
+            window_->resize(times * 585, times * (417 + menu));
+            QTest::qWait(20);
+            QCOMPARE(window_->scale(), double(times));
+            auto* caption = Get<QLabel>("Label4");
+            QWidget* cliff = ClientOf("Picture2");
+            const QRect text =
+                QFontMetrics(caption->font())
+                    .boundingRect(caption->text())
+                    .translated(caption->mapTo(cliff, caption->contentsRect().topLeft()))
+                    .translated(0, QFontMetrics(caption->font()).ascent())
+                    .intersected(cliff->rect());
+            QVERIFY(!text.isEmpty());
+            caption->hide();
+            const QImage art = cliff->grab().toImage();
+            caption->show();
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                for (int x = text.left(); x <= text.right(); ++x) {
+                    QVERIFY2(qBlue(art.pixel(x, y)) >= 0xD0,
+                             qPrintable(QString("x%1: %2,%3 is %4")
+                                            .arg(times)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(QColor(art.pixel(x, y)).name())));
+                }
+            }
+        }
+    }
+
     // Every proportion holds at another scale: twice the size gives twice every place.
     void keepsItsProportionsWhenScaled() {
         Open();
         const int menu = window_->menuBar()->sizeHint().height();
-        window_->resize(2 * 585 + 40, 2 * 417 + menu);
+        window_->resize(2 * 585 + 40, 2 * (417 + menu));  // the menu bar grows too
         QTest::qWait(20);
         QCOMPARE(window_->scale(), 2.0);
         for (Control* control : window_->controls().all()) {
@@ -474,6 +514,33 @@ class MainWindowTest : public QObject {
                                   it.key() == window_->controls().Find("Picture1")->client();
             QVERIFY2(swimming, qPrintable(name + " was repainted by a tick"));
         }
+    }
+
+    // A resize lays the letter row out at once: it is painted once, not again when a delayed
+    // layout of the list's own follows.
+    void aResizePaintsTheLetterRowOnce_data() {
+        QTest::addColumn<int>("times");
+        QTest::newRow("larger") << 2;
+        QTest::newRow("smaller") << 1;
+    }
+    void aResizePaintsTheLetterRowOnce() {
+        QFETCH(int, times);
+        Open();
+        const int menu = window_->menuBar()->sizeHint().height();
+        window_->resize(3 * 585, 3 * (417 + menu));
+        QTest::qWait(200);
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                paints += e->type() == QEvent::Paint ? 1 : 0;
+                return false;
+            }
+        } counter;
+        List()->viewport()->installEventFilter(&counter);
+        window_->resize(times * 585, times * (417 + menu));
+        QTest::qWait(300);
+        QCOMPARE(window_->scale(), double(times));
+        QCOMPARE(counter.paints, 1);
     }
 
     void dialogsSpeakDutchAndShowTextAsTyped() {

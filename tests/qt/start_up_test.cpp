@@ -96,7 +96,7 @@ class StartUpTest : public QObject {
             Press(prompt, "OK");
         });
         window_->Start();
-        QCOMPARE(splashPlace, QRect(70, 98, 479 + 8, 284 + 8));  // the double border around
+        QCOMPARE(splashPlace, QRect(70, 98, 479, 284));  // the double border inside
         QVERIFY(splashTitle.isEmpty());
         QCOMPARE(name, QString("Raadsloep"));
     }
@@ -157,7 +157,7 @@ class StartUpTest : public QObject {
         QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
     }
 
-    // Without a desktop the game says so in Dutch and ends with 1, before Qt would abort.
+    // Without a desktop the game says so in Dutch and ends with 1, where Qt would abort.
     void withoutADesktopTheGameSaysSoInDutch_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
@@ -167,6 +167,8 @@ class StartUpTest : public QObject {
                                                   << ":987";
         QTest::newRow("X11 asked for, no display") << "xcb"
                                                    << "";
+        QTest::newRow("Wayland asked for, no compositor") << "wayland"
+                                                          << "";
         QTest::newRow("a platform that is not installed") << "bestaatniet"
                                                           << ":987";
     }
@@ -183,6 +185,9 @@ class StartUpTest : public QObject {
         if (!display.isEmpty()) {
             env.insert("DISPLAY", display);
         }
+        // As in a login without a desktop; without it the Wayland library complains on its own.
+        const QTemporaryDir runtime;
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
         QProcess game;
         game.setProcessEnvironment(env);
         game.start(QStringLiteral(RAADSLOEP_GAME), {});

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game on a real Wayland compositor: an Xvfb of its own, weston's X11 backend on it, then the
+# game on Qt's Wayland platform, chosen by the desktop and by Qt itself. A preloaded helper
+# answers the name prompt once it is on the screen, checks the window and its first word, and
+# stops the game. (weston's headless backend has no seat, and Qt's input dialogs crash there.)
+#   run_wayland_start.sh GAME HELPER      exit 77 when weston is not installed
+set -euo pipefail
+
+game=$1
+helper=$2
+
+if ! command -v weston >/dev/null; then
+    echo "SKIPPED: the Wayland start needs weston (./run.sh installs it)"
+    exit 77
+fi
+for program in Xvfb xdpyinfo weston-info; do
+    command -v "$program" >/dev/null || { echo "$program is missing (./run.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+weston=""
+cleanup() {
+    for server in "$weston" "$xvfb"; do
+        if [ -n "$server" ]; then
+            kill "$server" 2>/dev/null || true
+            wait "$server" 2>/dev/null || true
+        fi
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# fail WHY [LOG...]: says why, shows the logs, ends with 1.
+fail() {
+    echo "$1" >&2
+    shift
+    for log in "$@"; do
+        echo "--- $log" >&2
+        cat "$work/$log" >&2 || true
+    done
+    exit 1
+}
+
+mkdir -p "$work/home" "$work/data" "$work/run"
+chmod 700 "$work/run"
+# No word files of the user's or the system's in the game's way; its own db/ is beside it.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+# An X server of its own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start" xvfb.log
+display=:$(head -1 "$work/display")
+for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb does not answer on $display" xvfb.log
+
+# weston in a window of that X server, on a socket of its own.
+socket=raadsloep-test-$$
+DISPLAY=$display weston --backend=x11-backend.so --socket="$socket" --no-config \
+    --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+for _ in $(seq 200); do
+    WAYLAND_DISPLAY=$socket weston-info >/dev/null 2>&1 && break
+    kill -0 "$weston" 2>/dev/null || fail "weston ended at its start" weston.log
+    sleep 0.05
+done
+WAYLAND_DISPLAY=$socket weston-info >/dev/null 2>&1 || fail "weston does not answer" weston.log
+
+# start_on CASE ENVIRONMENT...: the game on the compositor, without an X display to fall back on.
+status=0
+start_on() {
+    local case=$1
+    shift
+    local log=game-$case.log
+    local code=0
+    env -u DISPLAY WAYLAND_DISPLAY="$socket" "$@" LD_PRELOAD="$helper" timeout 60 "$game" \
+        >"$work/$log" 2>&1 || code=$?
+    if [ "$code" -ne 0 ]; then
+        echo "$case: the game ended with $code" >&2
+    elif ! grep -q '^name prompt on the screen (wayland)$' "$work/$log"; then
+        echo "$case: the name prompt did not come up on Wayland" >&2
+    elif ! grep -q '^first word laid out: .* cells, 26 letters to pick, groep 3$' "$work/$log"; then
+        echo "$case: the window with the first word did not come up" >&2
+    else
+        echo "ok $case: $(grep -c . "$work/$log") lines; $(grep '^first word' "$work/$log")"
+        return
+    fi
+    status=1
+    cat "$work/$log" >&2
+}
+
+start_on "QT_QPA_PLATFORM=wayland" QT_QPA_PLATFORM=wayland
+start_on "a Wayland session, Qt's own choice" XDG_SESSION_TYPE=wayland
+[ "$status" -eq 0 ] || fail "the game did not start on weston" weston.log
