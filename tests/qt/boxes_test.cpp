@@ -284,13 +284,12 @@ class BoxesTest : public QObject {
             if (box.startsWith("mnu")) {
                 window_->findChild<QAction*>(box)->trigger();
             } else {
-                woorden::Levels capitals;
+                wordlist::Levels capitals;
                 for (auto& level : capitals) {
                     level = {"Kat"};
                 }
-                woorden::WriteFileReplacing(
-                    std::filesystem::path(db_->path()) / "db/4.kwl",
-                    woorden::EncodeWordFile(capitals, wordstore::wordFileKey));
+                wordlist::WriteWordFile(std::filesystem::path(db_->path()) / "db/4.kwl", capitals,
+                                        wordstore::wordFileKey);
                 QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
             }
             return seen;
