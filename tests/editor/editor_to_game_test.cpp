@@ -58,7 +58,7 @@ class EditorToGameTest : public QObject {
         QVERIFY(std::filesystem::exists(root / "home/raadsloep/db/5.kwl"));
 
         qt::MainWindow game(qt::DesktopWordFolders(shipped.path()));
-        qt::OnNextDialog([](QWidget* prompt) {
+        const auto answering = qt::OnNextDialog([](QWidget* prompt) {
             prompt->findChild<QLineEdit*>()->setText("Noor");
             qt::Press(prompt, "OK");
         });

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil meets around the boxes: boxes at the window's scale and wide enough for their
 // titles, a box destroyed by another program, Qt's texts in Dutch, Enter on a button, the state
-// behind a box, the names as Unicode counts them, the splash and the restored frame. Runs on an
-// offscreen screen of 3840 x 2160 and writes pictures of the boxes to the build folder.
+// behind a box, the names as Unicode counts them, the splash and the restored frame; and that a
+// test's answer to a box ends with the test. Runs on an offscreen screen of 3840 x 2160 and
+// writes pictures of the boxes to the build folder.
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
@@ -60,7 +61,7 @@ class BoxesTest : public QObject {
     };
     Seen ShowHanging(const QString& picture) {
         Seen seen;
-        OnNextDialog([&, picture](QWidget* box) {
+        const auto answering = OnNextDialog([&, picture](QWidget* box) {
             QTest::qWait(50);
             seen.font = box->findChild<QLabel*>("qt_msgbox_label")->font();
             seen.size = box->size();
@@ -117,7 +118,7 @@ class BoxesTest : public QObject {
             Open(maximised);
             QSize size;
             int field = 0;
-            OnNextDialog([&](QWidget* box) {
+            const auto answering = OnNextDialog([&](QWidget* box) {
                 QTest::qWait(50);
                 size = box->size();
                 field = box->findChild<QLineEdit*>()->width();
@@ -157,16 +158,29 @@ class BoxesTest : public QObject {
             QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event,
                                                                     &result);
         };
-        OnNextDialog(destroy);
+        auto answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
                                             MessageStyle::kYesNo),
                  MessageAnswer::kNo);
-        OnNextDialog(destroy);
+        answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().InputBox("Geef het woord", "Raadsloep", "zes"), std::string());
-        OnNextDialog(destroy);
+        answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk),
                  MessageAnswer::kOk);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // A test that ends before its box came leaves nothing behind to answer a later test's box.
+    void anAnswerEndsWithItsTest() {
+        int answered = 0;
+        {
+            const auto answering = OnNextDialog([&answered](QWidget*) { ++answered; });
+            QTest::qWait(30);  // it polls meanwhile and finds no box
+        }
+        QMessageBox box(QMessageBox::Information, "Raadsloep", "Een latere vraag");
+        QTimer::singleShot(200, &box, &QDialog::accept);
+        box.exec();
+        QCOMPARE(answered, 0);
     }
 
     void qtsOwnTextsAreDutch() {
@@ -209,7 +223,7 @@ class BoxesTest : public QObject {
         bool oldEnabled = false;
         QString group;
         QString text;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             chosenGreyed = !window_->controls().Widget("cmd_1")->isEnabled();
             oldEnabled = window_->controls().Widget("cmd_0")->isEnabled();
             group = window_->controls().Get<QLabel>("lblnivo")->text();
