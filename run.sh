@@ -99,6 +99,10 @@ build() {
 # check_format: every C++ file git tracks is as clang-format (.clang-format) would write it.
 check_format() {
     local files
+    if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        note_skip "formatting" "the formatting check (not a git checkout: it checks what git tracks)"
+        return 0
+    fi
     mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
     [ ${#files[@]} -gt 0 ] || { echo "git lists no C++ files to check" >&2; return 1; }
     clang-format --dry-run -Werror "${files[@]}"
