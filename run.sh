@@ -100,7 +100,7 @@ build() {
 check_format() {
     local files
     if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        note_skip "formatting" "the formatting check (not a git checkout: it checks what git tracks)"
+        note_skip "formatting" "clang-format (not a git checkout: it checks what git tracks)"
         return 0
     fi
     mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
