@@ -13,7 +13,6 @@ cd "$(dirname "$0")/.."
 readonly BUILD_DIR=${1:-build}
 readonly RUNS=${RUNS:-5}
 readonly IDLE_SECONDS=${IDLE_SECONDS:-10}
-readonly DISPLAY_NUMBER=:93
 readonly SETTLE=2  # seconds a size is left alone before it is measured
 
 for tool in Xvfb xdotool xdpyinfo xwininfo; do
@@ -23,12 +22,13 @@ for program in raadsloep bare_window x_probe raadsloep-woorden; do
     [ -x "$BUILD_DIR/$program" ] || { echo "no $BUILD_DIR/$program: build first" >&2; exit 2; }
 done
 
+# shellcheck source=../tests/support/x_server.sh
+. tests/support/x_server.sh
 work=$(mktemp -d)
-xvfb=""
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,10 +46,7 @@ done
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/runtime
 
-Xvfb "$DISPLAY_NUMBER" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$DISPLAY_NUMBER
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+start_x_server "$work" 3840x2160x24
 
 # 1:1 is the layout's own size, 585 x 417, below a menu bar like the game's.
 readonly ONE_W=585

@@ -40,6 +40,7 @@ tree=${3:--}  # -: print the tree
 
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdpyinfo >/dev/null || missing+=(x11-utils)
 command -v dbus-run-session >/dev/null || missing+=(dbus)
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
@@ -48,10 +49,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
+# shellcheck source=../support/x_server.sh
+. "$(dirname "$0")/../support/x_server.sh"
 work=$(mktemp -d)
-xvfb=""
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,11 +69,7 @@ done
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 unset QT_QPA_PLATFORM
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+# A display of its own, answering before the bus and the game start on it.
+start_x_server "$work" 1280x1024x24
 
 dbus-run-session -- "$0" --inside-session "$work" "$tree" 2> >(grep -v 'fd limit' >&2)

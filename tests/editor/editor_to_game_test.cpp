@@ -58,7 +58,7 @@ class EditorToGameTest : public QObject {
         QVERIFY(std::filesystem::exists(root / "home/raadsloep/db/5.kwl"));
 
         qt::MainWindow game(qt::DesktopWordFolders(shipped.path()));
-        qt::OnNextDialog([](QWidget* prompt) {
+        const auto answering = qt::OnNextDialog([](QWidget* prompt) {
             prompt->findChild<QLineEdit*>()->setText("Noor");
             qt::Press(prompt, "OK");
         });
@@ -97,7 +97,7 @@ class EditorToGameTest : public QObject {
             editor.ImportFrom(QString::fromStdString(list));
             QVERIFY2(!editor.model().HasRefusal(), editor.model().WhyNoSave().c_str());
             QString told;
-            qt::OnNextDialog([&told](QWidget* box) {
+            const auto answering = qt::OnNextDialog([&told](QWidget* box) {
                 told = qt::LabelText(box);
                 qt::Press(box, "OK");
             });

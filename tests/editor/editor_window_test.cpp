@@ -252,11 +252,11 @@ class EditorWindowTest : public QObject {
     void backToTheShippedWordsAfterYes() {
         QTest::mouseClick(Find<QPushButton>("opslaan"), Qt::LeftButton);
         QVERIFY(std::filesystem::exists(UserFile()));
-        OnNextDialog([](QWidget* box) { Press(box, "Nee"); });
+        auto answering = OnNextDialog([](QWidget* box) { Press(box, "Nee"); });
         QTest::mouseClick(Find<QPushButton>("terug"), Qt::LeftButton);
         QVERIFY(std::filesystem::exists(UserFile()));
         QString asked;
-        OnNextDialog([&](QWidget* box) {
+        answering = OnNextDialog([&](QWidget* box) {
             asked = qt::LabelText(box);
             Press(box, "Ja");
         });
@@ -271,14 +271,14 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(Find<QListWidget>("nivo4"), Qt::Key_Down, Qt::AltModifier);
         QVERIFY(window_->model().Changed());
         QString asked;
-        OnNextDialog([&](QWidget* box) {
+        auto answering = OnNextDialog([&](QWidget* box) {
             asked = qt::LabelText(box);
             Press(box, "Annuleren");
         });
         QVERIFY(!window_->close());
         QVERIFY(asked.contains("De woorden van groep 5 zijn gewijzigd. Wilt u ze opslaan?"));
         QVERIFY(window_->isVisible());
-        OnNextDialog([](QWidget* box) { Press(box, "Nee"); });
+        answering = OnNextDialog([](QWidget* box) { Press(box, "Nee"); });
         QVERIFY(window_->close());
         QVERIFY(!std::filesystem::exists(UserFile()));
     }

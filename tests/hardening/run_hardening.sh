@@ -15,6 +15,8 @@ fuzz_dir=$(realpath -m "${RAADSLOEP_FUZZ_DIR:-$build_dir-fuzz}")
 fuzz_seconds=${RAADSLOEP_FUZZ_SECONDS:-60}
 cd "$(dirname "$0")/../.."
 source_dir=$PWD
+# shellcheck source=../support/skipped.sh
+. tests/support/skipped.sh
 jobs=$(nproc)
 
 # Any report ends the program with an error, a leak included.
@@ -25,7 +27,8 @@ export LSAN_OPTIONS=suppressions=$source_dir/tests/hardening/lsan.supp:print_sup
 echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in $asan_dir"
 cmake -S . -B "$asan_dir" -G Ninja -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_BENCHMARKS=OFF
 cmake --build "$asan_dir" --parallel "$jobs"
-ctest --test-dir "$asan_dir" --output-on-failure --parallel "$jobs"
+ctest_noting_skips "ctest under the sanitizers in $asan_dir" "$asan_dir" --output-on-failure \
+    --parallel "$jobs"
 asan_done=$SECONDS
 
 echo "== libFuzzer, ${fuzz_seconds} s a target, in $fuzz_dir"

@@ -8,6 +8,8 @@
 # machine, which installs it, and purging it again. Exits non-zero on any failure.
 #   tests/install/run_install_checks.sh BUILD_DIR
 set -euo pipefail
+# shellcheck source=../support/skipped.sh
+. "$(dirname "$0")/../support/skipped.sh"
 
 if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
     echo "usage: $0 BUILD_DIR (a configured and built build folder)" >&2
@@ -272,7 +274,8 @@ ok "lintian --pedantic: no errors, no warnings"
 # what it and the tests depend on; the package is purged again at the end (the packages it
 # pulled in stay).
 if [ "$(id -u)" -ne 0 ]; then
-    echo "skipped: installing the .deb and its autopkgtest need root; run as root to check them"
+    note_skip "install and package checks" \
+        "installing the .deb and its autopkgtest (they need root; run as root to check them)"
     exit 0
 fi
 # One run at a time on a machine shared by several checkouts.
@@ -281,7 +284,8 @@ flock -w 600 9 || fail "another run of these checks holds /tmp/raadsloep-dpkg-ch
 package_status() { dpkg-query -W -f='${db:Status-Status}' raadsloep 2>/dev/null || true; }
 if [ -n "$(package_status)" ] && [ "$(package_status)" != not-installed ] &&
     [ "$(package_status)" != config-files ]; then
-    echo "skipped: raadsloep is already installed on this machine; the check would replace it"
+    note_skip "install and package checks" \
+        "installing the .deb and its autopkgtest (raadsloep is installed here; it would be replaced)"
     exit 0
 fi
 package_installed=1

@@ -2,11 +2,15 @@
 # SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The licences of the source tree: `reuse lint` passes, and debian/copyright gives every file the
-# licence and copyright holder that its own header or .reuse/dep5 gives it.
+# licence and copyright holder that its own header or .reuse/dep5 gives it. In a git checkout both
+# look at the files git tracks only, as they are in the working tree, so that a log or a word list
+# of one's own beside them does not count; elsewhere (an unpacked tarball) at every file.
 #   tests/licence/check_licences.py [SOURCE_DIR]
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 
@@ -61,20 +65,53 @@ def reuse_licences(source: Path) -> dict[str, tuple[str, str]]:
     return files
 
 
+def tracked_files(source: Path) -> list[str] | None:
+    """The files git tracks in `source` that are there, or None outside a git checkout."""
+    if not (source / ".git").exists():
+        return None
+    listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z"], capture_output=True)
+    if listing.returncode != 0:
+        raise SystemExit(f"FAIL: git cannot list the files it tracks in {source}:\n"
+                         + listing.stderr.decode(errors="replace"))
+    names = listing.stdout.decode("utf-8", "surrogateescape").split("\0")
+    return [name for name in names if name and (source / name).is_file()]
+
+
+def copy_files(source: Path, names: list[str], into: Path) -> None:
+    for name in names:
+        (into / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(source / name, into / name, follow_symlinks=False)
+
+
 def main() -> int:
     source = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parents[2]).resolve()
-    lint = subprocess.run(["reuse", "--root", str(source), "lint"], capture_output=True, text=True)
+    names = tracked_files(source)
+    with tempfile.TemporaryDirectory(prefix="raadsloep-licences-") as scratch:
+        if names is None:
+            looked_at = "every file in the tree (not a git checkout)"
+            tree = source
+        else:
+            looked_at = f"the {len(names)} files git tracks (git ls-files), untracked ones left out"
+            tree = Path(scratch)
+            copy_files(source, names, tree)
+        return check(tree, looked_at)
+
+
+def check(tree: Path, looked_at: str) -> int:
+    """Lints `tree`, the files to look at, and compares them with its debian/copyright."""
+    lint = subprocess.run(["reuse", "--root", str(tree), "lint"], capture_output=True, text=True)
     summary = lint.stdout[lint.stdout.find("# SUMMARY"):] if "# SUMMARY" in lint.stdout else ""
     if lint.returncode != 0:
         print(lint.stdout, lint.stderr, sep="", file=sys.stderr)
-        print("FAIL: reuse lint", file=sys.stderr)
+        print(f"FAIL: reuse lint on {looked_at}; every one of them needs its licence and "
+              "copyright, in its header or in .reuse/dep5", file=sys.stderr)
         return 1
     print(summary.strip())
-    print("ok: reuse lint")
+    print(f"ok: reuse lint on {looked_at}")
 
-    rules = debian_licences((source / "debian/copyright").read_text(encoding="utf-8"))
+    rules = debian_licences((tree / "debian/copyright").read_text(encoding="utf-8"))
     wrong = []
-    files = reuse_licences(source)
+    files = reuse_licences(tree)
     for name, (licence, holder) in sorted(files.items()):
         matches = [(rule_licence, rule_holder) for pattern, rule_licence, rule_holder in rules
                    if pattern.match(name)]

@@ -180,7 +180,7 @@ class AccessibilityTest : public QObject {
 
     void theScoreLineIsToldAsOne() {
         Open("ja");
-        OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_J);
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
         QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
@@ -208,7 +208,7 @@ class AccessibilityTest : public QObject {
         QTRY_COMPARE(window_->choices().lblpakket, std::string("nivo 4"));
 
         QString asked;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             asked = LabelText(box);
             QTest::keyClick(box, Qt::Key_Escape);  // cancelled: no guess
         });

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the pupil meets around the boxes: boxes at the window's scale and wide enough for their
 // titles, a box destroyed by another program, Qt's texts in Dutch, Enter on a button, the state
-// behind a box, the names as Unicode counts them, the splash and the restored frame. Runs on an
-// offscreen screen of 3840 x 2160 and writes pictures of the boxes to the build folder.
+// behind a box, the names as Unicode counts them, the splash and the restored frame; and that a
+// test's answer to a box ends with the test. Runs on an offscreen screen of 3840 x 2160 and
+// writes pictures of the boxes to the build folder.
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
@@ -62,7 +63,7 @@ class BoxesTest : public QObject {
     };
     Seen ShowHanging(const QString& picture) {
         Seen seen;
-        OnNextDialog([&, picture](QWidget* box) {
+        const auto answering = OnNextDialog([&, picture](QWidget* box) {
             QTest::qWait(50);
             seen.font = box->findChild<QLabel*>("qt_msgbox_label")->font();
             seen.size = box->size();
@@ -119,7 +120,7 @@ class BoxesTest : public QObject {
             Open(maximised);
             QSize size;
             int field = 0;
-            OnNextDialog([&](QWidget* box) {
+            const auto answering = OnNextDialog([&](QWidget* box) {
                 QTest::qWait(50);
                 size = box->size();
                 field = box->findChild<QLineEdit*>()->width();
@@ -159,13 +160,13 @@ class BoxesTest : public QObject {
             QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event,
                                                                     &result);
         };
-        OnNextDialog(destroy);
+        auto answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
                                             MessageStyle::kYesNo),
                  MessageAnswer::kNo);
-        OnNextDialog(destroy);
+        answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().InputBox("Geef het woord", "Raadsloep", "zes"), std::string());
-        OnNextDialog(destroy);
+        answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk),
                  MessageAnswer::kOk);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -175,10 +176,14 @@ class BoxesTest : public QObject {
     // turned into windows of their own by the box.
     void noControlBecomesANativeWindowAfterABox() {
         Open(false);
-        OnNextDialog([](QWidget* box) { Press(box, "OK"); });
-        window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk);
-        OnNextDialog([](QWidget* box) { Press(box, "Annuleren"); });
-        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        {
+            const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+            window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk);
+        }
+        {
+            const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Annuleren"); });
+            window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        }
         QStringList native;
         for (const QWidget* widget : window_->findChildren<QWidget*>()) {
             if (!widget->isWindow() &&
@@ -205,7 +210,7 @@ class BoxesTest : public QObject {
             seen.bar = window_->menuBar()->height();
             seen.barFont = QFontInfo(window_->menuBar()->font()).pixelSize();
             seen.help = window_->findChild<QMenu*>("mnuhelp")->sizeHint();
-            OnNextDialog([&](QWidget* box) {
+            const auto answering = OnNextDialog([&](QWidget* box) {
                 auto* field = box->findChild<QLineEdit*>();
                 QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                         field->mapToGlobal(QPoint(5, 5)));
@@ -264,7 +269,7 @@ class BoxesTest : public QObject {
         const auto show = [&](bool maximised) {
             Open(maximised, "kat");
             Seen seen;
-            OnNextDialog([&](QWidget* shown) {
+            const auto answering = OnNextDialog([&](QWidget* shown) {
                 QTest::qWait(50);
                 seen.size = shown->size();
                 auto* text = shown->findChild<QLabel*>("qt_msgbox_label");
@@ -309,6 +314,19 @@ class BoxesTest : public QObject {
         }
     }
 
+    // A test that ends before its box came leaves nothing behind to answer a later test's box.
+    void anAnswerEndsWithItsTest() {
+        int answered = 0;
+        {
+            const auto answering = OnNextDialog([&answered](QWidget*) { ++answered; });
+            QTest::qWait(30);  // it polls meanwhile and finds no box
+        }
+        QMessageBox box(QMessageBox::Information, "Raadsloep", "Een latere vraag");
+        QTimer::singleShot(200, &box, &QDialog::accept);
+        box.exec();
+        QCOMPARE(answered, 0);
+    }
+
     void qtsOwnTextsAreDutch() {
         QVERIFY(InstallDutchQtTexts(*qApp));
         QLineEdit edit;
@@ -349,7 +367,7 @@ class BoxesTest : public QObject {
         bool oldEnabled = false;
         QString group;
         QString text;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             chosenGreyed = !window_->controls().Widget("cmd_1")->isEnabled();
             oldEnabled = window_->controls().Widget("cmd_0")->isEnabled();
             group = window_->controls().Get<QLabel>("lblnivo")->text();

@@ -414,7 +414,8 @@ class MainWindowTest : public QObject {
 
         QTest::keyClick(List(), Qt::Key_T);  // typed while the list has the focus
         QCOMPARE(Cells(), QString(" . |a|t|"));
-        OnNextDialog([](QWidget* box) { Press(box, "OK"); });         // the word is complete
+        const auto answering =
+            OnNextDialog([](QWidget* box) { Press(box, "OK"); });     // the word is complete
         QTest::keyClick(W("cmdstop"), Qt::Key_K, Qt::ShiftModifier);  // and elsewhere, in capitals
         QCOMPARE(window_->engine().state().score, 1);
     }
@@ -447,7 +448,7 @@ class MainWindowTest : public QObject {
         bool chestOpen = false;
         ClickLetter('k');
         ClickLetter('a');
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             text = LabelText(box);
             title = box->windowTitle();
             cellsBehind = Cells();
@@ -472,7 +473,7 @@ class MainWindowTest : public QObject {
         window_->engine().state().wrongCount = 8;  // eight wrong guesses already made
         QString text;
         bool gallowsAndStorm = false;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             text = LabelText(box);
             gallowsAndStorm = W("Line1_3")->isVisible() && W("imregen")->isVisible() &&
                               !W("imwolk")->isVisible() && W("imbliksem_1")->isVisible();
@@ -547,7 +548,7 @@ class MainWindowTest : public QObject {
         Open();
         QtHost& host = window_->host();
         QString text, buttons, defaultButton;
-        OnNextDialog([&](QWidget* box) {
+        auto answering = OnNextDialog([&](QWidget* box) {
             text = LabelText(box);
             for (auto* b : box->findChildren<QPushButton*>()) {
                 buttons += b->text() + ' ';
@@ -563,10 +564,10 @@ class MainWindowTest : public QObject {
         QVERIFY(buttons.contains("Ja ") && buttons.contains("Nee "));
         QCOMPARE(defaultButton, QString("Nee"));
 
-        OnNextDialog([&](QWidget* box) { Press(box, "Ja"); });
+        answering = OnNextDialog([&](QWidget* box) { Press(box, "Ja"); });
         QCOMPARE(host.MessageBox("Echt?", "Vraag", MessageStyle::kYesNo), MessageAnswer::kYes);
 
-        OnNextDialog([&](QWidget* box) {
+        answering = OnNextDialog([&](QWidget* box) {
             buttons.clear();
             for (auto* b : box->findChildren<QPushButton*>()) {
                 buttons += b->text() + ' ';
@@ -576,7 +577,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(host.InputBox("Hoe heet je ?", "Welkom", "Tim"), std::string());
         QVERIFY(buttons.contains("OK ") && buttons.contains("Annuleren "));
 
-        OnNextDialog([&](QWidget* box) {
+        answering = OnNextDialog([&](QWidget* box) {
             auto* edit = box->findChild<QLineEdit*>();
             QCOMPARE(edit->text(), QString("Tim"));
             edit->setText(QString::fromUtf8("Zoë"));

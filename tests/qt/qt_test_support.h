@@ -83,18 +83,30 @@ inline ChildRun RunChild(const QString& variable, const QString& value, const st
     return run;
 }
 
-// Runs `answer` on the next modal dialog once it is up, from inside its own event loop.
-inline void OnNextDialog(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start();
+// Runs `answer` on the next modal dialog once it is up, from inside its own event loop, for as
+// long as the returned object lives: a test that fails before its dialog comes leaves no timer
+// behind to answer, with references to the test's gone locals, a dialog of a later test.
+class DialogAnswer {
+  public:
+    explicit DialogAnswer(std::function<void(QWidget*)> answer)
+        : poll_(std::make_unique<QTimer>()) {
+        poll_->setInterval(10);
+        QObject::connect(poll_.get(), &QTimer::timeout, poll_.get(),
+                         [poll = poll_.get(), answer = std::move(answer)] {
+                             if (QWidget* dialog = QApplication::activeModalWidget()) {
+                                 poll->stop();
+                                 answer(dialog);
+                             }
+                         });
+        poll_->start();
+    }
+
+  private:
+    std::unique_ptr<QTimer> poll_;
+};
+
+[[nodiscard]] inline DialogAnswer OnNextDialog(std::function<void(QWidget*)> answer) {
+    return DialogAnswer(std::move(answer));
 }
 
 inline QString LabelText(QWidget* dialog) {

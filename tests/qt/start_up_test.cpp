@@ -31,7 +31,7 @@ class StartUpTest : public QObject {
         QElapsedTimer clock;
         clock.start();
         qint64 promptAfter = -1;
-        OnNextDialog([&, name](QWidget* prompt) {
+        const auto answering = OnNextDialog([&, name](QWidget* prompt) {
             promptAfter = clock.elapsed();
             splashGoneAtPrompt_ =
                 window_->splashWindow() == nullptr || !window_->splashWindow()->isVisible();
@@ -91,7 +91,7 @@ class StartUpTest : public QObject {
             splashTitle = splash->windowTitle();
             name = splash->controls().Get<QLabel>("Label2")->text();
         });
-        OnNextDialog([](QWidget* prompt) {
+        const auto answering = OnNextDialog([](QWidget* prompt) {
             prompt->findChild<QLineEdit*>()->setText("Tim");
             Press(prompt, "OK");
         });
@@ -131,7 +131,7 @@ class StartUpTest : public QObject {
         const QString cellsBefore = Caption("letter_0") + Caption("letter_1");
         QString title, text;
         int shownIcon = -1;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             title = box->windowTitle();
             text = static_cast<QMessageBox*>(box)->text();
             shownIcon = static_cast<QMessageBox*>(box)->icon();
@@ -147,7 +147,7 @@ class StartUpTest : public QObject {
     void enterAtTheStopQuestionAnswersNoAndTheGameGoesOn() {
         StartAs("Tim");
         QString title, buttons;
-        OnNextDialog([&](QWidget* box) {
+        const auto answering = OnNextDialog([&](QWidget* box) {
             title = box->windowTitle();
             QTest::keyClick(box, Qt::Key_Return);
         });
@@ -221,7 +221,7 @@ class StartUpTest : public QObject {
 // The child of stopYesAndClosingTheWindowEndTheProgram.
 int EndBy(const QString& how) {
     MainWindow window(qEnvironmentVariable("RAADSLOEP_TEST_DB").toStdString());
-    OnNextDialog([](QWidget* prompt) {
+    const auto answering = OnNextDialog([](QWidget* prompt) {
         prompt->findChild<QLineEdit*>()->setText("Tim");
         Press(prompt, "OK");
     });
@@ -232,12 +232,12 @@ int EndBy(const QString& how) {
     if (how == "close") {
         window.close();
     } else if (how == "stop") {
-        OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+        const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
         stop->click();
     } else {
         // Stop is clicked while the pirate frowns about a wrong letter, and answered Yes.
         QTimer::singleShot(300, &window, [&] {
-            OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+            const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
             stop->click();
         });
         auto* list = window.controls().Get<LetterListControl>("lstletters");

@@ -115,8 +115,9 @@ struct Outcome {
     std::string FirstLine() const { return err.substr(0, err.find('\n')); }
 };
 
-[[noreturn]] void ExecTool(const fs::path& folder, const std::vector<std::string>& arguments,
-                           const Limits& limits, int errPipe) {
+[[noreturn]] void ExecTool(const fs::path& program, const fs::path& folder,
+                           const std::vector<std::string>& arguments, const Limits& limits,
+                           int errPipe) {
     ::dup2(errPipe, STDERR_FILENO);
     const int out = ::open((folder / ".uit").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, STDOUT_FILENO);
@@ -143,7 +144,7 @@ struct Outcome {
     if (limits.signalAtFsync != 0 && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
         ::_exit(125);
     }
-    std::vector<char*> argv{const_cast<char*>(RAADSLOEP_WOORDEN_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -198,6 +199,19 @@ void FeedForever(const std::string& path, const std::string& pattern, std::atomi
 
 Outcome RunTool(const fs::path& folder, const std::vector<std::string>& arguments,
                 const Limits& limits = {}) {
+    // The build folder may lie where nobody cannot reach (a clone in root's home, mode 700): a
+    // child that drops to nobody runs a copy of the tool in a folder of its own that it can.
+    fs::path program = RAADSLOEP_WOORDEN_PROGRAM;
+    std::optional<TempFolder> programCopy;
+    if (limits.asNobody && ::geteuid() == 0) {
+        programCopy.emplace();
+        fs::permissions(programCopy->path(), fs::perms::owner_all | fs::perms::group_read |
+                                                 fs::perms::group_exec | fs::perms::others_read |
+                                                 fs::perms::others_exec);
+        const fs::path copy = programCopy->path() / program.filename();
+        fs::copy_file(program, copy);
+        program = copy;
+    }
     int errPipe[2];
     if (::pipe(errPipe) != 0) {
         return {};
@@ -205,7 +219,7 @@ Outcome RunTool(const fs::path& folder, const std::vector<std::string>& argument
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(errPipe[0]);
-        ExecTool(folder, arguments, limits, errPipe[1]);
+        ExecTool(program, folder, arguments, limits, errPipe[1]);
     }
     ::close(errPipe[1]);
     std::thread feeder;
