@@ -7,6 +7,7 @@
 # stops the game. (weston's headless backend has no seat, and Qt's input dialogs crash there.)
 #   run_wayland_start.sh GAME HELPER      exit 77 when weston is not installed
 set -euo pipefail
+. "$(dirname "$0")/../support/x_server.sh"
 
 game=$1
 helper=$2
@@ -20,15 +21,13 @@ for program in Xvfb xdpyinfo weston-info; do
 done
 
 work=$(mktemp -d)
-xvfb=""
 weston=""
 cleanup() {
-    for server in "$weston" "$xvfb"; do
-        if [ -n "$server" ]; then
-            kill "$server" 2>/dev/null || true
-            wait "$server" 2>/dev/null || true
-        fi
-    done
+    if [ -n "$weston" ]; then
+        kill "$weston" 2>/dev/null || true
+        wait "$weston" 2>/dev/null || true
+    fi
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,14 +49,9 @@ chmod 700 "$work/run"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-# An X server of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start" xvfb.log
-display=:$(head -1 "$work/display")
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb does not answer on $display" xvfb.log
+# An X server of its own, answering before weston starts on it.
+start_x_server "$work" || fail "no X server for weston"
+display=$DISPLAY
 
 # weston in a window of that X server, on a socket of its own.
 socket=raadsloep-test-$$
