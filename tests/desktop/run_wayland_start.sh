@@ -72,7 +72,12 @@ start_on() {
     shift
     local log=game-$case.log
     local code=0
-    env -u DISPLAY WAYLAND_DISPLAY="$socket" "$@" LD_PRELOAD="$helper" timeout 60 "$game" \
+    # In a sanitizer build: its runtime would otherwise refuse the preloaded helper, and what the
+    # Wayland and EGL client libraries keep until exit is not the game's to answer for (the rest
+    # of the suite checks the game's own leaks on the offscreen platform).
+    env -u DISPLAY WAYLAND_DISPLAY="$socket" "$@" LD_PRELOAD="$helper" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
+        timeout 60 "$game" \
         >"$work/$log" 2>&1 || code=$?
     if [ "$code" -ne 0 ]; then
         echo "$case: the game ended with $code" >&2
