@@ -43,11 +43,12 @@ QSize DevicePixels(QSize logical, const QWidget& widget) {
     return (QSizeF(logical) * widget.devicePixelRatioF()).toSize();
 }
 
+}  // namespace
+
 // The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
 // olive background and 16:1 or more on a button's face; around a picture a white ring inside
 // the black one keeps the mark clear on dark and light parts alike.
-void DrawFocusRing(QPainter& painter, const QRect& area, int width,
-                   const QColor& colour = Qt::black) {
+void DrawFocusRing(QPainter& painter, const QRect& area, int width, const QColor& colour) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -55,8 +56,6 @@ void DrawFocusRing(QPainter& painter, const QRect& area, int width,
     painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
     painter.restore();
 }
-
-}  // namespace
 
 QColor Rgb(std::int32_t rrggbb) {
     return QColor((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
@@ -486,6 +485,11 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
         item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
+    }
+    // The focus, when it comes, lands on an entry: a screen reader then follows the entry, and
+    // a change of the row's description does not reach it as a change of the focused object.
+    if (count() > 0) {
+        setCurrentRow(0);
     }
 }
 

@@ -82,12 +82,16 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     canvas_->setGeometry(0, 0, scaler_.Px(MainWindowSpec().clientWidth),
                          scaler_.Px(MainWindowSpec().clientHeight));
     controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_, scaler_);
+    announcer_ = new Announcer(this);
     host_.SetDialogParent(this);
     host_.SetBoxScale([this] { return BoxScale(); });
 
     BuildMenu();
     BindControls();
     SetTabOrder();
+    // The control the focus left takes the texts it kept meanwhile, once the focus has moved on.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { RenderSpeech(); }); });
 
     for (QTimer* timer : {&timer4_, &timer5_}) {
         // Children of the window like every control, so findChild reaches them by name; as
@@ -136,12 +140,22 @@ void MainWindow::BindControls() {
             [this] { Handle([&] { window::OnCmdstopClick(host_); }); });
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
-                [this, i] { Handle([&] { pupils_.SelectGroup(i); }); });
+                [this, i] { Choose([&] { pupils_.SelectGroup(i); }); });
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
-                [this, i] { Handle([&] { pupils_.SelectLevel(i); }); });
+                [this, i] { Choose([&] { pupils_.SelectLevel(i); }); });
     }
+}
+
+// The focus moves before the chosen button is greyed: Qt would hand it to a neighbour, where a
+// second press of the space bar would choose again.
+template <typename Handler>
+void MainWindow::Choose(Handler&& handler) {
+    auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
+    letters->setFocus(Qt::OtherFocusReason);
+    Handle(handler);
+    announcer_->Say(speech::ChoiceText(engine_.state()));
 }
 
 void MainWindow::Start() {
@@ -246,6 +260,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         if (found != letters.end()) {
             const auto row = static_cast<std::size_t>(found - letters.begin());
             Handle([&] { engine_.GuessLetter(row); });
+        } else if (!letters.empty()) {
+            // Nothing changes to see; only a screen reader hears why.
+            announcer_->Say(speech::TriedBeforeText(entry[1]));
         }
         return;
     }
@@ -299,17 +316,20 @@ void MainWindow::Render() {
     RenderSpeech();
 }
 
-// What a screen reader says follows the state; a fin tick changes none of it.
+// What a screen reader says follows the state; a fin tick changes none of it. A guess is told
+// at the first render after it was judged: before the frown's pause or a box.
 void MainWindow::RenderSpeech() {
     const turn::TurnState& turn = engine_.state();
     const scene::SceneState& scene = scene_.state();
+    if (engine_.lastGuess().number != toldGuess_) {
+        toldGuess_ = engine_.lastGuess().number;
+        announcer_->Say(speech::GuessText(engine_.lastGuess(), turn, scene));
+    }
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));
     SetSpokenDescription(controls_->Widget(QStringLiteral("lstletters")),
                          speech::LetterRowText(turn, scene));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("cmdwoordraden")),
-                         speech::GuessButtonText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("picgalg")), speech::GallowsText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
@@ -332,17 +352,25 @@ void MainWindow::RenderTurn() {
 }
 
 void MainWindow::RenderWindowState() {
-    controls_->Get<FrameControl>(QStringLiteral("frascore"))
-        ->SetCaption(QString::fromStdString(windowState_.frascore));
+    auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
+    score->SetCaption(QString::fromStdString(windowState_.frascore));
+    SetSpokenName(score, speech::WithoutDirectionMarks(windowState_.frascore));
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), windowState_.lblnivo);
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), windowState_.lblpakket);
+    // The current group and level are greyed, and say so to a screen reader.
+    const auto setChoice = [this](const QString& name, bool enabled) {
+        Control* button = controls_->Get<ButtonControl>(name);
+        SetEnabled(button->widget(), enabled);
+        SetSpokenDescription(
+            button->widget(),
+            enabled ? button->spec().spokenDescription
+                    : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
+    };
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
-        SetEnabled(controls_->Widget(ArrayName("cmd", i)),
-                   windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("cmd", i), windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
-        SetEnabled(controls_->Widget(ArrayName("knop", i)),
-                   windowState_.knopEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("knop", i), windowState_.knopEnabled[static_cast<std::size_t>(i)]);
     }
 }
 

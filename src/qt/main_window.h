@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
 #include "qt/qt_host.h"
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
     const PictureBook& pictures() const { return book_; }
+    // What a screen reader was last told of a guess or a choice.
+    const Announcer& announcer() const { return *announcer_; }
     double scale() const { return scaler_.scale(); }
     // The scale the message and input boxes take.
     double BoxScale() const;
@@ -80,6 +83,9 @@ class MainWindow : public QMainWindow, private window::WindowShell {
 
     void BuildMenu();
     void BindControls();
+    // A group or level button: the focus goes to the letter row, then the choice is told.
+    template <typename Handler>
+    void Choose(Handler&& handler);
     void SetTabOrder();
     void FitToStage();
     void SetRestoredFrame();
@@ -104,6 +110,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
+    Announcer* announcer_;
+    std::uint64_t toldGuess_ = 0;  // the number of the last guess told
     Scaler scaler_{0};
     QTimer timer4_;
     QTimer timer5_;
