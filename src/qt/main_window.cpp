@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "qt/accessibility.h"
 #include "speech/spoken_texts.h"
@@ -22,6 +23,7 @@ namespace raadsloep::qt {
 namespace {
 
 constexpr double kSmallestScale = 0.5;
+constexpr int kLongestUntoldMilliseconds = 500;
 
 // Changing only what differs keeps a fin tick from repainting anything but the fin.
 void SetShown(QWidget* widget, bool shown) {
@@ -155,7 +157,7 @@ void MainWindow::Choose(Handler&& handler) {
     auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
     letters->setFocus(Qt::OtherFocusReason);
     Handle(handler);
-    announcer_->Say(speech::ChoiceText(engine_.state()));
+    Tell(speech::ChoiceText(engine_.state()));
 }
 
 void MainWindow::Start() {
@@ -262,7 +264,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
             Handle([&] { engine_.GuessLetter(row); });
         } else if (!letters.empty()) {
             // Nothing changes to see; only a screen reader hears why.
-            announcer_->Say(speech::TriedBeforeText(entry[1]));
+            Tell(speech::TriedBeforeText(entry[1]));
         }
         return;
     }
@@ -280,8 +282,33 @@ void MainWindow::SetRestoredFrame() {
     resize(frame.size().shrunkBy(margins));
 }
 
+// At once while the window is active. Just after a box it waits until the window is active again
+// and a screen reader has heard where the focus is back, so that this does not cut it off; but
+// not longer than a moment, as no window may come back.
+void MainWindow::Tell(const std::string& sentence) {
+    if (sentence.empty()) {
+        return;
+    }
+    if (isActiveWindow()) {
+        untold_.clear();
+        announcer_->Say(sentence);
+        return;
+    }
+    untold_ = sentence;
+    QTimer::singleShot(kLongestUntoldMilliseconds, this, &MainWindow::TellUntold);
+}
+
+void MainWindow::TellUntold() {
+    if (!untold_.empty()) {
+        announcer_->Say(std::exchange(untold_, std::string()));
+    }
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !untold_.empty()) {
+        QTimer::singleShot(0, this, &MainWindow::TellUntold);  // after the focus is told
+    }
     if (event->type() != QEvent::WindowStateChange || frameRestored_) {
         return;
     }
@@ -323,7 +350,7 @@ void MainWindow::RenderSpeech() {
     const scene::SceneState& scene = scene_.state();
     if (engine_.lastGuess().number != toldGuess_) {
         toldGuess_ = engine_.lastGuess().number;
-        announcer_->Say(speech::GuessText(engine_.lastGuess(), turn, scene));
+        Tell(speech::GuessText(engine_.lastGuess(), turn, scene));
     }
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));

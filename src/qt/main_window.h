@@ -93,6 +93,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderWindowState();
     void RenderScene();
     void RenderSpeech();
+    void Tell(const std::string& sentence);
+    void TellUntold();
     void SyncTimers();
     void Tick(void (scene::Scene::*step)());
 
@@ -112,6 +114,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     std::unique_ptr<ControlSet> controls_;
     Announcer* announcer_;
     std::uint64_t toldGuess_ = 0;  // the number of the last guess told
+    std::string untold_;           // waits for the window to be active again
     Scaler scaler_{0};
     QTimer timer4_;
     QTimer timer5_;

@@ -58,8 +58,7 @@ if [ "${1:-}" = --inside-session ]; then
         # Orca may hang in its own shutdown; its log is written line by line, so nothing is lost.
         kill -TERM "$orca" 2>/dev/null || true
         for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL "$orca" 2>/dev/null || true
-        wait "$orca" 2>/dev/null || true
+        { kill -KILL "$orca" && wait "$orca"; } 2>/dev/null || true
         if [ "$status" = 0 ]; then
             /usr/bin/python3 "$here/heard_turn.py" "$work/orca-debug.txt" "$out" || status=$?
         fi
