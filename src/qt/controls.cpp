@@ -473,6 +473,11 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     if (shown == entries.size() && matches(shown)) {
         return;
     }
+    // Qt tells a screen reader the entry that becomes current as focused, with or without the
+    // focus here: without it, no entry is current while the row changes.
+    if (!hasFocus()) {
+        setCurrentIndex(QModelIndex());
+    }
     if (shown == entries.size() + 1) {
         for (std::size_t skip = 0; skip < shown; ++skip) {
             if (matches(skip)) {
@@ -486,11 +491,18 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
         item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
     }
-    // The focus, when it comes, lands on an entry: a screen reader then follows the entry, and
-    // a change of the row's description does not reach it as a change of the focused object.
-    if (count() > 0) {
+    if (hasFocus() && count() > 0) {
         setCurrentRow(0);
     }
+}
+
+// The focus lands on an entry, which a screen reader then follows. Qt's own view does so only
+// the first time.
+void LetterListControl::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && count() > 0) {
+        setCurrentRow(0);
+    }
+    QListWidget::focusInEvent(event);
 }
 
 // A black ring around the column of the entry under the focus: 19.9:1 on the row's yellow, and

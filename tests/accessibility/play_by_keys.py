@@ -157,6 +157,9 @@ def main():
     if gallows.name != "Galg: 1 van de 9 delen" or letters.childCount != 24:
         fail("a letter tried before counted again: %s, %d letters" %
              (gallows.name, letters.childCount))
+    if focused().name != "Woord raden":  # where the focus was all the time
+        fail("the letters typed moved the focus to %s %r" %
+             (focused().getRoleName(), focused().name))
 
     tab_to(window, "Woord raden")
     guess_word(app, "boom")
@@ -195,7 +198,9 @@ def main():
     press(button(window, "Stoppen"), "Press")
     stop = wait_for("stop question", lambda: window_called(app, "Wat maak je me nou ?!"))
     press(button(stop, "Ja"), "Press")
-    if out:
+    if out == "-":
+        print("\n".join(told))
+    elif out:
         with open(out, "w", encoding="utf-8") as file:
             file.write("\n".join(told) + "\n")
     print("played a turn by keys: %d sentences told, %d key events heard by the listener" %
