@@ -150,13 +150,15 @@ void MainWindow::BindControls() {
     }
 }
 
-// The focus moves before the chosen button is greyed: Qt would hand it to a neighbour, where a
-// second press of the space bar would choose again.
+// The letter row takes its new texts, then the focus, then the window is brought up to date:
+// the focus moves before the chosen button is greyed, as Qt would hand it to a neighbour, where
+// a second press of the space bar would choose again.
 template <typename Handler>
 void MainWindow::Choose(Handler&& handler) {
-    auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
-    letters->setFocus(Qt::OtherFocusReason);
-    Handle(handler);
+    handler();
+    RenderSpeech();
+    controls_->Widget(QStringLiteral("lstletters"))->setFocus(Qt::OtherFocusReason);
+    Render();
     Tell(speech::ChoiceText(engine_.state()));
 }
 

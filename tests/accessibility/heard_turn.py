@@ -21,6 +21,7 @@ STEPS = [
     ("a wrong word", "boom is fout. 3 letters: nog niet, a, nog niet. Galg: 2 van de 9 delen."),
     ("the win", "Je hebt het GOED!"),
     ("the new pupil's name prompt", "Hoe heet je ?"),
+    ("the letter row the focus moved to", "Nog geen letter geprobeerd. Groep 3, nivo 2."),
     ("the new level", "groep 3, nivo 2: een nieuw woord van 3 letters."),
 ]
 

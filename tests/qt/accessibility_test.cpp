@@ -232,11 +232,16 @@ class AccessibilityTest : public QObject {
         QCOMPARE(Spoken(W("knop_1"))->text(QAccessible::Description), QString("Gekozen"));
         QCOMPARE(Spoken(W("cmd_0"))->text(QAccessible::Description), QString("Gekozen"));
         QVERIFY(Spoken(W("knop_0"))->text(QAccessible::Description).startsWith("Woorden van"));
+        QVERIFY(Spoken(W("lstletters"))->text(QAccessible::Description).endsWith("nivo 2."));
         // The focused row keeps its description, as a change would trip the screen reader up,
         // and takes the new one when the focus leaves.
-        QVERIFY(Spoken(W("lstletters"))->text(QAccessible::Description).endsWith("nivo 1."));
+        const QString before = Spoken(W("lstletters"))->text(QAccessible::Description);
+        Pick("k");
+        QCOMPARE(QApplication::focusWidget(), letters);
+        QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description), before);
         W("cmdwoordraden")->setFocus();
-        QTRY_VERIFY(Spoken(W("lstletters"))->text(QAccessible::Description).endsWith("nivo 2."));
+        QTRY_VERIFY(
+            Spoken(W("lstletters"))->text(QAccessible::Description).contains("k, nog niet"));
 
         W("cmd_2")->setFocus();
         QTest::keyClick(W("cmd_2"), Qt::Key_Return);
