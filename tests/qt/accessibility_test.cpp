@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a keyboard meet it: Dutch names for every control that takes
-// the focus, the word and the gallows told as the turn goes, picking by selection, the whole
-// game by keys, and focus rings that stand out at 1:1 and on a 3840 x 2160 screen. That the
-// changes reach a screen reader is tested on the real bus (tests/accessibility).
+// the focus, the word and the gallows told as the turn goes, every guess and choice announced,
+// picking by selection, the whole game by keys, the boxes' titles and icons, and focus rings that
+// stand out in the window at 1:1 and on a 3840 x 2160 screen and in the boxes. That it all
+// reaches a screen reader is tested on the real bus, with Orca too (tests/accessibility).
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
