@@ -24,7 +24,7 @@ readonly TEST_PACKAGES=(
     debhelper fakeroot blhc autopkgtest reuse
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus python3-xlib orca
     weston qt6-wayland
 )
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "qt/announcer.h"
 #include "qt/controls.h"
 
 namespace raadsloep::qt {
@@ -90,6 +91,9 @@ QAccessibleInterface* GameAccessible(const QString&, QObject* object) {
     if (IsPictureClient(widget)) {
         return new ContainerAccessible(widget, QAccessible::Client);
     }
+    if (dynamic_cast<Announcer*>(widget) != nullptr) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     return nullptr;
 }
 
@@ -99,14 +103,17 @@ void InstallAccessibility() {
     QAccessible::installFactory(&GameAccessible);  // Qt keeps one entry per factory
 }
 
+// Qt 6.4 tells a screen reader of the change with the object where the text belongs, and Orca
+// fails on that when the object has the focus; what happened is told by the announcer anyway.
 void SetSpokenName(QWidget* widget, const QString& name) {
-    if (widget != nullptr && widget->accessibleName() != name) {
+    if (widget != nullptr && !widget->hasFocus() && widget->accessibleName() != name) {
         widget->setAccessibleName(name);
     }
 }
 
 void SetSpokenDescription(QWidget* widget, const QString& description) {
-    if (widget != nullptr && widget->accessibleDescription() != description) {
+    if (widget != nullptr && !widget->hasFocus() &&
+        widget->accessibleDescription() != description) {
         widget->setAccessibleDescription(description);
     }
 }

@@ -14,6 +14,7 @@ namespace raadsloep::qt {
 void InstallAccessibility();
 
 // Set only on a change: each set tells the screen reader that the name or description changed.
+// A widget with the focus keeps its texts until it has lost it: call again then.
 void SetSpokenName(QWidget* widget, const QString& name);
 void SetSpokenDescription(QWidget* widget, const QString& description);
 inline void SetSpokenName(QWidget* widget, const std::string& name) {

@@ -89,7 +89,8 @@ WId CreatedWindow(QDialog& box) {
 }
 
 // Sees the X server report a box's window destroyed (by another program) and rejects the box,
-// which Qt itself would go on waiting for.
+// which Qt itself would go on waiting for. A box that has its answer is hidden and keeps it: with
+// an accessibility client running, its window may be destroyed before exec() returns.
 class DestroyedWindowWatch : public QAbstractNativeEventFilter {
   public:
     explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(CreatedWindow(box)) {
@@ -110,7 +111,7 @@ class DestroyedWindowWatch : public QAbstractNativeEventFilter {
             return false;
         }
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (destroyed->window == window_ && box_ != nullptr) {
+        if (destroyed->window == window_ && box_ != nullptr && box_->isVisible()) {
             box_->reject();
         }
         return false;

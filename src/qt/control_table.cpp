@@ -370,7 +370,10 @@ void AddButtonFrames(std::vector<ControlSpec>& c) {
                  .top = 240,
                  .width = 1335,
                  .height = 615,
-                 .caption = "Woord raden"});
+                 .caption = "Woord raden",
+                 // Fixed: a change of the focused button's description would reach a screen
+                 // reader as the object rather than its text; the guesses are told as they come.
+                 .spokenDescription = "Typ het hele woord"});
     c.push_back({.name = "CmdNieuwwoord",
                  .kind = Kind::kButton,
                  .container = "fraknoppen",

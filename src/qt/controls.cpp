@@ -44,19 +44,6 @@ QSize DevicePixels(QSize logical, const QWidget& widget) {
     return (QSizeF(logical) * widget.devicePixelRatioF()).toSize();
 }
 
-// The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
-// olive background and 16:1 or more on a button's face; around a picture a white ring inside
-// the black one keeps the mark clear on dark and light parts alike.
-void DrawFocusRing(QPainter& painter, const QRect& area, int width,
-                   const QColor& colour = Qt::black) {
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const double half = width / 2.0;
-    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
-    painter.restore();
-}
-
 // The font itself when the text fits in `room` pixels, else the largest pixel size below it that
 // does.
 QFont FittedFont(const QFont& font, const QString& text, int room) {
@@ -71,6 +58,18 @@ QFont FittedFont(const QFont& font, const QString& text, int room) {
 }
 
 }  // namespace
+
+// The keyboard focus: a ring `width` pixels wide just inside `area`. Black stands 10.8:1 on the
+// olive background and 16:1 or more on a button's face; around a picture a white ring inside
+// the black one keeps the mark clear on dark and light parts alike.
+void DrawFocusRing(QPainter& painter, const QRect& area, int width, const QColor& colour) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double half = width / 2.0;
+    painter.drawRect(QRectF(area).adjusted(half, half, -half, -half));
+    painter.restore();
+}
 
 QColor Rgb(std::int32_t rrggbb) {
     return QColor((rrggbb >> 16) & 0xFF, (rrggbb >> 8) & 0xFF, rrggbb & 0xFF);
@@ -499,6 +498,11 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
     if (shown == entries.size() && matches(shown)) {
         return;
     }
+    // Qt tells a screen reader the entry that becomes current as focused, with or without the
+    // focus here: without it, no entry is current while the row changes.
+    if (!hasFocus()) {
+        setCurrentIndex(QModelIndex());
+    }
     if (shown == entries.size() + 1) {
         for (std::size_t skip = 0; skip < shown; ++skip) {
             if (matches(skip)) {
@@ -512,6 +516,18 @@ void LetterListControl::ShowEntries(const std::vector<std::string>& entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry), this);
         item->setData(Qt::AccessibleTextRole, item->text().trimmed());  // "a", not " a"
     }
+    if (hasFocus() && count() > 0) {
+        setCurrentRow(0);
+    }
+}
+
+// The focus lands on an entry, which a screen reader then follows. Qt's own view does so only
+// the first time.
+void LetterListControl::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && count() > 0) {
+        setCurrentRow(0);
+    }
+    QListWidget::focusInEvent(event);
 }
 
 // A black ring around the column of the entry under the focus: 19.9:1 on the row's yellow, and

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 
@@ -16,6 +17,10 @@
 namespace raadsloep::qt {
 
 QColor Rgb(std::int32_t rrggbb);
+
+// The keyboard focus: a ring `width` pixels wide just inside `area`.
+void DrawFocusRing(QPainter& painter, const QRect& area, int width,
+                   const QColor& colour = Qt::black);
 QFont ControlFont(const ControlSpec& spec, const Scaler& scaler);
 
 // Every control widget: placed from its spec inside its container's client area.
@@ -176,6 +181,7 @@ class LetterListControl : public QListWidget, public Control {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 #include "qt/accessibility.h"
 #include "qt/menu_scale.h"
@@ -24,6 +25,7 @@ namespace raadsloep::qt {
 namespace {
 
 constexpr double kSmallestScale = 0.5;
+constexpr int kLongestUntoldMilliseconds = 500;
 
 // Changing only what differs keeps a fin tick from repainting anything but the fin.
 void SetShown(QWidget* widget, bool shown) {
@@ -86,6 +88,7 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     canvas_->setGeometry(0, 0, scaler_.Px(MainWindowSpec().clientWidth),
                          scaler_.Px(MainWindowSpec().clientHeight));
     controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_, scaler_);
+    announcer_ = new Announcer(this);
     host_.SetDialogParent(this);
     host_.SetBoxScale([this] { return BoxScale(); });
 
@@ -93,6 +96,9 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     menuAtOneToOne_ = menuBar()->sizeHint().height();
     BindControls();
     SetTabOrder();
+    // The control the focus left takes the texts it kept meanwhile, once the focus has moved on.
+    connect(qApp, &QApplication::focusChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { RenderSpeech(); }); });
 
     for (QTimer* timer : {&timer4_, &timer5_}) {
         // Children of the window like every control, so findChild reaches them by name; as
@@ -141,12 +147,24 @@ void MainWindow::BindControls() {
             [this] { Handle([&] { window::OnCmdstopClick(host_); }); });
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
-                [this, i] { Handle([&] { pupils_.SelectGroup(i); }); });
+                [this, i] { Choose([&] { pupils_.SelectGroup(i); }); });
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
-                [this, i] { Handle([&] { pupils_.SelectLevel(i); }); });
+                [this, i] { Choose([&] { pupils_.SelectLevel(i); }); });
     }
+}
+
+// The letter row takes its new texts, then the focus, then the window is brought up to date:
+// the focus moves before the chosen button is greyed, as Qt would hand it to a neighbour, where
+// a second press of the space bar would choose again.
+template <typename Handler>
+void MainWindow::Choose(Handler&& handler) {
+    handler();
+    RenderSpeech();
+    controls_->Widget(QStringLiteral("lstletters"))->setFocus(Qt::OtherFocusReason);
+    Render();
+    Tell(speech::ChoiceText(engine_.state()));
 }
 
 void MainWindow::Start() {
@@ -267,6 +285,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         if (found != letters.end()) {
             const auto row = static_cast<std::size_t>(found - letters.begin());
             Handle([&] { engine_.GuessLetter(row); });
+        } else if (!letters.empty()) {
+            // Nothing changes to see; only a screen reader hears why.
+            Tell(speech::TriedBeforeText(entry[1]));
         }
         return;
     }
@@ -284,8 +305,33 @@ void MainWindow::SetRestoredFrame() {
     resize(frame.size().shrunkBy(margins));
 }
 
+// At once while the window is active. Just after a box it waits until the window is active again
+// and a screen reader has heard where the focus is back, so that this does not cut it off; but
+// not longer than a moment, as no window may come back.
+void MainWindow::Tell(const std::string& sentence) {
+    if (sentence.empty()) {
+        return;
+    }
+    if (isActiveWindow()) {
+        untold_.clear();
+        announcer_->Say(sentence);
+        return;
+    }
+    untold_ = sentence;
+    QTimer::singleShot(kLongestUntoldMilliseconds, this, &MainWindow::TellUntold);
+}
+
+void MainWindow::TellUntold() {
+    if (!untold_.empty()) {
+        announcer_->Say(std::exchange(untold_, std::string()));
+    }
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !untold_.empty()) {
+        QTimer::singleShot(0, this, &MainWindow::TellUntold);  // after the focus is told
+    }
     if (event->type() != QEvent::WindowStateChange || frameRestored_) {
         return;
     }
@@ -320,17 +366,20 @@ void MainWindow::Render() {
     RenderSpeech();
 }
 
-// What a screen reader says follows the state; a fin tick changes none of it.
+// What a screen reader says follows the state; a fin tick changes none of it. A guess is told
+// at the first render after it was judged: before the frown's pause or a box.
 void MainWindow::RenderSpeech() {
     const turn::TurnState& turn = engine_.state();
     const scene::SceneState& scene = scene_.state();
+    if (engine_.lastGuess().number != toldGuess_) {
+        toldGuess_ = engine_.lastGuess().number;
+        Tell(speech::GuessText(engine_.lastGuess(), turn, scene));
+    }
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));
     SetSpokenDescription(controls_->Widget(QStringLiteral("lstletters")),
                          speech::LetterRowText(turn, scene));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("cmdwoordraden")),
-                         speech::GuessButtonText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("picgalg")), speech::GallowsText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
@@ -353,17 +402,25 @@ void MainWindow::RenderTurn() {
 }
 
 void MainWindow::RenderWindowState() {
-    controls_->Get<FrameControl>(QStringLiteral("frascore"))
-        ->SetCaption(QString::fromStdString(windowState_.frascore));
+    auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
+    score->SetCaption(QString::fromStdString(windowState_.frascore));
+    SetSpokenName(score, speech::WithoutDirectionMarks(windowState_.frascore));
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), windowState_.lblnivo);
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), windowState_.lblpakket);
+    // The current group and level are greyed, and say so to a screen reader.
+    const auto setChoice = [this](const QString& name, bool enabled) {
+        Control* button = controls_->Get<ButtonControl>(name);
+        SetEnabled(button->widget(), enabled);
+        SetSpokenDescription(
+            button->widget(),
+            enabled ? button->spec().spokenDescription
+                    : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
+    };
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
-        SetEnabled(controls_->Widget(ArrayName("cmd", i)),
-                   windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("cmd", i), windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
-        SetEnabled(controls_->Widget(ArrayName("knop", i)),
-                   windowState_.knopEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("knop", i), windowState_.knopEnabled[static_cast<std::size_t>(i)]);
     }
 }
 

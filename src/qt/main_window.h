@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
 #include "qt/qt_host.h"
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
     const PictureBook& pictures() const { return book_; }
+    // What a screen reader was last told of a guess or a choice.
+    const Announcer& announcer() const { return *announcer_; }
     double scale() const { return scaler_.scale(); }
     // The scale the message and input boxes take.
     double BoxScale() const;
@@ -80,6 +83,9 @@ class MainWindow : public QMainWindow, private window::WindowShell {
 
     void BuildMenu();
     void BindControls();
+    // A group or level button: the focus goes to the letter row, then the choice is told.
+    template <typename Handler>
+    void Choose(Handler&& handler);
     void SetTabOrder();
     void FitToWindow();
     void ScaleMenus(double scale);
@@ -88,6 +94,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderWindowState();
     void RenderScene();
     void RenderSpeech();
+    void Tell(const std::string& sentence);
+    void TellUntold();
     void SyncTimers();
     void Tick(void (scene::Scene::*step)());
 
@@ -105,6 +113,9 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
+    Announcer* announcer_;
+    std::uint64_t toldGuess_ = 0;  // the number of the last guess told
+    std::string untold_;           // waits for the window to be active again
     Scaler scaler_{0};
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1
     double menuWanted_ = 1.0;  // the scale the room asked for when the menus were last scaled

@@ -21,13 +21,20 @@
 #include <cstdlib>
 
 #include "qt/box_fit.h"
+#include "qt/box_focus.h"
 #include "qt/text_shape.h"
+#include "speech/spoken_texts.h"
 
 namespace raadsloep::qt {
 namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A screen reader says the title without the marks around a pupil's name.
+void SetSpokenTitle(QWidget& box, std::string_view title) {
+    box.setAccessibleName(QString::fromStdString(speech::WithoutDirectionMarks(title)));
 }
 
 // Every label of a dialog shows its text as typed, never as markup.
@@ -72,8 +79,14 @@ MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
     }
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        icon != nullptr && style == MessageStyle::kOkInformation) {
+        icon->setAccessibleName(QStringLiteral("Informatie"));
+    }
+    SetSpokenTitle(*box, title);
     ShowLabelsAsPlainText(*box);
     FitBox(*box, BoxScale());
+    RingTheFocus(*box, BoxScale());
     RunBox(box.data());
     const bool saidYes = box != nullptr && yes != nullptr && box->clickedButton() == yes;
     delete box.data();
@@ -99,7 +112,9 @@ std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
         edit->setMinimumWidth(static_cast<int>(std::lround(kNameFieldWidth * BoxScale())));
         edit->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
     }
+    SetSpokenTitle(*dialog, title);
     FitBox(*dialog, BoxScale());
+    RingTheFocus(*dialog, BoxScale());
     const bool accepted = RunBox(dialog.data()) == QDialog::Accepted && dialog != nullptr;
     std::string typed = accepted ? dialog->textValue().toStdString() : std::string();
     delete dialog.data();

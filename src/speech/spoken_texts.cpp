@@ -62,11 +62,60 @@ std::string CliffText(const scene::SceneState& scene) {
 }
 
 std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& scene) {
-    return "Het woord: " + WordText(turn) + ". " + GallowsText(scene) + ".";
+    const std::string tried = TriedLetters(turn);
+    return "Het woord: " + WordText(turn) + ". " + GallowsText(scene) + ". " +
+           (tried.empty() ? std::string("Nog geen letter geprobeerd") : "Al geprobeerd: " + tried) +
+           ". Groep " + std::to_string(turn.groupNumber) + ", nivo " +
+           std::to_string(turn.levelNumber) + ".";
 }
 
-std::string GuessButtonText(const turn::TurnState& turn) {
-    return "Typ het hele woord. Het woord: " + WordText(turn) + ".";
+std::string TriedLetters(const turn::TurnState& turn) {
+    // Without a word laid out the row is empty, and nothing was tried.
+    if (turn.lstletters.empty()) {
+        return {};
+    }
+    std::string tried;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        const std::string entry = std::string(" ") + letter;
+        if (std::find(turn.lstletters.begin(), turn.lstletters.end(), entry) ==
+            turn.lstletters.end()) {
+            tried += (tried.empty() ? "" : ", ") + std::string(1, letter);
+        }
+    }
+    return tried;
+}
+
+std::string GuessText(const turn::JudgedGuess& guess, const turn::TurnState& turn,
+                      const scene::SceneState& scene) {
+    if (guess.number == 0 || (guess.wholeWord && guess.right)) {
+        return {};
+    }
+    return guess.guessed + (guess.right ? " is goed. " : " is fout. ") + WordText(turn) + ". " +
+           GallowsText(scene) + ".";
+}
+
+std::string WithoutDirectionMarks(std::string_view text) {
+    std::string plain(text);
+    for (const std::string_view mark : {"\u2068", "\u2069"}) {
+        for (auto at = plain.find(mark); at != std::string::npos; at = plain.find(mark, at)) {
+            plain.erase(at, mark.size());
+        }
+    }
+    return plain;
+}
+
+std::string TriedBeforeText(char letter) {
+    return std::string(1, letter) + " had je al.";
+}
+
+std::string ChoiceText(const turn::TurnState& turn) {
+    const std::string choice = "groep " + std::to_string(turn.groupNumber) + ", nivo " +
+                               std::to_string(turn.levelNumber) + ": ";
+    if (turn.wordLength == 0) {
+        return choice + "geen woord om te raden.";
+    }
+    return choice + "een nieuw woord van " + std::to_string(turn.wordLength) +
+           (turn.wordLength == 1 ? " letter." : " letters.");
 }
 
 }  // namespace raadsloep::speech

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "scene/scene_state.h"
 #include "turn/turn_state.h"
@@ -28,9 +29,29 @@ std::string SeaText(const scene::SceneState& scene);
 // The cliff picture: the chest closed or open.
 std::string CliffText(const scene::SceneState& scene);
 
-// What the letter row and the whole-word button say besides their names: the word so far and
-// the gallows, so the pupil hears the turn where the focus is while playing.
+// What the letter row says besides its name: the word so far, the gallows, the letters tried and
+// the group and level, so the pupil can hear the whole turn where the focus is while playing.
 std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& scene);
-std::string GuessButtonText(const turn::TurnState& turn);
+
+// The letters picked this turn, right and wrong, in the order of the alphabet: "a, e, k";
+// empty when none was.
+std::string TriedLetters(const turn::TurnState& turn);
+
+// What is told the moment a guess is judged: "o is goed. 4 letters: b, o, o, nog niet. Galg: 1
+// van de 9 delen." or "boom is fout. ...". A right whole word tells nothing: the win box does.
+std::string GuessText(const turn::JudgedGuess& guess, const turn::TurnState& turn,
+                      const scene::SceneState& scene);
+
+// A letter typed again that was picked before this turn: "e had je al."
+std::string TriedBeforeText(char letter);
+
+// After a choice of group or level: "groep 5, nivo 2: een nieuw woord van 6 letters."
+std::string ChoiceText(const turn::TurnState& turn);
+
+// A text as it is said: without the marks that keep a pupil's name in its own writing direction.
+std::string WithoutDirectionMarks(std::string_view text);
+
+// What a current group or level button says besides its name.
+inline constexpr std::string_view kChosenText = "Gekozen";
 
 }  // namespace raadsloep::speech

@@ -184,12 +184,20 @@ void TurnEngine::GuessLetter(std::size_t selectedIndex) {
             found = true;
         }
     }
+    Judged(std::string(1, letter), false, found);
     if (!found) {
         ++state_.wrongCount;
         scene_.DrawNextPart(state_.wrongCount);
     }
     CheckWordComplete();
     CheckHanged();
+}
+
+void TurnEngine::Judged(std::string guessed, bool wholeWord, bool right) {
+    lastGuess_ = {.number = lastGuess_.number + 1,
+                  .guessed = std::move(guessed),
+                  .wholeWord = wholeWord,
+                  .right = right};
 }
 
 void TurnEngine::CheckWordComplete() {
@@ -241,9 +249,11 @@ void TurnEngine::GuessWholeWord() {
                 state_.letter[i].caption = std::string(1, state_.currentWord[i]);
             }
         }
+        Judged(typed, true, true);
         WinTurn();
         return;
     }
+    Judged(typed, true, false);
     ++state_.wrongCount;
     scene_.DrawNextPart(state_.wrongCount);
 }

@@ -25,6 +25,8 @@ class TurnEngine {
 
     const TurnState& state() const { return state_; }
     TurnState& state() { return state_; }
+    // Set as the guess is judged, before the gallows or a box follows, so it can be told then.
+    const JudgedGuess& lastGuess() const { return lastGuess_; }
 
     // Handlers of the letter list, "Woord raden" and the hidden "Nieuw woord".
     void GuessLetter(std::size_t selectedIndex);
@@ -45,11 +47,13 @@ class TurnEngine {
   private:
     void ShowCounters();
     void RefuseWord(const wordstore::PickedWord& picked);
+    void Judged(std::string guessed, bool wholeWord, bool right);
 
     Host& host_;
     scene::Scene& scene_;
     WordSource words_;
     TurnState state_;
+    JudgedGuess lastGuess_;
     std::string lastRefusal_;  // the message about the last word that could not be laid out
 };
 

@@ -21,6 +21,16 @@ struct LetterCell {
     bool operator==(const LetterCell&) const = default;
 };
 
+// The last guess the turn engine judged, for telling it: a letter picked or a whole word typed.
+struct JudgedGuess {
+    std::uint64_t number = 0;  // 0 before the first guess; one more with every guess judged
+    std::string guessed;       // the letter, or the word as judged (trimmed, in lower case)
+    bool wholeWord = false;
+    bool right = false;
+
+    bool operator==(const JudgedGuess&) const = default;
+};
+
 struct TurnState {
     std::string pupilName;
     std::string previousName;

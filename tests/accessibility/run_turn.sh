@@ -2,23 +2,47 @@
 # SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one turn of the real game through the accessibility bus: Xvfb, a D-Bus session of its
-# own and at-spi2-core, then play_turn.py walks the game's tree and plays by it.
-#   run_turn.sh GAME WORD_TOOL [TREE_FILE]     exit 77 when a package it needs is missing
+# own and at-spi2-core, then a script plays: by the game's tree (play_turn.py), by real key
+# presses with a listener on the bus (--by-keys, play_by_keys.py), or by key presses with Orca
+# running (--with-orca), whose log of what it would have said is then checked (heard_turn.py).
+#   run_turn.sh [--by-keys | --with-orca] GAME WORD_TOOL [OUT_FILE]
+# OUT_FILE gets the tree seen, the sentences told or Orca's speech. Exit 77: a package is missing.
+# KEEP_WORK=DIR keeps a copy of the test's folder there, with the logs of the game and Orca.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" = --inside-session ]; then
-    # Inside dbus-run-session: the accessibility bus, the game, the script.
-    shift
-    work=$1
-    tree=$2
+    # Inside dbus-run-session: the accessibility bus, Orca, the game, the script.
+    mode=$2
+    work=$3
+    out=$4
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     bus=$!
+    orca=""
+    if [ "$mode" = --with-orca ]; then
+        # Its settings and its GSettings stay in the test's folder.
+        GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/screen_reader.py" "$work/orca-debug.txt" \
+            >"$work/orca.log" 2>&1 &
+        orca=$!
+        for _ in $(seq 200); do
+            grep -q "SPEECH OUTPUT: 'Screen reader on.'\|SPEECH OUTPUT: 'Schermlezer aan.'" \
+                "$work/orca-debug.txt" 2>/dev/null && break
+            sleep 0.05
+        done
+    fi
     # No data folder of the user's or the system's in the game's way.
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/raadsloep" >"$work/game.log" 2>&1 &
     game=$!
     status=0
-    /usr/bin/python3 "$(dirname "$0")/play_turn.py" "$tree" || status=$?
+    case $mode in
+        --by-actions) /usr/bin/python3 "$here/play_turn.py" "$out" || status=$? ;;
+        --by-keys) /usr/bin/python3 "$here/play_by_keys.py" "$out" || status=$? ;;
+        --with-orca)
+            /usr/bin/python3 "$here/play_by_keys.py" --orca-log "$work/orca-debug.txt" ||
+                status=$?
+            ;;
+    esac
     # The script ends the game with its own "Stoppen"; it must be gone with exit code 0.
     for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$game" 2>/dev/null; then
@@ -30,13 +54,24 @@ if [ "${1:-}" = --inside-session ]; then
         cat "$work/game.log" >&2
         status=1
     fi
+    if [ -n "$orca" ]; then
+        # Orca may hang in its own shutdown; its log is written line by line, so nothing is lost.
+        kill -TERM "$orca" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+        { kill -KILL "$orca" && wait "$orca"; } 2>/dev/null || true
+        if [ "$status" = 0 ]; then
+            /usr/bin/python3 "$here/heard_turn.py" "$work/orca-debug.txt" "$out" || status=$?
+        fi
+    fi
     kill "$bus" 2>/dev/null || true
     exit "$status"
 fi
 
+mode=--by-actions
+case ${1:-} in --by-keys | --with-orca) mode=$1; shift ;; esac
 game=$1
 tool=$2
-tree=${3:--}  # -: print the tree
+out=${3:--}  # -: print it
 
 missing=()
 command -v Xvfb >/dev/null || missing+=(xvfb)
@@ -44,6 +79,12 @@ command -v xdpyinfo >/dev/null || missing+=(x11-utils)
 command -v dbus-run-session >/dev/null || missing+=(dbus)
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+if [ "$mode" != --by-actions ]; then
+    /usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || missing+=(python3-xlib)
+fi
+if [ "$mode" = --with-orca ]; then
+    /usr/bin/python3 -c 'import orca.orca_platform' 2>/dev/null || missing+=(orca)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "SKIPPED: the accessibility test needs ${missing[*]} (./run.sh installs them)"
     exit 77
@@ -54,22 +95,24 @@ fi
 work=$(mktemp -d)
 cleanup() {
     stop_x_server
+    [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The game reads db/ beside its program: a copy of it with word files of known words.
 cp "$game" "$work/raadsloep"
-mkdir -p "$work/db" "$work/data" "$work/home" "$work/run"
+mkdir -p "$work/db" "$work/data" "$work/home" "$work/config" "$work/cache" "$work/run"
 chmod 700 "$work/run"
 printf '[nivo 1]\nkat\n[nivo 2]\nvis\n[nivo 3]\nboot\n[nivo 4]\nhaai\n[nivo 5]\nzand\n' >"$work/words.txt"
 for group in 3 4 5 6 7 8; do
     "$tool" schrijf "$work/words.txt" "$work/db/$group.kwl" >/dev/null
 done
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
+export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
 unset QT_QPA_PLATFORM
 
 # A display of its own, answering before the bus and the game start on it.
 start_x_server "$work" 1280x1024x24
 
-dbus-run-session -- "$0" --inside-session "$work" "$tree" 2> >(grep -v 'fd limit' >&2)
+dbus-run-session -- "$0" --inside-session "$mode" "$work" "$out" 2> >(grep -v 'fd limit' >&2)

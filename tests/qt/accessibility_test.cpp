@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a keyboard meet it: Dutch names for every control that takes
-// the focus, the word and the gallows told as the turn goes, picking by selection, the whole
-// game by keys, and focus rings that stand out at 1:1 and on a 3840 x 2160 screen. That the
-// changes reach a screen reader is tested on the real bus (tests/accessibility).
+// the focus, the word and the gallows told as the turn goes, every guess and choice announced,
+// picking by selection, the whole game by keys, the boxes' titles and icons, and focus rings that
+// stand out in the window at 1:1 and on a 3840 x 2160 screen and in the boxes. That it all
+// reaches a screen reader is tested on the real bus, with Orca too (tests/accessibility).
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -55,7 +57,7 @@ class AccessibilityTest : public QObject {
         window_->engine().state().levelNumber = 1;
         window_->pupils().SelectGroup(0);
         window_->engine().state().pupilName = "Tim";
-        choices.frascore = "Score van Tim";
+        choices.frascore = window::ScoreCaption("Tim");
         window_->Render();
         window_->show();
         const int menu = window_->menuBar()->sizeHint().height();
@@ -152,30 +154,127 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QString>("picks");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("gallows");
+        QTest::addColumn<QString>("told");
         QTest::newRow("right") << "a"
                                << "nog niet, a, nog niet"
-                               << "0";
+                               << "0"
+                               << "a is goed";
         QTest::newRow("right, wrong") << "ae"
                                       << "nog niet, a, nog niet"
-                                      << "1";
+                                      << "1"
+                                      << "e is fout";
         QTest::newRow("right, wrong, right, wrong") << "aekq"
                                                     << "k, a, nog niet"
-                                                    << "2";
+                                                    << "2"
+                                                    << "q is fout";
     }
     void theWordAndTheGallowsAreToldAsTheTurnGoes() {
         QFETCH(QString, picks);
         QFETCH(QString, word);
         QFETCH(QString, gallows);
+        QFETCH(QString, told);
         Open("kat");
         for (const QChar letter : picks) {
             Pick(letter);
             QTRY_VERIFY(!window_->scene().state().impirgemeen);  // the frown is over
         }
+        const QString turn = "3 letters: " + word + ". Galg: " + gallows + " van de 9 delen.";
         QCOMPARE(Name("Label1"), "Raad het woord: 3 letters: " + word);
         QCOMPARE(Name("picgalg"), "Galg: " + gallows + " van de 9 delen");
-        QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description),
-                 "Het woord: 3 letters: " + word + ". Galg: " + gallows + " van de 9 delen.");
+        QStringList tried = picks.split("", Qt::SkipEmptyParts);
+        tried.sort();
+        QCOMPARE(
+            Spoken(W("lstletters"))->text(QAccessible::Description),
+            "Het woord: " + turn + " Al geprobeerd: " + tried.join(", ") + ". Groep 3, nivo 1.");
+        QCOMPARE(window_->announcer().said(), told + ". " + turn);
         QVERIFY(qobject_cast<QListWidget*>(W("lstletters"))->selectedItems().isEmpty());
+    }
+
+    // The announcement is a notification, which a screen reader reads as it comes up. A letter
+    // typed again is told only to the screen reader; a wrong word is told too.
+    void everyGuessIsToldWhereverTheFocusIs() {
+        Open("kat");
+        QAccessibleInterface* told = Spoken(const_cast<Announcer*>(&window_->announcer()));
+        QCOMPARE(told->role(), QAccessible::Notification);
+        W("cmdwoordraden")->setFocus();
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
+        QCOMPARE(told->text(QAccessible::Name),
+                 QString("a is goed. 3 letters: nog niet, a, nog niet. Galg: 0 van de 9 delen."));
+        const turn::TurnState before = window_->engine().state();
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
+        QCOMPARE(told->text(QAccessible::Name), QString("a had je al."));
+        QVERIFY(window_->engine().state() == before);
+        QVERIFY(!told->state().invisible);
+
+        const auto answering = OnNextDialog([](QWidget* box) {
+            box->findChild<QLineEdit*>()->setText("boom");
+            Press(box, "OK");
+        });
+        QTest::keyClick(W("cmdwoordraden"), Qt::Key_Return);
+        QTRY_COMPARE(told->text(QAccessible::Name),
+                     QString("boom is fout. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 "
+                             "delen."));
+        QTRY_VERIFY(!window_->scene().state().impirgemeen);
+    }
+
+    // After a choice by keys the focus is in the letter row, not on a neighbouring button where
+    // a second press would choose again; the choice and the new word are told, and the current
+    // buttons say they are chosen.
+    void aChoiceMovesTheFocusToTheLetterRowAndIsTold() {
+        Open("kat");
+        W("knop_1")->setFocus();
+        QTest::keyClick(W("knop_1"), Qt::Key_Space);
+        QCOMPARE(window_->choices().lblpakket, std::string("nivo 2"));
+        auto* letters = qobject_cast<QListWidget*>(W("lstletters"));
+        QCOMPARE(QApplication::focusWidget(), letters);
+        QVERIFY(letters->currentIndex().isValid());
+        QCOMPARE(window_->announcer().said(),
+                 QString("groep 3, nivo 2: een nieuw woord van 3 letters."));
+        QCOMPARE(Spoken(W("knop_1"))->text(QAccessible::Description), QString("Gekozen"));
+        QCOMPARE(Spoken(W("cmd_0"))->text(QAccessible::Description), QString("Gekozen"));
+        QVERIFY(Spoken(W("knop_0"))->text(QAccessible::Description).startsWith("Woorden van"));
+        QVERIFY(Spoken(W("lstletters"))->text(QAccessible::Description).endsWith("nivo 2."));
+        // The focused row keeps its description, as a change would trip the screen reader up,
+        // and takes the new one when the focus leaves.
+        const QString before = Spoken(W("lstletters"))->text(QAccessible::Description);
+        Pick("k");
+        QCOMPARE(QApplication::focusWidget(), letters);
+        QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description), before);
+        W("cmdwoordraden")->setFocus();
+        QTRY_VERIFY(
+            Spoken(W("lstletters"))->text(QAccessible::Description).contains("k, nog niet"));
+
+        W("cmd_2")->setFocus();
+        QTest::keyClick(W("cmd_2"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), letters);
+        QCOMPARE(window_->announcer().said(),
+                 QString("groep 5, nivo 2: een nieuw woord van 3 letters."));
+        QCOMPARE(window_->choices().lblnivo, std::string("groep 5"));
+    }
+
+    // The boxes' titles are said without the marks around the name; the info icon has a name.
+    void theBoxesSayTheirTitlesAndIcons() {
+        Open("kat");
+        QString title;
+        QString icon;
+        const auto answeringWin = OnNextDialog([&](QWidget* box) {
+            title = Spoken(box)->text(QAccessible::Name);
+            if (auto* label = box->findChild<QLabel*>("qt_msgboxex_icon_label")) {
+                icon = Spoken(label)->text(QAccessible::Name);
+            }
+            Press(box, "OK");
+        });
+        window_->host().MessageBox("Je hebt het GOED!", "Prima \u2068Tim\u2069 !",
+                                   MessageStyle::kOk);
+        QCOMPARE(title, QString("Prima Tim !"));
+        const auto answeringInfo = OnNextDialog([&](QWidget* box) {
+            icon =
+                Spoken(box->findChild<QLabel*>("qt_msgboxex_icon_label"))->text(QAccessible::Name);
+            Press(box, "OK");
+        });
+        window_->host().MessageBox("Raadsloep", "Info", MessageStyle::kOkInformation);
+        QCOMPARE(icon, QString("Informatie"));
+        QCOMPARE(Name("frascore"), QString("Score van Tim"));
     }
 
     void theScoreLineIsToldAsOne() {
@@ -222,6 +321,40 @@ class AccessibilityTest : public QObject {
         auto* menu = window_->findChild<QMenu*>("mnuhelp");
         QTRY_VERIFY(menu->isVisible());
         menu->close();
+    }
+
+    // The boxes ring the focused field or button in black, as the main window does; a button
+    // without the focus has no ring, the default one neither.
+    void theBoxesRingTheFocus() {
+        Open("kat");
+        const int ring = 2;
+        const auto onRing = [&](QWidget* control) {
+            return control->grab().toImage().pixelColor(control->width() / 2, ring + ring / 2);
+        };
+        QColor field;
+        QColor ok;
+        QColor cancel;
+        const auto answering = OnNextDialog([&](QWidget* box) {
+            QTest::qWait(20);
+            auto* edit = box->findChild<QLineEdit*>();
+            QTRY_VERIFY(edit->hasFocus());
+            field = edit->grab().toImage().pixelColor(edit->width() / 2, ring / 2);
+            box->grab().save(QT_TESTCASE_BUILDDIR "/focus-word-box.png");
+            for (QPushButton* button : box->findChildren<QPushButton*>()) {
+                if (button->text() == "OK") {
+                    button->setFocus();
+                    ok = onRing(button);
+                } else {
+                    cancel = onRing(button);
+                }
+            }
+            box->grab().save(QT_TESTCASE_BUILDDIR "/focus-word-box-ok.png");
+            Press(box, "Annuleren");
+        });
+        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        QCOMPARE(field, QColor(Qt::black));
+        QCOMPARE(ok, QColor(Qt::black));
+        QVERIFY2(cancel != QColor(Qt::black), qPrintable(cancel.name()));
     }
 
     // The ring is black, at least 3:1 on the olive background and on the button's face, and as

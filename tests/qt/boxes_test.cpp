@@ -31,6 +31,19 @@
 #include "qt/text_shape.h"
 
 namespace raadsloep::qt {
+namespace {
+
+// What the X server tells Qt when the window is destroyed.
+void SendDestroyed(WId window) {
+    xcb_destroy_notify_event_t event{};
+    event.response_type = XCB_DESTROY_NOTIFY;
+    event.event = static_cast<xcb_window_t>(window);
+    event.window = static_cast<xcb_window_t>(window);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
+}
+
+}  // namespace
 
 class BoxesTest : public QObject {
     Q_OBJECT
@@ -151,14 +164,7 @@ class BoxesTest : public QObject {
                 box->deleteLater();
                 return;
             }
-            // What the X server tells Qt when another program destroys the window.
-            xcb_destroy_notify_event_t event{};
-            event.response_type = XCB_DESTROY_NOTIFY;
-            event.event = static_cast<xcb_window_t>(box->winId());
-            event.window = static_cast<xcb_window_t>(box->winId());
-            qintptr result = 0;
-            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event,
-                                                                    &result);
+            SendDestroyed(box->winId());
         };
         auto answering = OnNextDialog(destroy);
         QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
@@ -325,6 +331,31 @@ class BoxesTest : public QObject {
         QTimer::singleShot(200, &box, &QDialog::accept);
         box.exec();
         QCOMPARE(answered, 0);
+    }
+
+    // The window of an answered box may be destroyed before the box returns (with an
+    // accessibility client running): the answer counts all the same.
+    void anAnsweredBoxKeepsItsAnswer() {
+        Open(false);
+        const auto answerThenDestroy = [](const QString& typed, const QString& button) {
+            return [typed, button](QWidget* box) {
+                if (auto* edit = box->findChild<QLineEdit*>()) {
+                    edit->setText(typed);
+                }
+                const WId shown = box->winId();  // hiding the box may take its window
+                Press(box, button);
+                SendDestroyed(shown);
+            };
+        };
+        const auto word = OnNextDialog(answerThenDestroy("kat", "OK"));
+        QCOMPARE(window_->host().InputBox("Geef het woord", "Raadsloep", ""), std::string("kat"));
+        const auto name = OnNextDialog(answerThenDestroy("Anna", "OK"));
+        QCOMPARE(window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", "Toets"),
+                 std::string("Anna"));
+        const auto stop = OnNextDialog(answerThenDestroy("", "Ja"));
+        QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
+                                            MessageStyle::kYesNo),
+                 MessageAnswer::kYes);
     }
 
     void qtsOwnTextsAreDutch() {

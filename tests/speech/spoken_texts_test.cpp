@@ -22,6 +22,8 @@ class SpokenTurn : public ::testing::Test {
     void Start(std::string word) {
         words = {std::move(word), "vis"};
         engine.state().pupilName = "Tim";
+        engine.state().groupNumber = 5;
+        engine.state().levelNumber = 2;
         engine.FillLetterList();
         engine.NewWord();
     }
@@ -50,6 +52,7 @@ struct Case {
     const char* picks;
     const char* wordText;
     const char* gallowsText;
+    const char* tried;
 };
 
 class WordAndGallows : public SpokenTurn, public ::testing::WithParamInterface<Case> {};
@@ -63,22 +66,77 @@ TEST_P(WordAndGallows, FollowTheTurn) {
     EXPECT_EQ(WordText(engine.state()), c.wordText);
     EXPECT_EQ(GallowsText(scene.state()), c.gallowsText);
     EXPECT_EQ(LetterRowText(engine.state(), scene.state()),
-              std::string("Het woord: ") + c.wordText + ". " + c.gallowsText + ".");
+              std::string("Het woord: ") + c.wordText + ". " + c.gallowsText + ". " + c.tried +
+                  ". Groep 5, nivo 2.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, WordAndGallows,
-    ::testing::Values(
-        Case{"kat", "", "3 letters: nog niet, nog niet, nog niet", "Galg: 0 van de 9 delen"},
-        Case{"kat", "kt", "3 letters: k, nog niet, t", "Galg: 0 van de 9 delen"},
-        Case{"banaan", "aeo", "6 letters: nog niet, a, nog niet, a, a, nog niet",
-             "Galg: 2 van de 9 delen"},
-        Case{"o", "xyzqw", "1 letter: nog niet", "Galg: 5 van de 9 delen"},
-        Case{"o", "bcdfghjk", "1 letter: nog niet", "Galg: 8 van de 9 delen"},
-        // The ninth wrong letter hangs: the next word stands, the gallows is empty.
-        Case{"o", "bcdfghjkl", "3 letters: nog niet, nog niet, nog niet", "Galg: 0 van de 9 delen"},
-        // An empty word shows no cells.
-        Case{"", "", "geen letters", "Galg: 0 van de 9 delen"}));
+    ::testing::Values(Case{"kat", "", "3 letters: nog niet, nog niet, nog niet",
+                           "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"},
+                      Case{"kat", "tk", "3 letters: k, nog niet, t", "Galg: 0 van de 9 delen",
+                           "Al geprobeerd: k, t"},
+                      Case{"banaan", "aeo", "6 letters: nog niet, a, nog niet, a, a, nog niet",
+                           "Galg: 2 van de 9 delen", "Al geprobeerd: a, e, o"},
+                      Case{"o", "xyzqw", "1 letter: nog niet", "Galg: 5 van de 9 delen",
+                           "Al geprobeerd: q, w, x, y, z"},
+                      Case{"o", "bcdfghjk", "1 letter: nog niet", "Galg: 8 van de 9 delen",
+                           "Al geprobeerd: b, c, d, f, g, h, j, k"},
+                      // The ninth wrong letter hangs: the next word stands, the gallows is empty.
+                      Case{"o", "bcdfghjkl", "3 letters: nog niet, nog niet, nog niet",
+                           "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"},
+                      // An empty word shows no cells and no letters to try.
+                      Case{"", "", "geen letters", "Galg: 0 van de 9 delen",
+                           "Nog geen letter geprobeerd"}));
+
+// Each guess is told as it is judged, before the frown's pause or a box waits.
+TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
+    Start("boom");
+    std::vector<std::string> told;
+    const auto tell = [&] {
+        told.push_back(GuessText(engine.lastGuess(), engine.state(), scene.state()));
+    };
+    EXPECT_EQ(GuessText(engine.lastGuess(), engine.state(), scene.state()), "");
+    host.insidePause.push_back(tell);
+    Pick('e');
+    Pick('o');
+    tell();
+    host.insidePause.push_back(tell);
+    host.typed.push_back(" Boot ");
+    engine.OnWoordRadenClick();
+    host.insideMessage.push_back(tell);
+    host.typed.push_back("boom");
+    engine.OnWoordRadenClick();
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "e is fout. 4 letters: nog niet, nog niet, nog niet, nog niet. Galg: 1 "
+                        "van de 9 delen.",
+                        "o is goed. 4 letters: nog niet, o, o, nog niet. Galg: 1 van de 9 delen.",
+                        "boot is fout. 4 letters: nog niet, o, o, nog niet. Galg: 2 van de 9 "
+                        "delen.",
+                        // a right word: the win box tells it
+                        ""}));
+    EXPECT_EQ(engine.lastGuess().number, 4U);
+}
+
+TEST(SpokenChoice, TheChoiceAndTheNewWordAreTold) {
+    turn::TurnState turn;
+    turn.groupNumber = 5;
+    turn.levelNumber = 2;
+    turn.wordLength = 6;
+    EXPECT_EQ(ChoiceText(turn), "groep 5, nivo 2: een nieuw woord van 6 letters.");
+    turn.wordLength = 1;
+    EXPECT_EQ(ChoiceText(turn), "groep 5, nivo 2: een nieuw woord van 1 letter.");
+    turn.wordLength = 0;  // the group's file could not be played
+    EXPECT_EQ(ChoiceText(turn), "groep 5, nivo 2: geen woord om te raden.");
+    EXPECT_EQ(TriedBeforeText('e'), "e had je al.");
+}
+
+TEST(SpokenName, IsSaidWithoutItsDirectionMarks) {
+    EXPECT_EQ(WithoutDirectionMarks("Score van \u2068Tim\u2069"), "Score van Tim");
+    EXPECT_EQ(WithoutDirectionMarks("Prima \u2068\u05D3\u05E0\u05D4\u2069 !"),
+              "Prima \u05D3\u05E0\u05D4 !");
+    EXPECT_EQ(WithoutDirectionMarks("\u2068\u2069"), "");
+}
 
 TEST_F(SpokenTurn, ThePirateFrownsAloudAndTheStormIsTold) {
     Start("o");
@@ -129,8 +187,6 @@ TEST_F(SpokenTurn, AWinOpensTheChestAndCountsAloud) {
               "De zon schijnt boven de zee. Een grote haai springt uit de zee en roept: Prima");
     EXPECT_EQ(CliffText(scene.state()), "De schatkist onder de rots is dicht.");
     EXPECT_EQ(ScoreText(engine.state()), "1 goed in 1 beurt");
-    EXPECT_EQ(GuessButtonText(engine.state()),
-              "Typ het hele woord. Het woord: 3 letters: nog niet, nog niet, nog niet.");
 }
 
 }  // namespace

@@ -316,8 +316,11 @@ TEST_F(Game, ALetterClickDuringTheFrownIsIgnored) {
     EXPECT_TRUE(Has('z'));
     EXPECT_EQ(turn().wrongCount, 1);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+    // Only the pick that counted was judged, so only it is told.
+    EXPECT_EQ(engine.lastGuess(), (JudgedGuess{.number = 1, .guessed = "a", .right = false}));
     Pick('k');  // and counts normally afterwards
     EXPECT_THAT(Cells(), ElementsAre("k", " . ", " . "));
+    EXPECT_EQ(engine.lastGuess(), (JudgedGuess{.number = 2, .guessed = "k", .right = true}));
 }
 
 TEST_F(Game, AWrongWordDuringTheFrownFrownsAgainInsideIt) {

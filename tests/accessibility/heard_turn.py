@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks what Orca would have said during one turn played by keys, from its debug log:
+#   heard_turn.py ORCA_DEBUG_FILE [OUT_FILE]
+# Every step of the turn must be heard, in order, and no event of the game may trip Orca up (an
+# object where it wants a text); OUT_FILE gets every line Orca spoke.
+import re
+import sys
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
+TRIPPED = re.compile(r"bad content sent to speak|ERROR: Could not process")
+
+# What a blind pupil must hear, step by step, each after the one before.
+STEPS = [
+    ("the name prompt", "Hoe heet je ?"),
+    ("a wrong letter", "e is fout. 3 letters: nog niet, nog niet, nog niet. "
+                       "Galg: 1 van de 9 delen."),
+    ("a right letter", "a is goed. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 delen."),
+    ("a letter tried before", "e had je al."),
+    ("the word box", "Geef het woord"),
+    ("a wrong word", "boom is fout. 3 letters: nog niet, a, nog niet. Galg: 2 van de 9 delen."),
+    ("the win", "Je hebt het GOED!"),
+    ("the new pupil's name prompt", "Hoe heet je ?"),
+    ("the letter row the focus moved to", "Nog geen letter geprobeerd. Groep 3, nivo 2."),
+    ("the new level", "groep 3, nivo 2: een nieuw woord van 3 letters."),
+]
+
+
+def main():
+    with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
+        lines = log.readlines()
+    spoken = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+    tripped = [line.strip() for line in lines if TRIPPED.search(line)]
+    if len(sys.argv) > 2 and sys.argv[2] != "-":
+        with open(sys.argv[2], "w", encoding="utf-8") as out:
+            out.write("\n".join(spoken) + "\n")
+    at = 0
+    for step, sentence in STEPS:
+        found = next((i for i in range(at, len(spoken)) if sentence in spoken[i]), None)
+        if found is None:
+            print("FAILED: Orca did not say %r (%s) after %r; it said:\n  %s" %
+                  (sentence, step, spoken[at - 1] if at else "", "\n  ".join(spoken[at:])),
+                  file=sys.stderr)
+            return 1
+        at = found + 1
+    marks = [line for line in spoken if "\u2068" in line or "\u2069" in line]
+    if marks:
+        print("FAILED: Orca spoke the direction marks: %r" % marks, file=sys.stderr)
+        return 1
+    if tripped:
+        print("FAILED: the game's events tripped Orca up:\n  " + "\n  ".join(tripped),
+              file=sys.stderr)
+        return 1
+    print("Orca said all %d steps of the turn" % len(STEPS))
+    return 0
+
+
+sys.exit(main())

@@ -1,0 +1,224 @@
+# SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays one turn of the running game with real key presses while a listener hears the
+# accessibility bus, as with a screen reader, an on-screen keyboard or a magnifier running:
+# a wrong letter, a right one, one tried before, a wrong and a right whole word, a new pupil and
+# a choice of level. Checks that every typed answer counts and what the game tells of each step.
+#   play_by_keys.py [--orca-log FILE] [HEARD_FILE]     writes the sentences told to HEARD_FILE
+# With Orca's log, every key waits until Orca has had its say about the one before, as a pupil
+# listening would.
+import os
+import sys
+import time
+
+import pyatspi
+
+import keyboard
+from game_bus import (button, fail, find, find_game, plain, press, pump, texts_of, wait_closed,
+                      wait_for, window_called)
+
+told = []  # what the game's notification said, each time it came up
+focus = [None]  # where the last focus event put the focus, as a screen reader follows it
+
+
+def on_event(event):
+    try:
+        source = event.source
+        if event.type.startswith("object:state-changed:focused") and event.detail1:
+            focus[0] = source
+        elif event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            told.append(source.name)
+    except Exception:  # the source may be gone by now
+        pass
+
+
+keys = []  # what the key listener heard
+
+
+def on_key(event):
+    keys.append(event.event_string)
+    return False  # heard, and passed on
+
+
+def at_window(app, title):
+    """Waits for the window, then gives it the keyboard as a window manager would."""
+    window = wait_for("window " + title, lambda: window_called(app, title))
+    if title == "Raadsloep":  # the main window, not a box of the same name
+        window = wait_for("main window", lambda: find(
+            app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and plain(n.name) == title))
+
+    def active():
+        window.clearCache()
+        if window.getState().contains(pyatspi.STATE_ACTIVE):
+            return True
+        keyboard.focus_window(title)  # again: the window may have come up after the last try
+        pumping(0.2)
+        return False
+    end = time.monotonic() + 20
+    while not active():
+        if time.monotonic() > end:
+            fail("no active %s: the keyboard is at %r, its states are %s" %
+                 (title, keyboard.focus_title(), window.getState().getStates()))
+        pump()
+    return window
+
+
+def named(window, role, start):
+    return find(window, lambda n: n.getRole() == role and plain(n.name).startswith(start))
+
+
+def focused():
+    return focus[0]
+
+
+def tab_to(window, name):
+    """Tabs on until the focus is on the control called `name`."""
+    seen = []
+    for _ in range(30):
+        now = wait_for("focus", focused)
+        if now.name == name:
+            return now
+        seen.append(now.name)
+        keyboard.key("Tab")
+        wait_for("the focus moved on from %r (X focus %r)" % (now.name, keyboard.focus_title()),
+                 lambda: focused() != now, timeout=2)
+    fail("Tab never reaches %s; the focus went %r" % (name, seen))
+
+
+def pumping(seconds):
+    """Waits, handling the bus's events meanwhile: a key listener must answer at once."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump()
+        time.sleep(0.01)
+
+
+def quiet_log(path, quiet=0.3, longest=10.0):
+    """Returns once the log has not grown for `quiet` seconds: its writer is idle."""
+    end = time.monotonic() + longest
+    size = -1
+    still_since = time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(path) if os.path.exists(path) else 0
+        if now != size:
+            size = now
+            still_since = time.monotonic()
+        elif time.monotonic() - still_since >= quiet:
+            return
+        pumping(0.05)
+
+
+def heard(sentence):
+    wait_for("%r told (told so far: %r)" % (sentence, told), lambda: sentence in told)
+
+
+def main():
+    args = sys.argv[1:]
+    keyboard.pause = pumping
+    orca_log = None
+    if args[:1] == ["--orca-log"]:
+        orca_log = args[1]
+        keyboard.before_key = lambda: quiet_log(orca_log)
+        args = args[2:]
+    out = args[0] if args else None
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
+                 "object:property-change:accessible-description", "object:state-changed:focused"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+    if orca_log is None:
+        # Every key goes past a listener first, as with a screen reader or on-screen keyboard.
+        pyatspi.Registry.registerKeystrokeListener(
+            on_key, mask=pyatspi.allModifiers(),
+            kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
+            preemptive=True)
+    app = find_game()
+
+    at_window(app, "Welkom bij Raadsloep !")
+    keyboard.type_text("Toets\n")
+    window = at_window(app, "Raadsloep")
+    wait_for("the name typed", lambda: named(window, pyatspi.ROLE_PANEL, "Score van Toets"))
+    gallows = named(window, pyatspi.ROLE_IMAGE, "Galg:")
+    word = named(window, pyatspi.ROLE_LABEL, "Raad het woord:")
+    letters = named(window, pyatspi.ROLE_LIST, "Letters om te kiezen")
+    score = named(window, pyatspi.ROLE_LABEL, "0 goed in")
+
+    def after(what, probe):
+        wait_for(what, probe)
+        # The pirate frowns for a second after a wrong guess; picks then count for nothing.
+        wait_for("the frown over", lambda: gallows.description.startswith("De piraat staat"))
+
+    keyboard.type_text("e")
+    after("a wrong letter counted", lambda: gallows.name == "Galg: 1 van de 9 delen")
+    heard("e is fout. 3 letters: nog niet, nog niet, nog niet. Galg: 1 van de 9 delen.")
+    keyboard.type_text("a")
+    after("a right letter counted", lambda: "nog niet, a, nog niet" in word.name)
+    heard("a is goed. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 delen.")
+    keyboard.type_text("e")
+    heard("e had je al.")
+    if gallows.name != "Galg: 1 van de 9 delen" or letters.childCount != 24:
+        fail("a letter tried before counted again: %s, %d letters" %
+             (gallows.name, letters.childCount))
+    if focused().name != "Woord raden":  # where the focus was all the time
+        fail("the letters typed moved the focus to %s %r" %
+             (focused().getRoleName(), focused().name))
+
+    tab_to(window, "Woord raden")
+    guess_word(app, "boom")
+    window = at_window(app, "Raadsloep")
+    after("a wrong word counted", lambda: gallows.name == "Galg: 2 van de 9 delen")
+    heard("boom is fout. 3 letters: nog niet, a, nog niet. Galg: 2 van de 9 delen.")
+    guess_word(app, "kat")
+    win = at_window(app, "Prima Toets !")
+    if "Je hebt het GOED!" not in texts_of(win):
+        fail("the win is not read out: %r" % texts_of(win))
+    keyboard.key("Return")
+    wait_closed(app, "Prima Toets !")
+    window = at_window(app, "Raadsloep")
+    wait_for("the win counted", lambda: score.name == "1 goed in 1 beurt")
+
+    tab_to(window, "Nieuwe leerling")
+    keyboard.key("space")
+    at_window(app, "Welkom bij Raadsloep !")
+    keyboard.key("a", "Control_L")
+    keyboard.type_text("Anna\n")
+    window = at_window(app, "Raadsloep")
+    wait_for("the new name", lambda: named(window, pyatspi.ROLE_PANEL, "Score van Anna"))
+    wait_for("the count afresh", lambda: score.name == "0 goed in 0 beurten")
+
+    tab_to(window, "Nivo 2")
+    keyboard.key("space")
+    wait_for("level 2 chosen", lambda: named(window, pyatspi.ROLE_LABEL, "nivo 2"))
+    heard("groep 3, nivo 2: een nieuw woord van 3 letters.")
+    now = wait_for("focus", focused)
+    if now.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM):
+        fail("after a choice the focus is on %s %r, not in the letter row" %
+             (now.getRoleName(), now.name))
+
+    if keyboard.before_key is not None:
+        keyboard.before_key()  # the last step heard before the game stops
+    press(button(window, "Stoppen"), "Press")
+    stop = wait_for("stop question", lambda: window_called(app, "Wat maak je me nou ?!"))
+    press(button(stop, "Ja"), "Press")
+    if out == "-":
+        print("\n".join(told))
+    elif out:
+        with open(out, "w", encoding="utf-8") as file:
+            file.write("\n".join(told) + "\n")
+    print("played a turn by keys: %d sentences told, %d key events heard by the listener" %
+          (len(told), len(keys)))
+
+
+def word_box_shown(node):
+    return (node.getRole() == pyatspi.ROLE_DIALOG and plain(node.name) == "Raadsloep"
+            and node.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def guess_word(app, typed):
+    """Return on "Woord raden", the word typed into its box and Return again."""
+    keyboard.key("Return")
+    wait_for("the word box", lambda: find(app, word_box_shown))
+    wait_for("X window of the word box", lambda: keyboard.focus_window("Raadsloep"))
+    keyboard.type_text(typed + "\n")
+    wait_for("the word box closed", lambda: not find(app, word_box_shown))
+
+
+main()
