@@ -1,299 +1,285 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five levels of one group as the teacher edits them, checked by the rules of the word-file
-// tool and advised by the Dutch dictionary.
+// The five levels of one group as the teacher edits them, checked by the rules of word files
+// and advised by the Dutch dictionary.
 #include "editor/word_list_model.h"
 
 #include <algorithm>
-#include <sstream>
 
+#include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
 namespace {
 
-using woorden::Levels;
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n\v\f");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// The tool reads "#" as the start of a comment and "[" in front as a level line. In a word they
-// are simply characters it does not allow, so they are handed to it as one it refuses too.
-std::string AsListLine(const std::string& word) {
-    std::string line = word;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '#' || (at == 0 && line[at] == '[')) {
-            line[at] = '\x01';
-        }
-    }
-    return line;
-}
-
-// The plain list the tool reads, and for each of its lines the place it stands for.
-struct ListText {
-    std::string text;
-    std::vector<Place> places{Place{}};  // line 0: the list as a whole
-};
-
-ListText ToListText(const Levels& levels) {
-    ListText list;
-    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        list.text += "[nivo " + std::to_string(level) + "]\n";
-        list.places.push_back({level, -1});
-        const auto& words = levels[level - 1];
-        for (std::size_t row = 0; row < words.size(); ++row) {
-            list.text += AsListLine(words[row]) + '\n';
-            list.places.push_back({level, static_cast<int>(row)});
-        }
-    }
-    return list;
-}
-
-// The tool's message names the word as it shows bytes in a terminal and points at line numbers
-// of a list; here the word is shown as typed and the other word by its level and place.
-std::string ForTheEditor(std::string message, const std::string& word, const ListText& list) {
-    const std::string shown = "\"" + woorden::Printable(AsListLine(word)) + "\"";
-    if (const auto at = message.find(shown); !word.empty() && at != std::string::npos) {
-        message.replace(at, shown.size(), "\"" + word + "\"");
-    }
-    constexpr std::string_view kLineReference = " op regel ";
-    const auto at = message.find(kLineReference);
-    const auto digits = at == std::string::npos ? at : at + kLineReference.size();
-    const auto end =
-        digits == std::string::npos ? digits : message.find_first_not_of("0123456789", digits);
-    if (digits != std::string::npos && end != digits) {
-        const auto line = std::stoul(message.substr(digits, end - digits));
-        if (line < list.places.size() && list.places[line].row >= 0) {
-            const Place other = list.places[line];
-            message.replace(at, (end == std::string::npos ? message.size() : end) - at,
-                            " in nivo " + std::to_string(other.level) + " (woord " +
-                                std::to_string(other.row + 1) + ")");
-        }
-    }
-    return message;
+Remark FromProblem(wordlist::Problem problem) {
+    const Place place{problem.place.level, problem.place.row};
+    const bool fatal = wordlist::IsFatal(problem.kind);
+    return {place, std::move(problem), false, fatal, {}};
 }
 
 }  // namespace
 
-WordListModel::WordListModel(const Speller* speller) : speller_(speller) {
-    Edited();
-    changed_ = false;
+std::string RemarkMessage(const Remark& remark) {
+    if (remark.unknownWord) {
+        return "\"" + remark.word() + "\" staat niet in het Nederlandse woordenboek";
+    }
+    return wordlist::DescribeProblem(remark.problem, wordlist::PlaceStyle::kLevels);
 }
 
-void WordListModel::SetLevels(Levels levels) {
+WordListModel::WordListModel(const Speller* speller) : speller_(speller) {}
+
+void WordListModel::SetLevels(wordlist::Levels levels) {
     levels_ = std::move(levels);
     Edited();
-    changed_ = false;
 }
 
-void WordListModel::Add(int level, std::string_view word) {
-    Insert(level, Count(level), word);
-}
-
-void WordListModel::Insert(int level, int row, std::string_view word) {
-    std::string kept = Trimmed(word);
-    if (kept.empty()) {
-        return;
-    }
-    auto& words = levels_.at(level - 1);
-    row = std::clamp(row, 0, static_cast<int>(words.size()));
-    words.insert(words.begin() + row, std::move(kept));
+void WordListModel::InsertWords(int level, int row, std::vector<std::string> words) {
+    auto& into = levels_.at(level - 1);
+    row = std::clamp(row, 0, static_cast<int>(into.size()));
+    into.insert(into.begin() + row, std::make_move_iterator(words.begin()),
+                std::make_move_iterator(words.end()));
     Edited();
 }
 
-void WordListModel::Change(int level, int row, std::string_view word) {
+std::vector<std::string> WordListModel::RemoveRows(int level, std::vector<int> rows) {
     auto& words = levels_.at(level - 1);
-    if (row < 0 || row >= static_cast<int>(words.size())) {
-        return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::string> removed;
+    std::vector<char> gone(words.size(), 0);
+    for (const int row : rows) {
+        if (row >= 0 && row < static_cast<int>(words.size())) {
+            gone[row] = 1;
+            removed.push_back(std::move(words[row]));
+        }
     }
-    std::string kept = Trimmed(word);
-    if (kept.empty()) {
-        Remove(level, row);
-    } else if (kept != words[row]) {
-        words[row] = std::move(kept);
-        Edited();
+    // One pass keeps removing many rows from a long level cheap.
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (gone[at] == 0) {
+            if (kept != at) {
+                words[kept] = std::move(words[at]);
+            }
+            ++kept;
+        }
     }
+    words.resize(kept);
+    Edited();
+    return removed;
 }
 
-void WordListModel::Remove(int level, int row) {
-    auto& words = levels_.at(level - 1);
-    if (row >= 0 && row < static_cast<int>(words.size())) {
-        words.erase(words.begin() + row);
-        Edited();
-    }
+void WordListModel::SetWord(int level, int row, std::string word) {
+    levels_.at(level - 1).at(row) = std::move(word);
+    Edited();
 }
 
-int WordListModel::Move(int level, int row, int toLevel, int toRow) {
+void WordListModel::MoveWord(int level, int row, int toLevel, int toRow) {
     auto& from = levels_.at(level - 1);
-    auto& to = levels_.at(toLevel - 1);
-    if (row < 0 || row >= static_cast<int>(from.size())) {
-        return row;
-    }
-    std::string word = std::move(from[row]);
+    std::string word = std::move(from.at(row));
     from.erase(from.begin() + row);
+    auto& to = levels_.at(toLevel - 1);
     toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
     to.insert(to.begin() + toRow, std::move(word));
     Edited();
-    return toRow;
 }
 
-int WordListModel::Paste(int level, int row, std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
-        if (std::string word = Trimmed(line); !word.empty()) {
-            words.push_back(std::move(word));
-        }
-    }
-    auto& into = levels_.at(level - 1);
-    row = std::clamp(row, 0, static_cast<int>(into.size()));
-    into.insert(into.begin() + row, words.begin(), words.end());
-    if (!words.empty()) {
-        Edited();
-    }
-    return static_cast<int>(words.size());
+void WordListModel::ReplaceLevels(wordlist::Levels levels) {
+    levels_ = std::move(levels);
+    Edited();
 }
 
-woorden::Problems WordListModel::Import(std::istream& list) {
-    woorden::ParsedList parsed = woorden::ParseWordList(list);
-    const bool anyWord = std::any_of(parsed.levels.begin(), parsed.levels.end(),
-                                     [](const auto& words) { return !words.empty(); });
-    if (anyWord) {  // a list that gives nothing leaves the levels shown as they are
-        levels_ = std::move(parsed.levels);
-        Edited();
-    }
-    return std::move(parsed.problems);
+void WordListModel::ReplaceLevel(int level, std::vector<std::string> words) {
+    levels_.at(level - 1) = std::move(words);
+    Edited();
 }
 
-std::vector<Remark> WordListModel::Check(const Levels& levels) const {
-    const ListText list = ToListText(levels);
-    std::istringstream in(list.text);
-    const woorden::ParsedList parsed = woorden::ParseWordList(in);
+void WordListModel::AdviseOn(int level, int row) const {
+    const std::string& word = levels_[level - 1][row];
+    const auto spelled = spelling_.find(word);
+    if (spelled == spelling_.end()) {
+        ++pending_;
+        return;
+    }
+    if (spelled->second == Spelling::kUnknown) {
+        const auto kept = suggestions_.find(word);
+        firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
+        remarks_.push_back(
+            {{level, row},
+             {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
+             true,
+             false,
+             kept != suggestions_.end() ? kept->second : std::vector<std::string>{}});
+    }
+}
 
-    std::vector<Remark> remarks;
-    for (const auto& problem : parsed.problems) {
-        const std::size_t line = problem.line;
-        const Place place = line < list.places.size() ? list.places[line] : Place{};
-        const std::string& word =
-            place.row >= 0 ? levels[place.level - 1][place.row] : std::string();
-        remarks.push_back({place, ForTheEditor(problem.message, word, list), problem.fatal, {}});
-    }
-    if (speller_ == nullptr) {
-        return remarks;
-    }
-    // A suggestion costs the dictionary up to a tenth of a second: a check asks for a few new
-    // ones, and a long list of unknown words gets its suggestions over the next edits.
-    constexpr int kNewSuggestionsPerCheck = 5;
-    int newSuggestions = 0;
+void WordListModel::Recheck() const {
+    dirty_ = false;
+    remarks_.clear();
+    pending_ = 0;
+    // The rules' problems come word by word in list order, then those of levels; the
+    // dictionary's advice goes in beside the words the rules let pass.
+    wordlist::Problems problems = wordlist::CheckLevels(levels_);
+    std::size_t next = 0;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        const auto& words = levels[level - 1];
-        for (std::size_t row = 0; row < words.size(); ++row) {
-            const std::string& word = words[row];
-            if (!wordstore::IsPlayableWord(word)) {
-                continue;  // refused already; its spelling comes after
-            }
-            auto [known, isNew] = known_.try_emplace(word, false);
-            if (isNew) {
-                known->second = speller_->Knows(word);
-            }
-            if (known->second) {
+        auto& first = firstRemark_[level - 1];
+        first.assign(levels_[level - 1].size(), -1);
+        for (int row = 0; row < Count(level); ++row) {
+            const auto atRow = [&] {
+                return next < problems.size() && problems[next].place.level == level &&
+                       problems[next].place.row == row;
+            };
+            if (!atRow()) {
+                if (speller_ != nullptr) {
+                    AdviseOn(level, row);
+                }
                 continue;
             }
-            std::vector<std::string> suggestions;
-            if (const auto kept = suggestions_.find(word); kept != suggestions_.end()) {
-                suggestions = kept->second;
-            } else if (newSuggestions < kNewSuggestionsPerCheck) {
-                ++newSuggestions;
-                suggestions = suggestions_[word] = speller_->Suggest(word);
+            first[row] = static_cast<int>(remarks_.size());
+            while (atRow()) {
+                remarks_.push_back(FromProblem(std::move(problems[next++])));
             }
-            remarks.push_back({{level, static_cast<int>(row)},
-                               "\"" + word + "\" staat niet in het Nederlandse woordenboek",
-                               false,
-                               std::move(suggestions)});
         }
     }
-    return remarks;
+    for (; next < problems.size(); ++next) {
+        remarks_.push_back(FromProblem(std::move(problems[next])));
+    }
+    refusals_ = static_cast<int>(std::count_if(
+        remarks_.begin(), remarks_.end(), [](const Remark& remark) { return remark.refusal; }));
 }
 
-void WordListModel::Edited() {
-    remarks_ = Check(levels_);
-    changed_ = true;
+bool WordListModel::LookUpSome(int most) {
+    if (speller_ == nullptr || !LookUpPending()) {
+        return false;
+    }
+    bool unknown = false;
+    for (const auto& words : levels_) {
+        for (const auto& word : words) {
+            if (most == 0) {
+                break;
+            }
+            if (wordstore::IsPlayableWord(word) && !spelling_.contains(word)) {
+                const bool known = speller_->Knows(word);
+                spelling_.emplace(word, known ? Spelling::kKnown : Spelling::kUnknown);
+                unknown = unknown || !known;
+                --most;
+            }
+        }
+    }
+    Recheck();
+    return unknown;
 }
 
 std::vector<Remark> WordListModel::RemarksAt(Place place) const {
+    EnsureChecked();
     std::vector<Remark> found;
+    if (place.level >= 1 && place.row >= 0) {
+        const auto& first = firstRemark_.at(place.level - 1);
+        if (place.row < static_cast<int>(first.size()) && first[place.row] >= 0) {
+            for (auto at = static_cast<std::size_t>(first[place.row]);
+                 at < remarks_.size() && remarks_[at].place == place; ++at) {
+                found.push_back(remarks_[at]);
+            }
+        }
+        return found;
+    }
     std::copy_if(remarks_.begin(), remarks_.end(), std::back_inserter(found),
                  [&](const Remark& remark) { return remark.place == place; });
     return found;
 }
 
-bool WordListModel::HasRefusal() const {
-    return std::any_of(remarks_.begin(), remarks_.end(),
-                       [](const Remark& remark) { return remark.refusal; });
-}
-
 std::string WordListModel::WhyNoSave() const {
-    std::vector<const Remark*> refusals;
-    for (const auto& remark : remarks_) {
-        if (remark.refusal) {
-            refusals.push_back(&remark);
-        }
-    }
-    if (refusals.empty()) {
+    if (RefusalCount() == 0) {
         return {};
     }
-    // The first refusal of the list as a whole (sizes, total) says most; else the first word.
-    const auto whole = std::find_if(refusals.begin(), refusals.end(),
-                                    [](const Remark* remark) { return remark->place.level == 0; });
-    const Remark& first = **(whole != refusals.end() ? whole : refusals.begin());
-    std::string reason = first.message;
-    if (refusals.size() > 1) {
-        reason += " (en nog " + std::to_string(refusals.size() - 1) + " fout" +
-                  (refusals.size() > 2 ? "en" : "") + ")";
+    // A refusal of the list as a whole or of a level says most; else the first word's.
+    const auto whole = std::find_if(remarks_.begin(), remarks_.end(), [](const Remark& remark) {
+        return remark.refusal && remark.place.row < 0;
+    });
+    const auto first = whole != remarks_.end()
+                           ? whole
+                           : std::find_if(remarks_.begin(), remarks_.end(),
+                                          [](const Remark& remark) { return remark.refusal; });
+    std::string reason = RemarkMessage(*first);
+    if (refusals_ > 1) {
+        reason += " (en nog " + std::to_string(refusals_ - 1) + " fout" +
+                  (refusals_ > 2 ? "en" : "") + ")";
     }
     return reason;
 }
 
-std::vector<Remark> WordListModel::TryWord(int level, std::string_view word) const {
-    const std::string kept = Trimmed(word);
-    if (kept.empty()) {
+std::optional<Place> WordListModel::Find(std::string_view word) const {
+    // A plain search: a few hundred microseconds at the largest list, less than keeping an
+    // index up to date through every edit.
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        const auto& words = levels_[level - 1];
+        const auto found = std::find(words.begin(), words.end(), word);
+        if (found != words.end()) {
+            return Place{level, static_cast<int>(found - words.begin())};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) const {
+    const auto first = typed.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos) {
         return {};
     }
-    (void)level;  // the rules of a word are the same at every level
-    // Tried as the list's very last line, so that a word it repeats is the earlier one and the
-    // refusal stands at the tried word.
-    Levels tried = levels_;
-    tried.back().push_back(kept);
-    const Place place{wordstore::kLevelCount, static_cast<int>(tried.back().size()) - 1};
+    const std::string word(typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1));
+    const Place place{level, Count(level)};
     std::vector<Remark> found;
-    for (auto& remark : Check(tried)) {
-        if (remark.place == place) {
-            // The word being typed gets its suggestions at once, whatever the others cost.
-            if (!remark.refusal && remark.suggestions.empty() && speller_ != nullptr) {
-                auto [cached, isNew] = suggestions_.try_emplace(kept);
-                if (isNew) {
-                    cached->second = speller_->Suggest(kept);
-                }
-                remark.suggestions = cached->second;
-            }
-            found.push_back(std::move(remark));
+    for (auto& problem : wordlist::CheckWord(word)) {
+        problem.place = {.level = place.level, .row = place.row};
+        found.push_back(FromProblem(std::move(problem)));
+    }
+    if (!found.empty()) {
+        return found;
+    }
+    if (const auto there = Find(word)) {
+        found.push_back(FromProblem({.kind = wordlist::ProblemKind::kDuplicate,
+                                     .place = {.level = place.level, .row = place.row},
+                                     .text = word,
+                                     .other = {.level = there->level, .row = there->row}}));
+        return found;
+    }
+    if (speller_ != nullptr) {
+        // One word is quick to look up; its suggestions are not, and wait to be asked for.
+        auto [spelled, isNew] = spelling_.try_emplace(word, Spelling::kKnown);
+        if (isNew && !speller_->Knows(word)) {
+            spelled->second = Spelling::kUnknown;
+        }
+        if (spelled->second == Spelling::kUnknown) {
+            const auto kept = suggestions_.find(word);
+            found.push_back(
+                {place,
+                 {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
+                 true,
+                 false,
+                 kept != suggestions_.end() ? kept->second : std::vector<std::string>{}});
         }
     }
     return found;
 }
 
-int WordListModel::Needed(int level) const {
-    int biggest = 0;
-    for (const auto& words : levels_) {
-        biggest = std::max(biggest, static_cast<int>(words.size()));
+std::vector<std::string> WordListModel::Suggest(const std::string& word) {
+    if (speller_ == nullptr) {
+        return {};
     }
-    return biggest - Count(level);
+    auto [kept, isNew] = suggestions_.try_emplace(word);
+    if (isNew) {
+        constexpr std::size_t kShown = 4;
+        for (auto& suggestion : speller_->Suggest(word)) {
+            if (kept->second.size() < kShown && wordstore::IsPlayableWord(suggestion) &&
+                suggestion != word) {
+                kept->second.push_back(std::move(suggestion));
+            }
+        }
+        if (!kept->second.empty()) {
+            Edited();  // the word's advice in the list gets them too
+        }
+    }
+    return kept->second;
 }
 
 int WordListModel::Total() const {

@@ -45,12 +45,20 @@ trap 'rm -rf "$scratch"' EXIT
 # fuzz TARGET: runs it on its seeds plus what earlier runs found; new inputs go to the
 # build folder, never into the repository. Every crash, leak, run over 1 s or memory over
 # the limit stops it with an error and leaves the input in artifacts/.
+# The list targets take their dictionary and inputs up to the size of a full list at once
+# (-len_control=0), so that the 4 KB line and the 32,765-word limits are reached, not only
+# the few hundred bytes the slow growth of input sizes gets to in minutes.
 fuzz() {
     local target=$1
+    local sizes=()
+    if [ -f "tests/fuzz/dict/$target.dict" ]; then
+        sizes=(-dict="tests/fuzz/dict/$target.dict" -max_len=400000 -len_control=0)
+    fi
     mkdir -p "$fuzz_dir/found/$target" "$fuzz_dir/artifacts"
     TMPDIR=$scratch "$fuzz_dir/$target" -max_total_time="$fuzz_seconds" -timeout=1 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
-        "$fuzz_dir/found/$target" "tests/fuzz/corpus/$target" >"$fuzz_dir/$target.log" 2>&1
+        "${sizes[@]}" "$fuzz_dir/found/$target" "tests/fuzz/corpus/$target" \
+        >"$fuzz_dir/$target.log" 2>&1
 }
 
 # Each target is one process on one core: side by side where there are cores to spare.
@@ -84,9 +92,10 @@ for target in "${targets[@]}"; do
     speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
     peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
     slowest=$(sed -n 's/^stat::slowest_unit_time_sec: *//p' "$log")
+    largest=$(find "$fuzz_dir/found/$target" -type f -printf '%s\n' | sort -n | tail -n 1)
     echo "$target: ${runs:-?} runs, ${speed:-?} exec/s, coverage ${cov:-?} of ${counters:-?}" \
         "edges (${features:-?} features), corpus ${corpus:-?} inputs, slowest run" \
-        "${slowest:-?} s, peak ${peak:-?} MB"
+        "${slowest:-?} s, peak ${peak:-?} MB, largest input found ${largest:-0} bytes"
     if [ "${status[$target]}" -ne 0 ]; then
         failed=1
         echo "$target FAILED (exit ${status[$target]}); the end of $log:"

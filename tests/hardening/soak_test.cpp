@@ -15,7 +15,7 @@
 #include "qt/main_window.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
-#include "woorden/word_file_writer.h"
+#include "wordlist/word_file.h"
 
 namespace raadsloep::hardening {
 namespace {
@@ -46,15 +46,15 @@ void KeepWarnings(QtMsgType type, const QMessageLogContext& context, const QStri
 class SoakDb {
   public:
     SoakDb() {
-        const woorden::Levels levels{
-            woorden::Level{"a", "kat", "maan", "vis", "boom"},
-            woorden::Level{"roos", "schip", "zee", "golf", "strand"},
-            woorden::Level{"piraat", "schatkist", "haai", "eiland", "kompas"},
-            woorden::Level{"zeemeeuw", "vuurtoren", "anker", "touw", "zeil"},
-            woorden::Level{"abcdefghijklmnop", "scheepsbeschuit", "kapitein", "storm", "kist"}};
+        const wordlist::Levels levels{
+            wordlist::Level{"a", "kat", "maan", "vis", "boom"},
+            wordlist::Level{"roos", "schip", "zee", "golf", "strand"},
+            wordlist::Level{"piraat", "schatkist", "haai", "eiland", "kompas"},
+            wordlist::Level{"zeemeeuw", "vuurtoren", "anker", "touw", "zeil"},
+            wordlist::Level{"abcdefghijklmnop", "scheepsbeschuit", "kapitein", "storm", "kist"}};
         for (int group = 3; group <= 8; ++group) {
             testing::WriteBytes(folder_ / ("db/" + std::to_string(group) + ".kwl"),
-                                woorden::EncodeWordFile(levels, wordstore::wordFileKey));
+                                wordlist::EncodeWordFile(levels, wordstore::wordFileKey));
         }
     }
     std::string path() const { return folder_.path().string(); }

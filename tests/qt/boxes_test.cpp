@@ -199,12 +199,12 @@ class BoxesTest : public QObject {
     // A box about a word the letter row cannot spell stands over the group already chosen.
     void theWholeStateShowsBehindABox() {
         Open(false, "kat");
-        woorden::Levels capitals;
+        wordlist::Levels capitals;
         for (auto& level : capitals) {
             level = {"Kat"};
         }
-        woorden::WriteFileReplacing(std::filesystem::path(db_->path()) / "db/4.kwl",
-                                    woorden::EncodeWordFile(capitals, wordstore::wordFileKey));
+        wordlist::WriteWordFile(std::filesystem::path(db_->path()) / "db/4.kwl", capitals,
+                                wordstore::wordFileKey);
         bool chosenGreyed = false;
         bool oldEnabled = false;
         QString group;

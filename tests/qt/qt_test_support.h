@@ -18,7 +18,7 @@
 #include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
-#include "woorden/word_file_writer.h"
+#include "wordlist/file_writer.h"
 
 namespace raadsloep::qt {
 
@@ -27,13 +27,13 @@ class OneWordDb {
   public:
     explicit OneWordDb(const std::string& word) {
         std::filesystem::create_directory(folder_.path() / "db");
-        woorden::Levels levels;
+        wordlist::Levels levels;
         for (auto& level : levels) {
             level = {word};
         }
         for (int group = 3; group <= 8; ++group) {
-            woorden::WriteFileReplacing(folder_ / ("db/" + std::to_string(group) + ".kwl"),
-                                        woorden::EncodeWordFile(levels, wordstore::wordFileKey));
+            wordlist::WriteWordFile(folder_ / ("db/" + std::to_string(group) + ".kwl"), levels,
+                                    wordstore::wordFileKey);
         }
     }
     std::string path() const { return folder_.path().string(); }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -80,6 +81,94 @@ TEST_F(WoordenTest, ListToFileToListGivesTheWordsBack) {
     EXPECT_EQ(chooser.PickWord(3, 4).word, "haai");
 }
 
+// "aa", "ba", ...: distinct words for serial numbers from `first` on, `count` of them.
+std::string ListWords(int count, int first) {
+    std::string words;
+    for (int serial = first; serial < first + count; ++serial) {
+        std::string word;
+        for (int n = serial; word.size() < 2 || n > 0; n /= 26) {
+            word += static_cast<char>('a' + n % 26);
+        }
+        words += word + '\n';
+    }
+    return words;
+}
+
+std::string ListOfSizes(const std::vector<int>& sizes) {
+    std::string list;
+    int first = 0;
+    for (std::size_t level = 0; level < sizes.size(); ++level) {
+        list += "[nivo " + std::to_string(level + 1) + "]\n" + ListWords(sizes[level], first);
+        first += sizes[level];
+    }
+    return list;
+}
+
+TEST_F(WoordenTest, LevelsOfDifferentSizesAreWrittenAndReadBack) {
+    std::filesystem::create_directories(folder_.path() / "db");
+    const std::string list = ListOfSizes({64, 10, 64, 64, 64});
+    const ToolRun written = Woorden({"schrijf", ListFile(list), Target()});
+    ASSERT_EQ(written.code, kExitDone) << written.err;
+    EXPECT_EQ(written.err, "");
+    EXPECT_THAT(written.out, HasSubstr("3.kwl: nivo 1 tot en met 5 hebben 64, 10, 64, 64 en 64 "
+                                       "woorden; 1600 regels, 320 per nivo"));
+    const ToolRun readBack = Woorden({"lees", Target()});
+    EXPECT_EQ(readBack.code, kExitDone) << readBack.err;
+    EXPECT_EQ(readBack.err, "");
+    EXPECT_EQ(readBack.out, list);
+}
+
+TEST_F(WoordenTest, AnUnevenFillIsWrittenWithAWarningAndLeesSaysSo) {
+    std::filesystem::create_directories(folder_.path() / "db");
+    const std::string list = ListOfSizes({64, 63, 62, 61, 60});
+    const ToolRun written = Woorden({"schrijf", ListFile(list), Target()});
+    ASSERT_EQ(written.code, kExitDone) << written.err;
+    EXPECT_THAT(written.err, HasSubstr("lijst.txt: let op: de nivo's passen niet precies in vijf "
+                                       "even grote blokken: in blokken van 6553 regels"));
+    EXPECT_THAT(written.out, HasSubstr("32765 regels, 6553 per nivo"));
+    const ToolRun readBack = Woorden({"lees", Target()});
+    EXPECT_EQ(readBack.code, kExitDone) << readBack.err;
+    EXPECT_EQ(readBack.out, list);
+    EXPECT_THAT(readBack.err, HasSubstr("3.kwl: let op: de woorden van nivo 1 staan niet even "
+                                        "vaak in hun blok (102 tot 103 keer)"));
+}
+
+TEST_F(WoordenTest, LeesShowsControlCharactersEscaped) {
+    const std::string title = "\x1b]0;gekaapt\x07";
+    WriteBytes(Target(), Line("5") + Line(title) +
+                             Line("ab\xE2\x80\xAE"
+                                  "cd") +
+                             Line("kat") + Line(std::string("n\0l", 3)) +
+                             Line("\x9b"
+                                  "2J"));
+    const ToolRun run = Woorden({"lees", Target()});
+    EXPECT_EQ(run.code, kExitRefused);
+    EXPECT_EQ(run.out,
+              "[nivo 1]\n\\x1b]0;gekaapt\\x07\n[nivo 2]\nab\\u202ecd\n[nivo 3]\nkat\n"
+              "[nivo 4]\nn\\x00l\n[nivo 5]\n\\x9b2J\n");
+    EXPECT_THAT(run.err, HasSubstr("3.kwl:2: het woord \"\\x1b]0;gekaapt\\x07\" kan het spel"));
+    for (const char c : run.out + run.err) {
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 32 && c != '\n') << int(c);
+    }
+}
+
+TEST_F(WoordenTest, AWriteRemovesItsOwnStaleTemporaryFiles) {
+    std::filesystem::create_directories(folder_.path() / "db");
+    const std::string stale = folder_ / "db/.raadsloep-Ab12Cd";
+    const std::string fresh = folder_ / "db/.raadsloep-Xy34Zw";
+    const std::string other = folder_ / "db/.raadsloep-notes";
+    for (const auto& path : {stale, fresh, other}) {
+        WriteBytes(path, "half");
+    }
+    const auto twoHoursAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    std::filesystem::last_write_time(stale, twoHoursAgo);
+    std::filesystem::last_write_time(other, twoHoursAgo);
+    ASSERT_EQ(Woorden({"schrijf", ListFile(kList), Target()}).code, kExitDone);
+    EXPECT_FALSE(std::filesystem::exists(stale));  // left by a kill, long ago
+    EXPECT_TRUE(std::filesystem::exists(fresh));   // another write may be busy with it
+    EXPECT_TRUE(std::filesystem::exists(other));   // not a name this tool makes
+}
+
 TEST_F(WoordenTest, ARefusedListWritesNothingAndKeepsTheOldFile) {
     WriteBytes(Target(), "old contents");
     const ToolRun run = Woorden({"schrijf", ListFile(kList + "Kat\nzee-egel\n"), Target()});
@@ -103,7 +192,7 @@ TEST_F(WoordenTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
 TEST_F(WoordenTest, AMissingListIsRefused) {
     const ToolRun run = Woorden({"schrijf", folder_ / "geen.txt", Target()});
     EXPECT_EQ(run.code, kExitRefused);
-    EXPECT_THAT(run.err, HasSubstr("kan de woordenlijst niet openen"));
+    EXPECT_THAT(run.err, HasSubstr("de woordenlijst bestaat niet"));
     EXPECT_FALSE(std::filesystem::exists(Target()));
 }
 
@@ -143,7 +232,15 @@ INSTANTIATE_TEST_SUITE_P(
             "Unplayable",
             Line("5") + Line("Vis") + Line("b") + Line("c") + Line("d") + Line("zeventienletterss"),
             "3.kwl:2: het woord \"Vis\" kan het spel niet spelen"},
-        Damage{"Garbage", std::string("\x00\xff\"\r\r\n\x01", 7), "geen getal"}),
+        Damage{"Garbage", std::string("\x00\xff\"\r\r\n\x01", 7), "geen getal"},
+        // What the game does with a header that gives no level size depends on line 2.
+        Damage{"HeaderNoNumberPlayable", Line("tien") + Line("vis"),
+               "3.kwl:1: de kopregel \"tien\" is geen getal; het spel kiest dan in elk nivo "
+               "het woord op regel 2"},
+        Damage{"HeaderTooSmallUnplayable", Line("3") + Line("Vis"),
+               "3.kwl:1: de kopregel noemt 3 woorden: te weinig voor vijf nivo's; het spel kan "
+               "dan geen woord van deze groep spelen"},
+        Damage{"HeaderAlone", Line("0"), "het spel kan dan geen woord van deze groep spelen"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WoordenTest, LeesOnAFolderOrNothing) {
@@ -156,6 +253,11 @@ TEST(WoordenUse, HelpAndWrongUse) {
     const ToolRun help = Woorden({"--help"});
     EXPECT_EQ(help.code, kExitDone);
     EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl"));
+    // The three folders the game looks in, first to last.
+    EXPECT_THAT(help.out, HasSubstr("$XDG_DATA_HOME/raadsloep/db"));
+    EXPECT_THAT(help.out, HasSubstr("raadsloep/db in elke map van $XDG_DATA_DIRS"));
+    EXPECT_THAT(help.out, HasSubstr("de map db naast het programma"));
+    EXPECT_THAT(help.out, HasSubstr("3 woordbestand geschreven, maar het verslag niet"));
 
     for (const auto& arguments :
          std::vector<std::vector<std::string>>{{},
@@ -164,6 +266,10 @@ TEST(WoordenUse, HelpAndWrongUse) {
                                                {"schrijf", "--vervng", "a.txt", "b.kwl"},
                                                {"lees"},
                                                {"lees", "a", "b"},
+                                               {"lees", "-x"},
+                                               {"lees", ""},
+                                               {"schrijf", "-v", "a.txt", "b.kwl"},
+                                               {"schrijf", "", "b.kwl"},
                                                {"maak", "x"}}) {
         const ToolRun run = Woorden(arguments);
         EXPECT_EQ(run.code, kExitWrongUse);

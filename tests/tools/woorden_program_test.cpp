@@ -30,8 +30,8 @@
 
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
-#include "woorden/word_file_writer.h"
-#include "woorden/word_list.h"
+#include "wordlist/word_file.h"
+#include "wordlist/word_list.h"
 
 namespace raadsloep::woorden {
 namespace {
@@ -52,10 +52,12 @@ const std::string kList =
 // The word file the tool writes from kList (and from every other spelling of it below).
 std::string WordFileOfList() {
     std::istringstream in(kList);
-    return EncodeWordFile(ParseWordList(in).levels, wordstore::wordFileKey);
+    return wordlist::EncodeWordFile(wordlist::ReadList(in).levels, wordstore::wordFileKey);
 }
 
-const std::string kOldWordFile = "\"oud\"\r\n\"woordbestand\"\r\n";
+// A word file of other words, as an earlier run left it.
+const std::string kOldWordFile = wordlist::EncodeWordFile(
+    {wordlist::Level{"oud"}, {"woord"}, {"bestand"}, {"zee"}, {"golf"}}, wordstore::wordFileKey);
 
 bool AddressSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -333,7 +335,7 @@ const std::vector<Case> kCases = {
      "lijst.txt",
      {},
      1,
-     "lijst.txt: is hetzelfde bestand als de woordenlijst lijst.txt"},
+     "lijst.txt: is hetzelfde bestand als de woordenlijst; het blijft zoals het is"},
     {"SameFileOtherPath",
      [](const fs::path& folder) { fs::create_directory(folder / "map"); },
      {"schrijf", "lijst.txt", "map/../lijst.txt"},
@@ -415,6 +417,21 @@ const std::vector<Case> kCases = {
      {},
      1,
      "notities.txt: is geen woordbestand"},
+    // A file is a word file only when it reads as one, not when its first line is quoted.
+    {"Csv",
+     Old("3.kwl", "\"naam\";\"groep\"\r\n\"Jan\";\"5\"\r\n"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is geen woordbestand en niet leeg"},
+    {"QuotedFirstLine",
+     Old("dagboek.txt", "\"Lief dagboek\"\nVandaag was het warm.\n"),
+     {"schrijf", "lijst.txt", "dagboek.txt"},
+     "dagboek.txt",
+     {},
+     1,
+     "dagboek.txt: is geen woordbestand en niet leeg"},
     {"AnyFileWithVervang",
      Old("notities.txt", "boodschappen: melk\n"),
      {"schrijf", "--vervang", "lijst.txt", "notities.txt"},
@@ -480,8 +497,20 @@ const std::vector<Case> kCases = {
      "3.kwl",
      {},
      1,
-     "kan 3.kwl niet schrijven: ",
+     "3.kwl: kan het woordbestand niet schrijven; er is niets veranderd (",
      FileSize(50)},
+    // The file is written; only the report is lost: that is no refusal.
+    {"ReportToAFullDisk",
+     Old("klein.txt",
+         "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n[nivo 4]\nhaai\n[nivo 5]\nzee\n"),
+     {"schrijf", "klein.txt", std::string(200, 'k') + ".kwl"},
+     std::string(200, 'k') + ".kwl",
+     "file " +
+         wordlist::EncodeWordFile({wordlist::Level{"vis"}, {"maan"}, {"kast"}, {"haai"}, {"zee"}},
+                                  wordstore::wordFileKey),
+     3,
+     "raadsloep-woorden: " + std::string(200, 'k') + ".kwl is geschreven, maar het verslag",
+     FileSize(100)},
     // 5: memory stays bounded whatever the list is
     {"HugeLines",
      [](const fs::path& folder) {
@@ -532,6 +561,27 @@ const std::vector<Case> kCases = {
      1,
      "eindeloos.txt:65532: de lijst heeft meer dan 32765 woorden",
      Memory("[nivo 1]\nvis\n")},
+    {"ListIsAFolder",
+     [](const fs::path& folder) { fs::create_directory(folder / "lijsten"); },
+     {"schrijf", "lijsten", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "lijsten: is een map, geen woordenlijst"},
+    {"EmptyName",
+     {},
+     {"schrijf", "lijst.txt", ""},
+     "lijst.txt",
+     {},
+     2,
+     "raadsloep-woorden: de naam van het woordbestand is leeg"},
+    {"ShortOption",
+     {},
+     {"schrijf", "-x", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     2,
+     "raadsloep-woorden: onbekende optie \"-x\""},
     // 6: headers as teachers write them; one wrong header is one message
     {"HeadersAnyCase",
      Old("anders.txt",
@@ -667,7 +717,8 @@ const std::vector<Case> kCases = {
      "alleen-lezen/3.kwl",
      {},
      1,
-     "kan geen tijdelijk bestand maken naast alleen-lezen/3.kwl",
+     "alleen-lezen/3.kwl: kan geen tijdelijk bestand maken in de map van het woordbestand; er "
+     "is niets veranderd (",
      AsNobody()},
 };
 
@@ -763,6 +814,36 @@ TEST(WoordenProgram, KeepsTheModeAndTheOwner) {
     }
     EXPECT_EQ(status.st_uid, kNobody);
     EXPECT_EQ(status.st_gid, kNobody);
+}
+
+// SIGKILL cannot be caught: the old file stays whole and the temporary file stays too, until a
+// later write into the folder finds it an hour old.
+TEST(WoordenProgram, AKilledWriteLeavesItsTemporaryFileForTheNextWrite) {
+    TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    Write(folder.path() / "3.kwl", kOldWordFile);
+    const Outcome killed =
+        RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}, SignalAtFsync(SIGKILL));
+    if (killed.traceRefused) {
+        GTEST_SKIP() << "this machine does not let a test trace its child (ptrace)";
+    }
+    ASSERT_EQ(killed.code, 128 + SIGKILL);
+    EXPECT_EQ(ReadBytes((folder.path() / "3.kwl").string()), kOldWordFile);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with(".raadsloep-")) {
+            left.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(left.size(), 1U);
+
+    // Still fresh: another write could be busy with it.
+    ASSERT_EQ(RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}).code, 0);
+    EXPECT_TRUE(fs::exists(left[0]));
+    fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::hours(2));
+    ASSERT_EQ(RunTool(folder.path(), {"schrijf", "lijst.txt", "3.kwl"}).code, 0);
+    EXPECT_FALSE(fs::exists(left[0]));
+    EXPECT_EQ(ReadBytes((folder.path() / "3.kwl").string()), kWordFile);
 }
 
 // A plain list is written within the limit the memory cases set: what they check is how the

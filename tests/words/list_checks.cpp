@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 namespace {
 
 bool IsVowel(char c) {
@@ -133,4 +133,4 @@ std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& le
     return shared;
 }
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

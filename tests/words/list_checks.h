@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 
 using IsWord = std::function<bool(const std::string&)>;
 
@@ -41,4 +41,4 @@ struct SharedLead {
 std::vector<SharedLead> LeadsSharedByMoreThan(const std::vector<std::string>& level,
                                               const IsWord& isWord, std::size_t limit);
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

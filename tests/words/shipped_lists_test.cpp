@@ -15,12 +15,13 @@
 #include <string>
 
 #include "raadsloep/word_file_key.h"
-#include "woorden/word_file_inspector.h"
-#include "woorden/word_list.h"
+#include "wordlist/problem_text.h"
+#include "wordlist/word_file.h"
+#include "wordlist/word_list.h"
 #include "words/list_checks.h"
 #include "wordstore/word_choice.h"
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 namespace {
 
 constexpr int kMinimumLevelSize = 60;
@@ -80,7 +81,7 @@ double AverageLength(const Level& level) {
 
 ParsedList ParseShipped(int group) {
     std::ifstream list(kWordsFolder + std::to_string(group) + ".txt");
-    return ParseWordList(list);
+    return ReadList(list);
 }
 
 class ShippedListTest : public ::testing::TestWithParam<int> {};
@@ -115,7 +116,7 @@ TEST_P(ShippedListTest, EveryWordIsDutchAsTheDictionariesSpellIt) {
 
 TEST_P(ShippedListTest, ItsBuiltWordFileGivesTheListBack) {
     const std::string group = std::to_string(GetParam());
-    const InspectedFile built = InspectWordFile(
+    const ReadWordFileResult built = ReadWordFile(
         std::string(RAADSLOEP_BUILD_DIR) + "/db/" + group + ".kwl", wordstore::wordFileKey);
     EXPECT_THAT(built.problems, ::testing::IsEmpty());
     const ParsedList source = ParseShipped(GetParam());
@@ -253,4 +254,4 @@ TEST(AllowedWords, AreOnlyWordsTheDictionariesLack) {
 }
 
 }  // namespace
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

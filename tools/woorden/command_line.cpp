@@ -7,16 +7,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
-#include "woorden/word_file_inspector.h"
-#include "woorden/word_file_writer.h"
-#include "woorden/word_list.h"
+#include "wordlist/file_writer.h"
+#include "wordlist/level_fill.h"
+#include "wordlist/problem_text.h"
+#include "wordlist/word_file.h"
+#include "wordlist/word_list.h"
 
 namespace raadsloep::woorden {
 namespace {
 
-constexpr std::string_view kUsage = R"(Gebruik:
+using wordlist::Problem;
+using wordlist::Problems;
+
+constexpr std::string_view kCommands = R"(Gebruik:
   raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl
       Maakt van een woordenlijst een woordbestand voor Raadsloep.
       Een bestaand BESTAND.kwl wordt alleen vervangen als het een
@@ -29,91 +33,161 @@ constexpr std::string_view kUsage = R"(Gebruik:
       en zegt wat er mis is met een beschadigd bestand.
   raadsloep-woorden --help
       Toont deze uitleg.
+)";
 
+constexpr std::string_view kDetails = R"(
 Een woordenlijst is een tekstbestand (UTF-8) met een woord per regel.
 Boven de woorden van elk nivo staat een regel [nivo 1] tot en met [nivo 5]
 (of [Nivo 1], [niveau 1]), in die volgorde. Alles na # is commentaar;
 lege regels tellen niet mee.
 Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j),
-elk woord staat maar een keer in de lijst, en alle vijf nivo's zijn even groot.
-Het spel leest de bestanden db/3.kwl tot en met db/8.kwl naast het programma:
-een per groep.
+en elk woord staat maar een keer in de lijst. Elk nivo heeft minstens 1 en
+hoogstens 6553 woorden; de nivo's mogen verschillen in grootte: het spel
+kiest elk woord van een nivo even vaak.
 
-Afsluitcodes: 0 klaar, 1 invoer geweigerd, 2 verkeerd gebruik.
+Het spel zoekt het bestand N.kwl van groep N (3 tot en met 8) in deze mappen,
+en neemt het eerste dat er is:
+  1. de eigen woorden: $XDG_DATA_HOME/raadsloep/db (~/.local/share/raadsloep/db);
+  2. de woorden van de school: raadsloep/db in elke map van $XDG_DATA_DIRS
+     (zonder die: /usr/local/share/raadsloep/db, dan /usr/share/raadsloep/db);
+  3. de meegeleverde woorden: de map db naast het programma.
+
+Afsluitcodes: 0 klaar, 1 invoer geweigerd (er is niets veranderd),
+2 verkeerd gebruik, 3 woordbestand geschreven, maar het verslag niet.
 )";
 
 int WrongUse(std::ostream& err, std::string_view why) {
-    err << "raadsloep-woorden: " << why << "\n\n" << kUsage;
+    err << "raadsloep-woorden: " << why << "\n\n" << kCommands;
     return kExitWrongUse;
 }
 
+std::string SystemReason() {
+    return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : std::string();
+}
+
 void SayOutputFailed(std::ostream& err) {
-    err << "raadsloep-woorden: kan de uitvoer niet schrijven"
-        << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+    err << "raadsloep-woorden: kan de uitvoer niet schrijven" << SystemReason() << '\n';
 }
 
 // A damaged word file can have a bad line for every word: the first twenty say enough.
 void Report(std::ostream& err, std::string_view fileName, const Problems& problems) {
-    constexpr std::size_t kMostShown = 21;  // a list's own summary line included
+    constexpr std::size_t kMostShown = wordlist::kMostProblemsListed + 1;  // with the summary
     for (std::size_t k = 0; k < problems.size(); ++k) {
         if (k + 1 == kMostShown && problems.size() > kMostShown) {
-            err << fileName << ": \u2026 en nog " << problems.size() - k << " fouten\n";
+            err << wordlist::FormatProblem(fileName,
+                                           {.kind = wordlist::ProblemKind::kMoreProblems,
+                                            .count = static_cast<int>(problems.size() - k)})
+                << '\n';
             return;
         }
-        err << FormatProblem(fileName, problems[k]) << '\n';
+        err << wordlist::FormatProblem(fileName, problems[k]) << '\n';
     }
 }
 
 // What went to standard output must have arrived: a full disk is no success.
-int CheckedOutput(int code, std::ostream& out, std::ostream& err) {
+bool Flushed(std::ostream& out) {
     errno = 0;
-    if (!out.flush()) {
+    return static_cast<bool>(out.flush());
+}
+
+int CheckedOutput(int code, std::ostream& out, std::ostream& err) {
+    if (!Flushed(out)) {
         SayOutputFailed(err);
         return kExitRefused;
     }
     return code;
 }
 
+// "64, 10, 64, 64 en 64"
+std::string SizesText(const wordlist::LevelSizes& sizes) {
+    std::string text;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        text += (k == 0 ? "" : k + 1 == sizes.size() ? " en " : ", ") + std::to_string(sizes[k]);
+    }
+    return text;
+}
+
+std::string WriteReport(const std::string& filePath, const wordlist::Levels& levels) {
+    const wordlist::LevelSizes sizes = wordlist::SizesOf(levels);
+    const wordlist::BlockFill fill = wordlist::ChooseBlockFill(sizes);
+    const int lines = fill.blockSize * wordstore::kLevelCount;
+    std::string report = wordlist::Printable(filePath) + ": ";
+    if (std::all_of(sizes.begin(), sizes.end(), [&](int size) { return size == sizes[0]; })) {
+        return report + std::to_string(lines) + " woorden, " + std::to_string(sizes[0]) +
+               " per nivo\n";
+    }
+    return report + "nivo 1 tot en met 5 hebben " + SizesText(sizes) + " woorden; " +
+           std::to_string(lines) + " regels, " + std::to_string(fill.blockSize) +
+           " per nivo, elk woord herhaald tot zijn nivo vol is\n";
+}
+
 int Write(const std::string& listPath, const std::string& filePath, bool replaceAnyFile,
           std::string_view key, std::ostream& out, std::ostream& err) {
-    std::ifstream list(listPath, std::ios::binary);
-    if (!list) {
-        err << listPath << ": kan de woordenlijst niet openen\n";
+    const wordlist::ParsedList parsed = wordlist::ReadListFile(listPath);
+    Report(err, listPath, parsed.problems);
+    const std::string nothingWritten = wordlist::Printable(filePath) + ": niets geschreven\n";
+    if (wordlist::HasFatal(parsed.problems)) {
+        err << nothingWritten;
         return kExitRefused;
     }
-    const ParsedList parsed = ParseWordList(list);
-    if (list.bad()) {
-        err << listPath << ": kan de woordenlijst niet helemaal lezen\n";
+    const wordlist::WriteOptions options{.replaceAnyFile = replaceAnyFile, .keepIntact = listPath};
+    if (const std::optional<Problem> problem =
+            wordlist::WriteWordFile(filePath, parsed.levels, key, options)) {
+        err << wordlist::FormatProblem(filePath, *problem);
+        if (problem->kind == wordlist::ProblemKind::kTargetNotWordFile) {
+            err << " (geef --vervang om het toch te vervangen)";
+        }
+        err << '\n' << nothingWritten;
         return kExitRefused;
     }
-    if (!parsed.problems.empty()) {
-        Report(err, listPath, parsed.problems);
-        err << filePath << ": niets geschreven\n";
-        return kExitRefused;
+    out << WriteReport(filePath, parsed.levels);
+    if (!Flushed(out)) {
+        // The file is there: a script must not take the failed report for a refusal.
+        err << "raadsloep-woorden: " << wordlist::Printable(filePath)
+            << " is geschreven, maar het verslag op de standaarduitvoer kon niet geschreven "
+               "worden"
+            << SystemReason() << '\n';
+        return kExitReportFailed;
     }
-    const WriteOptions options{.replaceAnyFile = replaceAnyFile,
-                               .keepIntact = listPath,
-                               .howToReplaceAnyway = "geef --vervang om het toch te vervangen"};
-    if (const std::string error =
-            WriteFileReplacing(filePath, EncodeWordFile(parsed.levels, key), options);
-        !error.empty()) {
-        err << error << '\n' << filePath << ": niets geschreven\n";
-        return kExitRefused;
-    }
-    out << filePath << ": " << parsed.levels[0].size() * parsed.levels.size() << " woorden, "
-        << parsed.levels[0].size() << " per nivo\n";
-    return CheckedOutput(kExitDone, out, err);
+    return kExitDone;
 }
 
 int Read(const std::string& filePath, std::string_view key, std::ostream& out, std::ostream& err) {
-    const InspectedFile inspected = InspectWordFile(filePath, key);
-    // A file without words gives no list: only the message, on standard error.
-    if (std::any_of(inspected.levels.begin(), inspected.levels.end(),
-                    [](const Level& level) { return !level.empty(); })) {
-        out << FormatWordList(inspected.levels);
+    const wordlist::ReadWordFileResult read = wordlist::ReadWordFile(filePath, key);
+    // A file without words gives no list: only the message, on standard error. A damaged word
+    // is shown escaped, so that no byte of the file reaches the terminal as a control.
+    if (std::any_of(read.levels.begin(), read.levels.end(),
+                    [](const wordlist::Level& level) { return !level.empty(); })) {
+        wordlist::Levels shown = read.levels;
+        for (auto& level : shown) {
+            for (auto& word : level) {
+                word = wordlist::Printable(word);
+            }
+        }
+        out << wordlist::FormatList(shown);
     }
-    Report(err, filePath, inspected.problems);
-    return CheckedOutput(HasFatal(inspected.problems) ? kExitRefused : kExitDone, out, err);
+    Report(err, filePath, read.problems);
+    return CheckedOutput(wordlist::HasFatal(read.problems) ? kExitRefused : kExitDone, out, err);
+}
+
+// Splits the arguments after the command into names and known options; "--" ends the options.
+// Returns the wrong use, or empty.
+std::string TakeArguments(const std::vector<std::string>& arguments, bool allowReplace,
+                          std::vector<std::string>& names, bool& replaceAnyFile) {
+    bool options = true;
+    for (std::size_t k = 1; k < arguments.size(); ++k) {
+        const std::string& argument = arguments[k];
+        if (options && allowReplace && argument == "--vervang") {
+            replaceAnyFile = true;
+        } else if (options && argument == "--") {
+            options = false;
+        } else if (options && argument.size() > 1 && argument[0] == '-') {
+            return "onbekende optie \"" + wordlist::Printable(argument) + "\"";
+        } else {
+            names.push_back(argument);
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -125,36 +199,36 @@ int RunCommand(const std::vector<std::string>& arguments, std::string_view key, 
     }
     const std::string& command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kUsage;
+        out << kCommands << kDetails;
         return CheckedOutput(kExitDone, out, err);
     }
-    if (command == "schrijf") {
-        std::vector<std::string> files;
-        bool replaceAnyFile = false;
-        bool options = true;
-        for (std::size_t k = 1; k < arguments.size(); ++k) {
-            if (options && arguments[k] == "--vervang") {
-                replaceAnyFile = true;
-            } else if (options && arguments[k] == "--") {
-                options = false;
-            } else if (options && arguments[k].starts_with("--")) {
-                return WrongUse(err, "onbekende optie \"" + arguments[k] + "\"");
-            } else {
-                files.push_back(arguments[k]);
-            }
-        }
-        if (files.size() != 2) {
+    if (command != "schrijf" && command != "lees") {
+        return WrongUse(err, "onbekende opdracht \"" + wordlist::Printable(command) + "\"");
+    }
+    const bool write = command == "schrijf";
+    std::vector<std::string> names;
+    bool replaceAnyFile = false;
+    if (const std::string wrong = TakeArguments(arguments, write, names, replaceAnyFile);
+        !wrong.empty()) {
+        return WrongUse(err, wrong);
+    }
+    if (write) {
+        if (names.size() != 2) {
             return WrongUse(err, "schrijf wil een woordenlijst en een woordbestand");
         }
-        return Write(files[0], files[1], replaceAnyFile, key, out, err);
-    }
-    if (command == "lees") {
-        if (arguments.size() != 2) {
-            return WrongUse(err, "lees wil een woordbestand");
+        if (names[0].empty() || names[1].empty()) {
+            return WrongUse(err, names[0].empty() ? "de naam van de woordenlijst is leeg"
+                                                  : "de naam van het woordbestand is leeg");
         }
-        return Read(arguments[1], key, out, err);
+        return Write(names[0], names[1], replaceAnyFile, key, out, err);
     }
-    return WrongUse(err, "onbekende opdracht \"" + command + "\"");
+    if (names.size() != 1) {
+        return WrongUse(err, "lees wil een woordbestand");
+    }
+    if (names[0].empty()) {
+        return WrongUse(err, "de naam van het woordbestand is leeg");
+    }
+    return Read(names[0], key, out, err);
 }
 
 int CloseStandardOutput(int code, std::ostream& err) {

@@ -13,6 +13,8 @@ namespace raadsloep::woorden {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitWrongUse = 2;
+// The word file was written, but the report on standard output could not be.
+inline constexpr int kExitReportFailed = 3;
 
 // Runs one command (the arguments after the program name); returns the exit code.
 int RunCommand(const std::vector<std::string>& arguments, std::string_view key, std::ostream& out,

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 
 // Reads in chunks, so a list of any size (or an endless stream) costs the same memory. UTF-8
 // with or without a byte order mark, and UTF-16 (with a byte order mark, or recognised by its
@@ -52,6 +52,10 @@ class ListReader {
     unsigned highSurrogate_ = 0;  // UTF-16: the first half of a pair, waiting for its second
 };
 
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 (also for an
+// overlong form, a surrogate or a code past U+10FFFF).
+std::size_t Utf8CharacterLength(std::string_view text);
+
 // Whether the text is well-formed UTF-8.
 bool IsUtf8(std::string_view text);
 
@@ -59,4 +63,4 @@ bool IsUtf8(std::string_view text);
 // no control characters but blanks.
 bool LooksLikeWindows1252(std::string_view text);
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the teacher's plain word list, and every reason to refuse one.
-#include "woorden/word_list.h"
+#include "wordlist/word_list.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-namespace raadsloep::woorden {
+#include "wordlist/problem_text.h"
+
+namespace raadsloep::wordlist {
 namespace {
 
 using ::testing::ElementsAre;
@@ -17,7 +19,11 @@ using ::testing::IsEmpty;
 
 ParsedList Parse(const std::string& text) {
     std::istringstream in(text);
-    return ParseWordList(in);
+    return ReadList(in);
+}
+
+std::string Said(const Problem& problem) {
+    return DescribeProblem(problem);
 }
 
 // Five levels of one word each, with `extra` put in at the end of level 3.
@@ -26,7 +32,7 @@ std::string SmallList(const std::string& extra = "") {
            "[nivo 4]\nschool\n[nivo 5]\ntijger\n";
 }
 
-TEST(ParseWordList, ReadsLevelsAndSkipsCommentsBlanksAndMargins) {
+TEST(ReadList, ReadsLevelsAndSkipsCommentsBlanksAndMargins) {
     const auto parsed = Parse(
         "\xEF\xBB\xBF# Woorden voor groep 3\r\n"
         "[nivo 1]   # korte klanken\n"
@@ -43,6 +49,7 @@ struct Refusal {
     const char* name;
     std::string list;
     int line;
+    ProblemKind kind;
     const char* message;
 };
 
@@ -52,8 +59,9 @@ TEST_P(RefusalTest, NamesTheLineAndTheReason) {
     const auto parsed = Parse(GetParam().list);
     ASSERT_FALSE(parsed.problems.empty());
     const Problem& first = parsed.problems.front();
-    EXPECT_EQ(first.line, GetParam().line);
-    EXPECT_THAT(first.message, HasSubstr(GetParam().message));
+    EXPECT_EQ(first.place.line, GetParam().line);
+    EXPECT_EQ(first.kind, GetParam().kind);
+    EXPECT_THAT(Said(first), HasSubstr(GetParam().message));
 }
 
 const std::string kFourLevels = "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n[nivo 4]\nschool\n";
@@ -61,25 +69,52 @@ const std::string kFourLevels = "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo 3]\nkast\n
 INSTANTIATE_TEST_SUITE_P(
     Lists, RefusalTest,
     ::testing::Values(
-        Refusal{"Capital", SmallList("Kat\n"), 7, "\"Kat\" mag alleen de kleine letters a tot"},
-        Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, "\"caf\xC3\xA9\" mag alleen"},
-        Refusal{"Hyphen", SmallList("zee-egel\n"), 7, "mag alleen de kleine letters"},
-        Refusal{"Blank", SmallList("ijs je\n"), 7, "mag alleen de kleine letters"},
-        Refusal{"Digit", SmallList("k3\n"), 7, "mag alleen de kleine letters"},
-        Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, "heeft 17 letters"},
-        Refusal{"Twice", SmallList("vis\n"), 7, "\"vis\" staat al op regel 2"},
-        Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1, "staat voor [nivo 1]"},
-        Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7, "onbekende regel \"[nivo 6]\""},
-        Refusal{"LevelOutOfOrder", "[nivo 2]\nvis\n", 1, "verwacht [nivo 1]"},
-        Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, "verwacht [nivo 4]"},
-        Refusal{"LevelMissing", kFourLevels, 0, "nivo 5 ontbreekt"},
-        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9,
-                "nivo 5 heeft geen woorden"},
-        Refusal{"UnequalLevels", SmallList("lucht\n"), 0,
-                "nivo 1 heeft 1, nivo 2 heeft 1, nivo 3 heeft 2, nivo 4 heeft 1, nivo 5 heeft 1"}),
+        Refusal{"Capital", SmallList("Kat\n"), 7, ProblemKind::kNotLetters,
+                "\"Kat\" mag alleen de kleine letters a tot"},
+        Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, ProblemKind::kNotLetters,
+                "\"caf\xC3\xA9\" mag alleen"},
+        Refusal{"Hyphen", SmallList("zee-egel\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"Blank", SmallList("ijs je\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"Digit", SmallList("k3\n"), 7, ProblemKind::kNotLetters,
+                "mag alleen de kleine letters"},
+        Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, ProblemKind::kTooLong,
+                "heeft 17 letters"},
+        Refusal{"Twice", SmallList("vis\n"), 7, ProblemKind::kDuplicate,
+                "\"vis\" staat al op regel 2"},
+        Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1, ProblemKind::kWordBeforeLevel,
+                "staat voor [nivo 1]"},
+        Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7, ProblemKind::kUnknownHeader,
+                "onbekende regel \"[nivo 6]\""},
+        Refusal{
+            "LevelOutOfOrder",
+            "[nivo 1]\nvis\n[nivo 3]\nkast\n[nivo 2]\nmaan\n[nivo 4]\nschool\n[nivo 5]\ntijger\n",
+            5, ProblemKind::kLevelOutOfOrder, "[nivo 2] staat na [nivo 3]: de nivo's komen"},
+        Refusal{"LevelsMissing", "[nivo 2]\nvis\n", 0, ProblemKind::kLevelMissing,
+                "nivo 1 ontbreekt"},
+        Refusal{"LevelTwice", SmallList("[nivo 3]\n"), 7, ProblemKind::kLevelTwice,
+                "[nivo 3] staat er voor de tweede keer (eerst op regel 5)"},
+        Refusal{"LevelMissing", kFourLevels, 0, ProblemKind::kLevelMissing, "nivo 5 ontbreekt"},
+        Refusal{"LevelEmpty", kFourLevels + "[nivo 5]\n# nog leeg\n", 9, ProblemKind::kLevelEmpty,
+                "nivo 5 heeft geen woorden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseWordList, RefusesMoreWordsThanAFileCanHold) {
+TEST(ReadList, HeadersOutOfOrderAreNotCalledMissing) {
+    const auto parsed = Parse(
+        "[nivo 1]\nvis\n[nivo 3]\nkast\n[nivo 2]\nmaan\n[nivo 4]\nschool\n[nivo 5]\ntijger\n");
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    EXPECT_EQ(parsed.problems[0].other.level, 3);
+    EXPECT_THAT(parsed.levels[1], ElementsAre("maan"));  // its words are still its own
+}
+
+TEST(ReadList, LevelsMayDifferInSize) {
+    const auto parsed = Parse(SmallList("lucht\nhoed\n"));
+    EXPECT_THAT(parsed.problems, IsEmpty());  // 1, 1, 3, 1, 1: a block of 3 fills exactly
+    EXPECT_THAT(parsed.levels[2], ElementsAre("kast", "lucht", "hoed"));
+}
+
+TEST(ReadList, RefusesMoreWordsThanAFileCanHold) {
     std::string list;
     int serial = 0;
     for (int level = 1; level <= 5; ++level) {
@@ -95,9 +130,9 @@ TEST(ParseWordList, RefusesMoreWordsThanAFileCanHold) {
     const auto parsed = Parse(list);
     ASSERT_EQ(parsed.problems.size(), 1U);
     // Reading stops at the first word past the limit: word 32766, after five level headers.
-    EXPECT_EQ(parsed.problems[0].line, 32765 + 5 + 1);
-    EXPECT_THAT(parsed.problems[0].message, HasSubstr("meer dan 32765 woorden"));
-    EXPECT_THAT(parsed.problems[0].message, HasSubstr("hoogstens 32765"));
+    EXPECT_EQ(parsed.problems[0].place.line, 32765 + 5 + 1);
+    EXPECT_THAT(Said(parsed.problems[0]), HasSubstr("meer dan 32765 woorden"));
+    EXPECT_THAT(Said(parsed.problems[0]), HasSubstr("hoogstens 32765"));
 }
 
 // The same five words, however the list was saved and its headers were written.
@@ -148,64 +183,64 @@ INSTANTIATE_TEST_SUITE_P(
         Spelling{"LineEndAcrossChunks", LineEndAcrossChunks()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseWordList, AfterAnUnknownHeaderOnlyThatHeaderIsBlamed) {
+TEST(ReadList, AfterAnUnknownHeaderOnlyThatHeaderIsBlamed) {
     const auto parsed = Parse(
         "[nivo 1]\nvis\n[nivo 2]\nmaan\n[nivo drie]\nKast\nkast\n[nivo 4]\nschool\n[nivo "
         "5]\ntijger\n");
     ASSERT_EQ(parsed.problems.size(), 1U);
-    EXPECT_EQ(parsed.problems[0].line, 5);
-    EXPECT_THAT(parsed.problems[0].message, HasSubstr("onbekende regel \"[nivo drie]\""));
+    EXPECT_EQ(parsed.problems[0].place.line, 5);
+    EXPECT_THAT(Said(parsed.problems[0]), HasSubstr("onbekende regel \"[nivo drie]\""));
 }
 
-TEST(ParseWordList, ListsTwentyProblemsAndCountsTheRest) {
+TEST(ReadList, ListsTwentyProblemsAndCountsTheRest) {
     std::string list = "[nivo 1]\n";
     for (int k = 0; k < 411; ++k) {
         list += "Kat\n";
     }
     const auto parsed = Parse(list);
     ASSERT_EQ(parsed.problems.size(), 21U);
-    EXPECT_EQ(parsed.problems[19].line, 21);
-    // 411 words, and four levels missing, and unequal levels
-    EXPECT_EQ(parsed.problems[20].message, "\u2026 en nog 396 fouten");
+    EXPECT_EQ(parsed.problems[19].place.line, 21);
+    // 411 words, and four levels missing
+    EXPECT_EQ(Said(parsed.problems[20]), "\u2026 en nog 395 fouten");
 }
 
-TEST(ParseWordList, KeepsAShortPartOfALongLine) {
+TEST(ReadList, KeepsAShortPartOfALongLine) {
     const std::string line = "a" + std::string(5000, 'z') + "\xC3\xA9";
     const auto parsed = Parse(SmallList(line + "\n"));
-    ASSERT_EQ(parsed.problems.size(), 2U);
-    EXPECT_EQ(parsed.problems[0].message,
+    ASSERT_EQ(parsed.problems.size(), 1U);
+    EXPECT_EQ(Said(parsed.problems[0]),
               "\"a" + std::string(39, 'z') +
                   "\u2026\" heeft meer dan 4096 letters; een woord mag er "
                   "hoogstens 16 hebben");
 }
 
-TEST(ParseWordList, StopsAtWhatIsNoTextInUtf8) {
+TEST(ReadList, StopsAtWhatIsNoTextInUtf8) {
     const auto binary = Parse(SmallList() + std::string("vis\0\0\x01", 6));
     ASSERT_EQ(binary.problems.size(), 1U);
-    EXPECT_EQ(binary.problems[0].line, 0);  // seen in the first bytes: the whole file
-    EXPECT_THAT(binary.problems[0].message, HasSubstr("dit is geen tekstbestand"));
+    EXPECT_EQ(binary.problems[0].place.line, 0);  // seen in the first bytes: the whole file
+    EXPECT_THAT(Said(binary.problems[0]), HasSubstr("dit is geen tekstbestand"));
 
     std::string random(2000, '\0');
     for (std::size_t k = 0; k < random.size(); ++k) {
         random[k] = static_cast<char>(0x80 + (k * 37) % 0x7F);  // no NUL, hardly any UTF-8
     }
-    EXPECT_THAT(Parse(random).problems.at(0).message, HasSubstr("dit is geen tekstbestand"));
+    EXPECT_THAT(Said(Parse(random).problems.at(0)), HasSubstr("dit is geen tekstbestand"));
 
     const auto latin = Parse(SmallList("caf\xE9\n") +
                              "na\xEF"
                              "ef\n");
     ASSERT_EQ(latin.problems.size(), 1U);
-    EXPECT_EQ(latin.problems[0].line, 7);
-    EXPECT_THAT(latin.problems[0].message, HasSubstr("bewaar de lijst als UTF-8"));
+    EXPECT_EQ(latin.problems[0].place.line, 7);
+    EXPECT_THAT(Said(latin.problems[0]), HasSubstr("bewaar de lijst als UTF-8"));
 }
 
-TEST(FormatWordList, WritesTheFormatItReads) {
+TEST(FormatList, WritesTheFormatItReads) {
     const auto parsed = Parse(SmallList("lucht\n") + "hoed\n");
     Levels levels = parsed.levels;
     levels[4].push_back("zandbak");
-    const auto again = Parse(FormatWordList(levels));
+    const auto again = Parse(FormatList(levels));
     EXPECT_EQ(again.levels, levels);
 }
 
 }  // namespace
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

@@ -1,33 +1,31 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a word file: the scrambled lines, and a write that never leaves half a file.
-#include "woorden/word_file_writer.h"
+// Writing a word file so that it is never left half written.
+#include "wordlist/file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
-#include "wordstore/text_codec.h"
-#include "wordstore/word_file.h"
+#include "wordlist/word_file.h"
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 namespace {
-
-void AppendLine(std::string& file, std::string_view plain, std::string_view key) {
-    file += wordstore::QuoteLine(wordstore::EncodeText(plain, key));
-    file += "\r\n";
-}
 
 class FileDescriptor {
   public:
@@ -155,10 +153,6 @@ class TemporaryFile {
     bool kept_ = false;
 };
 
-std::string SystemError(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -194,25 +188,9 @@ std::optional<std::string> FollowLinks(std::string path) {
     return std::nullopt;
 }
 
-std::string WhatIsThere(mode_t mode) {
-    if (S_ISDIR(mode)) {
-        return "is een map";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "is een apparaat";
-    }
-    if (S_ISFIFO(mode)) {
-        return "is een pijp (FIFO)";
-    }
-    if (S_ISSOCK(mode)) {
-        return "is een socket";
-    }
-    return "is geen gewoon bestand";
-}
-
-// Whether the regular file at `path` is empty or starts like a word file: a first line in
-// double quotes. Opened so that it can never be a device or a pipe that was put there since.
-bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected) {
+// Whether the regular file at `path` is empty or reads as a word file, judged by its first
+// 64 KB. Opened so that it can never be a device or a pipe that was put there since.
+bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected, std::string_view key) {
     if (expected.st_size == 0) {
         return true;
     }
@@ -223,18 +201,63 @@ bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected) {
         status.st_ino != expected.st_ino || status.st_dev != expected.st_dev) {
         return false;
     }
-    std::array<char, 4096> start{};
-    const ssize_t length = ::read(file.get(), start.data(), start.size());
-    if (length <= 0) {
-        return length == 0;
+    constexpr std::size_t kJudged = 64 * 1024;
+    std::string start(kJudged, '\0');
+    std::size_t length = 0;
+    while (length < kJudged) {
+        const ssize_t got = ::read(file.get(), start.data() + length, kJudged - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
     }
-    std::string_view line(start.data(), std::size_t(length));
-    const auto end = line.find_first_of("\r\n");
-    if (end == std::string_view::npos && line.size() == start.size()) {
-        return false;  // no word file has a first line this long
+    start.resize(length);
+    const bool whole = length < kJudged;
+    return (whole && length == 0) || LooksLikeWordFile(start, whole, key);
+}
+
+// Temporary files of writes that a kill stopped (SIGKILL cannot be caught) are removed by the
+// next write into their folder, once nobody can still be writing them: our own name pattern,
+// our own regular files, untouched for an hour.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    constexpr std::string_view kPrefix = ".raadsloep-";
+    constexpr std::size_t kSuffix = 6;
+    constexpr time_t kStaleAfter = 60 * 60;
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) {
+        return;
     }
-    line = line.substr(0, end);
-    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+    const int listed = ::dup(dir.get());
+    if (listed < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listed);
+    if (entries == nullptr) {
+        ::close(listed);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + kSuffix ||
+            !std::all_of(name.begin() + kPrefix.size(), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); })) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstatat(dir.get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid() &&
+            now - status.st_mtime > kStaleAfter) {
+            ::unlinkat(dir.get(), entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 bool SameFile(const struct stat& status, const std::string& other) {
@@ -255,75 +278,83 @@ bool TakeOver(int fd, const std::optional<struct stat>& replaced) {
     return ::fchmod(fd, replaced->st_mode & 07777) == 0;
 }
 
-}  // namespace
-
-std::string EncodeWordFile(const Levels& levels, std::string_view key) {
-    std::size_t total = 0;
-    for (const auto& level : levels) {
-        total += level.size();
-    }
-    std::string file;
-    AppendLine(file, std::to_string(total), key);
-    for (const auto& level : levels) {
-        for (const auto& word : level) {
-            AppendLine(file, word, key);
-        }
-    }
-    return file;
+// A write problem at the target; `real` is where a symbolic link led, named when it differs.
+Problem WriteProblem(ProblemKind kind, const std::string& target, const std::string& real,
+                     int systemError = 0) {
+    return {
+        .kind = kind, .text = real == target ? std::string() : real, .systemError = systemError};
 }
 
-std::string WriteFileReplacing(const std::string& target, std::string_view bytes,
-                               const WriteOptions& options) {
+}  // namespace
+
+std::optional<Problem> WriteWordFile(const std::string& target, const Levels& levels,
+                                     std::string_view key, const WriteOptions& options) {
+    return WriteFileReplacing(target, EncodeWordFile(levels, key), key, options);
+}
+
+std::optional<Problem> WriteFileReplacing(const std::string& target, std::string_view bytes,
+                                          std::string_view key, const WriteOptions& options) {
+    if (target.empty()) {
+        return Problem{.kind = ProblemKind::kNoFileName};
+    }
     const std::optional<std::string> real = FollowLinks(target);
     if (!real) {
-        return SystemError(target + ": kan de koppeling niet volgen");
+        return WriteProblem(ProblemKind::kCannotFollowLink, target, target, errno);
     }
-    const std::string shown = *real == target ? target : target + " (" + *real + ")";
-    std::optional<struct stat> replaced;
-    if (struct stat status{}; ::lstat(real->c_str(), &status) == 0) {
-        replaced = status;
-    } else if (errno != ENOENT) {
-        return SystemError("kan " + shown + " niet bekijken");
-    }
-    if (replaced) {
-        if (!S_ISREG(replaced->st_mode)) {
-            return shown + ": " + WhatIsThere(replaced->st_mode) +
-                   ", geen woordbestand; alleen een gewoon bestand wordt vervangen";
-        }
-        if (SameFile(*replaced, options.keepIntact)) {
-            return shown + ": is hetzelfde bestand als de woordenlijst " + options.keepIntact;
-        }
-        if (!options.replaceAnyFile && !IsWordFileOrEmpty(*real, *replaced)) {
-            return shown + ": is geen woordbestand en niet leeg; het blijft zoals het is" +
-                   (options.howToReplaceAnyway.empty() ? ""
-                                                       : " (" + options.howToReplaceAnyway + ")");
-        }
-    }
-
     std::filesystem::path folder = std::filesystem::path(*real).parent_path();
     if (folder.empty()) {
         folder = ".";
     }
+    if (options.makeFolder) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            return Problem{.kind = ProblemKind::kCannotMakeFolder,
+                           .text = folder.string(),
+                           .systemError = error.value()};
+        }
+    }
+    std::optional<struct stat> replaced;
+    if (struct stat status{}; ::lstat(real->c_str(), &status) == 0) {
+        replaced = status;
+    } else if (errno != ENOENT) {
+        return WriteProblem(ProblemKind::kCannotInspect, target, *real, errno);
+    }
+    if (replaced) {
+        if (!S_ISREG(replaced->st_mode)) {
+            Problem problem = WriteProblem(ProblemKind::kTargetNotRegular, target, *real);
+            problem.count = static_cast<int>(replaced->st_mode);
+            return problem;
+        }
+        if (SameFile(*replaced, options.keepIntact)) {
+            return WriteProblem(ProblemKind::kTargetIsList, target, *real);
+        }
+        if (!options.replaceAnyFile && !IsWordFileOrEmpty(*real, *replaced, key)) {
+            return WriteProblem(ProblemKind::kTargetNotWordFile, target, *real);
+        }
+    }
+
+    RemoveStaleTemporaries(folder);
     const CleanUpOnSignals cleanUp;
     TemporaryFile temporary(folder);
     if (!temporary.Created()) {
-        return SystemError("kan geen tijdelijk bestand maken naast " + shown);
+        return WriteProblem(ProblemKind::kCannotMakeTemporary, target, *real, errno);
     }
     if (!TakeOver(temporary.get(), replaced)) {
-        return SystemError("kan " + shown + " niet de rechten van het oude bestand geven");
+        return WriteProblem(ProblemKind::kCannotKeepMode, target, *real, errno);
     }
     if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0 || !temporary.Close()) {
-        return SystemError("kan " + shown + " niet schrijven");
+        return WriteProblem(ProblemKind::kCannotWrite, target, *real, errno);
     }
     // What is there now must still be what was checked, or nothing.
     if (struct stat now{};
         ::lstat(real->c_str(), &now) == 0
             ? !replaced || now.st_ino != replaced->st_ino || now.st_dev != replaced->st_dev
             : replaced.has_value()) {
-        return shown + ": is veranderd tijdens het schrijven; het blijft zoals het is";
+        return WriteProblem(ProblemKind::kTargetChanged, target, *real);
     }
     if (::rename(temporary.path().c_str(), real->c_str()) != 0) {
-        return SystemError("kan " + shown + " niet vervangen");
+        return WriteProblem(ProblemKind::kCannotReplace, target, *real, errno);
     }
     temporary.Kept();
     // The new name lasts through a power cut too; a folder that cannot be synced changes nothing.
@@ -331,7 +362,7 @@ std::string WriteFileReplacing(const std::string& target, std::string_view bytes
         dir.get() >= 0) {
         ::fsync(dir.get());
     }
-    return {};
+    return std::nullopt;
 }
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

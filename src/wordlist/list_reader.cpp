@@ -1,40 +1,14 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a teacher's list from a stream a line at a time, as UTF-8 whatever it was saved as.
-#include "woorden/list_reader.h"
+#include "wordlist/list_reader.h"
 
 #include <algorithm>
 
-namespace raadsloep::woorden {
+namespace raadsloep::wordlist {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
-
-// The length of the well-formed UTF-8 character at the start of `text`, or 0.
-std::size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-        length = 4;
-    } else {
-        return 0;  // a continuation byte, or an overlong or impossible lead, where one starts
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
-}
 
 bool IsControl(unsigned char code) {
     return (code < 0x20 && code != '\t' && code != '\n' && code != '\r' && code != '\f' &&
@@ -48,7 +22,7 @@ void DropSplitCharacter(std::string& line) {
     for (std::size_t at = line.size(); at-- > from;) {
         const auto code = static_cast<unsigned char>(line[at]);
         if ((code & 0xC0) != 0x80) {
-            if (code >= 0xC0 && CharacterLength(std::string_view(line).substr(at)) == 0) {
+            if (code >= 0xC0 && Utf8CharacterLength(std::string_view(line).substr(at)) == 0) {
                 line.resize(at);
             }
             return;
@@ -78,9 +52,48 @@ constexpr unsigned kReplacement = 0xFFFD;
 
 }  // namespace
 
+std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // the range the second byte must lie in
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;   // no overlong form
+        high = lead == 0xED ? 0x9F : 0xBF;  // no surrogate
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;  // nothing past U+10FFFF
+    } else {
+        return 0;  // a continuation byte, or an overlong or impossible lead, where one starts
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[1]);
+    if (second < low || second > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 bool IsUtf8(std::string_view text) {
     while (!text.empty()) {
-        const std::size_t length = CharacterLength(text);
+        const std::size_t length = Utf8CharacterLength(text);
         if (length == 0) {
             return false;
         }
@@ -133,7 +146,7 @@ void ListReader::Recognise(std::string_view start) {
     std::size_t invalid = 0;
     std::size_t control = 0;
     for (std::string_view rest = start; !rest.empty();) {
-        const std::size_t length = CharacterLength(rest);
+        const std::size_t length = Utf8CharacterLength(rest);
         if (length == 0 && rest.size() >= 4) {
             ++invalid;
         }
@@ -257,4 +270,4 @@ bool ListReader::ReadLine(std::string& line) {
     }
 }
 
-}  // namespace raadsloep::woorden
+}  // namespace raadsloep::wordlist

@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Dutch sentences of the word-list problems: the one place where they are made.
+#include "wordlist/problem_text.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "wordlist/list_reader.h"
+#include "wordlist/word_list.h"
+
+namespace raadsloep::wordlist {
+namespace {
+
+std::string Number(int number) {
+    return std::to_string(number);
+}
+
+std::string LevelLine(int level) {
+    return "[nivo " + Number(level) + "]";
+}
+
+bool IsWriteKind(ProblemKind kind) {
+    return kind >= ProblemKind::kNoFileName;
+}
+
+// What stands at a path that is no regular file, for "is een map" and the like.
+std::string WhatIsThere(int mode) {
+    const auto type = static_cast<mode_t>(mode);
+    if (S_ISDIR(type)) {
+        return "is een map";
+    }
+    if (S_ISCHR(type) || S_ISBLK(type)) {
+        return "is een apparaat";
+    }
+    if (S_ISFIFO(type)) {
+        return "is een pijp (FIFO)";
+    }
+    if (S_ISSOCK(type)) {
+        return "is een socket";
+    }
+    return "is geen gewoon bestand";
+}
+
+// The other place of a duplicate: a line of the list, or a word of a level.
+std::string OtherPlace(const Place& other, PlaceStyle style) {
+    if (style == PlaceStyle::kLines && other.line > 0) {
+        return "op regel " + Number(other.line);
+    }
+    return "in nivo " + Number(other.level) + " (woord " + Number(other.row + 1) + ")";
+}
+
+std::string GameDoes(GameEffect effect) {
+    switch (effect) {
+        case GameEffect::kNone:
+            return {};
+        case GameEffect::kFirstWordEverywhere:
+            return "; het spel kiest dan in elk nivo het woord op regel 2";
+        case GameEffect::kRefused:
+            return "; het spel kan dan geen woord van deze groep spelen";
+    }
+    return {};
+}
+
+std::string Sentence(const Problem& p, PlaceStyle style) {
+    const std::string quoted = QuotedExcerpt(p.text);
+    switch (p.kind) {
+        case ProblemKind::kListMissing:
+            return "de woordenlijst bestaat niet";
+        case ProblemKind::kListNotRegular:
+            return WhatIsThere(p.count) + ", geen woordenlijst";
+        case ProblemKind::kListUnreadable:
+            return "kan de woordenlijst niet lezen";
+        case ProblemKind::kNotText:
+            return "dit is geen tekstbestand: bewaar de lijst als tekst (UTF-8)";
+        case ProblemKind::kNotUtf8:
+            return "deze regel is geen UTF-8: de lijst is bewaard als Windows-1252 of Latin-1; "
+                   "bewaar de lijst als UTF-8";
+        case ProblemKind::kTooManyWords:
+            return "de lijst heeft meer dan " + Number(p.count) +
+                   " woorden; een woordbestand kan er hoogstens " + Number(p.count) + " hebben";
+        case ProblemKind::kUnknownHeader:
+            return "onbekende regel " + quoted + ": een nivo begint met " + LevelLine(1) +
+                   " tot en met " + LevelLine(wordstore::kLevelCount);
+        case ProblemKind::kLevelOutOfOrder:
+            return LevelLine(p.place.level) + " staat na " + LevelLine(p.other.level) +
+                   ": de nivo's komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer";
+        case ProblemKind::kLevelTwice:
+            return LevelLine(p.place.level) + " staat er voor de tweede keer (eerst " +
+                   OtherPlace(p.other, PlaceStyle::kLines) +
+                   "); de woorden eronder tellen niet mee";
+        case ProblemKind::kWordBeforeLevel:
+            return quoted + " staat voor " + LevelLine(1) + ": zet eerst een nivo-regel";
+        case ProblemKind::kMoreProblems:
+            return "\u2026 en nog " + Number(p.count) + (p.count == 1 ? " fout" : " fouten");
+        case ProblemKind::kNotLetters:
+            return quoted +
+                   " mag alleen de kleine letters a tot en met z bevatten (geen hoofdletters, "
+                   "accenten, cijfers, spaties, streepjes of apostrofs)";
+        case ProblemKind::kTooLong:
+            return quoted + " heeft " + (p.cut ? "meer dan " : "") + Number(p.count) +
+                   " letters; een woord mag er hoogstens " + Number(wordstore::kMaxWordLength) +
+                   " hebben";
+        case ProblemKind::kDuplicate:
+            return quoted + " staat al " + OtherPlace(p.other, style);
+        case ProblemKind::kLevelMissing:
+            return "nivo " + Number(p.place.level) + " ontbreekt: zet de regel " +
+                   LevelLine(p.place.level) + " boven de woorden ervan";
+        case ProblemKind::kLevelEmpty:
+            return "nivo " + Number(p.place.level) + " heeft geen woorden";
+        case ProblemKind::kLevelTooBig:
+            return "nivo " + Number(p.place.level) + " heeft " + Number(p.count) +
+                   " woorden; een nivo mag er hoogstens " + Number(kMaxLevelSize) + " hebben";
+        case ProblemKind::kUnevenFill:
+            return "de nivo's passen niet precies in vijf even grote blokken: in blokken van " +
+                   Number(p.count) +
+                   " regels staat een woord hoogstens \u00e9\u00e9n keer vaker dan een ander "
+                   "woord van hetzelfde nivo";
+        case ProblemKind::kFileMissing:
+            return "het bestand bestaat niet";
+        case ProblemKind::kFileUnreadable:
+            return "het bestand kan niet gelezen worden";
+        case ProblemKind::kFileEmpty:
+            return "het bestand is leeg: er is geen kopregel";
+        case ProblemKind::kHeaderNotQuoted:
+            return "de kopregel staat niet tussen aanhalingstekens";
+        case ProblemKind::kHeaderNotNumber:
+            return "de kopregel " + quoted + " is geen getal" + GameDoes(p.effect);
+        case ProblemKind::kHeaderTooBig:
+            return "het getal in de kopregel " + quoted + " is groter dan 32767" +
+                   GameDoes(p.effect);
+        case ProblemKind::kHeaderTooFew:
+            return "de kopregel noemt " + Number(p.count) + " woorden: te weinig voor vijf nivo's" +
+                   GameDoes(p.effect);
+        case ProblemKind::kHeaderHasMore:
+            return "de kopregel " + quoted + " bevat meer dan een getal";
+        case ProblemKind::kLineNotQuoted:
+            return "deze regel staat niet tussen aanhalingstekens";
+        case ProblemKind::kUnplayableWord:
+            return "het woord " + quoted +
+                   " kan het spel niet spelen: een woord heeft 1 tot 16 kleine letters a tot en "
+                   "met z";
+        case ProblemKind::kFileTooShort:
+            return "de kopregel noemt " + Number(p.count) + " woorden (" +
+                   Number(p.count / wordstore::kLevelCount) +
+                   " per nivo), maar het bestand heeft er maar " + Number(p.secondCount);
+        case ProblemKind::kLinesNeverChosen:
+            return Number(p.count) + (p.count == 1 ? " regel" : " regels") + " na de vijf nivo's " +
+                   (p.count == 1 ? "wordt" : "worden") + " nooit gekozen";
+        case ProblemKind::kUnevenInFile:
+            return "de woorden van nivo " + Number(p.place.level) +
+                   " staan niet even vaak in hun blok (" + Number(p.count) + " tot " +
+                   Number(p.secondCount) + " keer): het spel kiest het ene vaker dan het andere";
+        case ProblemKind::kNoFileName:
+            return "er is geen naam voor het woordbestand gegeven";
+        case ProblemKind::kCannotFollowLink:
+            return "kan de koppeling niet volgen; er is niets veranderd";
+        case ProblemKind::kCannotInspect:
+            return "kan niet nagaan wat er nu staat; er is niets veranderd";
+        case ProblemKind::kTargetNotRegular:
+            return WhatIsThere(p.count) +
+                   ", geen woordbestand; alleen een gewoon bestand wordt vervangen";
+        case ProblemKind::kTargetIsList:
+            return "is hetzelfde bestand als de woordenlijst; het blijft zoals het is";
+        case ProblemKind::kTargetNotWordFile:
+            return "is geen woordbestand en niet leeg; het blijft zoals het is";
+        case ProblemKind::kCannotMakeFolder:
+            return "de map " + QuotedExcerpt(p.text) +
+                   " kan niet gemaakt worden; er is niets geschreven";
+        case ProblemKind::kCannotMakeTemporary:
+            return "kan geen tijdelijk bestand maken in de map van het woordbestand; er is "
+                   "niets veranderd";
+        case ProblemKind::kCannotKeepMode:
+            return "kan het nieuwe bestand niet de rechten van het oude geven; er is niets "
+                   "veranderd";
+        case ProblemKind::kCannotWrite:
+            return "kan het woordbestand niet schrijven; er is niets veranderd";
+        case ProblemKind::kTargetChanged:
+            return "is veranderd tijdens het schrijven; het blijft zoals het is";
+        case ProblemKind::kCannotReplace:
+            return "kan het woordbestand niet vervangen; er is niets veranderd";
+    }
+    return "onbekende fout";
+}
+
+void AppendEscaped(std::string& shown, const char* format, unsigned code) {
+    char escaped[12];
+    std::snprintf(escaped, sizeof escaped, format, code);
+    shown += escaped;
+}
+
+// The code point of a well-formed UTF-8 character of `length` bytes.
+unsigned CodePoint(std::string_view character) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(character[k]); };
+    switch (character.size()) {
+        case 1:
+            return byte(0);
+        case 2:
+            return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        case 3:
+            return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        default:
+            return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
+                   ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+    }
+}
+
+// Characters that change how a terminal shows what follows: C1 controls, and the marks and
+// overrides of bidirectional text (which can make a line read otherwise than it is).
+bool IsHiddenControl(unsigned code) {
+    return (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+}  // namespace
+
+std::string DescribeProblem(const Problem& problem, PlaceStyle style) {
+    std::string sentence = Sentence(problem, style);
+    if (problem.systemError != 0) {
+        sentence += " (" + std::string(std::strerror(problem.systemError)) + ")";
+    }
+    return sentence;
+}
+
+std::string FormatProblem(std::string_view fileName, const Problem& problem) {
+    std::string text = Printable(fileName);
+    if (IsWriteKind(problem.kind) && !problem.text.empty() &&
+        problem.kind != ProblemKind::kCannotMakeFolder) {
+        text += " (" + Printable(problem.text) + ")";  // where the symbolic link leads
+    }
+    if (problem.place.line > 0) {
+        text += ':' + std::to_string(problem.place.line);
+    }
+    if (!text.empty()) {
+        text += ": ";
+    }
+    if (!IsFatal(problem.kind)) {
+        text += "let op: ";
+    }
+    text += DescribeProblem(problem, PlaceStyle::kLines);
+    return text;
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const std::size_t length = Utf8CharacterLength(text);
+        if (length == 0) {
+            AppendEscaped(shown, "\\x%02x", static_cast<unsigned char>(text[0]));
+            text.remove_prefix(1);
+            continue;
+        }
+        const unsigned code = CodePoint(text.substr(0, length));
+        if (code == '\\') {
+            shown += "\\\\";
+        } else if (code < 0x20 || code == 0x7F) {
+            AppendEscaped(shown, "\\x%02x", code);
+        } else if (IsHiddenControl(code)) {
+            AppendEscaped(shown, "\\u%04x", code);
+        } else {
+            shown.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
+}
+
+std::string QuotedExcerpt(std::string_view text) {
+    constexpr std::size_t kLongestShown = 40;
+    if (text.size() <= kLongestShown) {
+        return "\"" + Printable(text) + "\"";
+    }
+    std::size_t cut = kLongestShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;  // not inside a character
+    }
+    return "\"" + Printable(text.substr(0, cut)) + "\u2026\"";
+}
+
+}  // namespace raadsloep::wordlist

@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole word file as bytes, and read back as the list it was written from.
+#include "wordlist/word_file.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+#include "wordstore/line_reader.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordlist {
+namespace {
+
+using wordstore::kLevelCount;
+
+bool IsQuoted(std::string_view line) {
+    return line.size() >= 2 && line.front() == '"' && line.back() == '"';
+}
+
+void AppendLine(std::string& file, std::string_view plain, std::string_view key) {
+    file += wordstore::QuoteLine(wordstore::EncodeText(plain, key));
+    file += "\r\n";
+}
+
+// What is wrong with the header beyond its quotes, if anything; the game's reading of it
+// decides (leading blanks, digits up to the first other character).
+std::optional<Problem> CheckHeader(const std::string& header) {
+    const auto first = std::min(header.find_first_not_of(" \t"), header.size());
+    const auto end = std::min(header.find_first_not_of("0123456789", first), header.size());
+    const std::string_view number = std::string_view(header).substr(first, end - first);
+    const std::int16_t total = wordstore::ParseCount(header);
+    const Place place{.line = 1};
+    if (number.empty()) {
+        return Problem{.kind = ProblemKind::kHeaderNotNumber, .place = place, .text = header};
+    }
+    if (total == 0 && number.find_first_not_of('0') != std::string_view::npos) {
+        return Problem{.kind = ProblemKind::kHeaderTooBig, .place = place, .text = header};
+    }
+    if (total < kLevelCount) {
+        return Problem{.kind = ProblemKind::kHeaderTooFew, .place = place, .count = total};
+    }
+    if (end < header.size()) {
+        return Problem{.kind = ProblemKind::kHeaderHasMore, .place = place, .text = header};
+    }
+    return std::nullopt;
+}
+
+// Each distinct word of a block once, in the order it first comes; says when the block does
+// not hold them all equally often.
+Level DistinctWords(const Level& block, int level, Problems& problems) {
+    Level words;
+    std::unordered_map<std::string_view, int> times;
+    for (const std::string& word : block) {
+        if (++times[word] == 1) {
+            words.push_back(word);
+        }
+    }
+    const auto [fewest, most] =
+        std::minmax_element(times.begin(), times.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (fewest != times.end() && fewest->second != most->second) {
+        problems.push_back({.kind = ProblemKind::kUnevenInFile,
+                            .place = {.level = level},
+                            .count = fewest->second,
+                            .secondCount = most->second});
+    }
+    return words;
+}
+
+// The lines of `text` (ends CR LF, LF or CR); the last, unended one only when `whole`.
+std::vector<std::string_view> Lines(std::string_view text, bool whole) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            if (whole) {
+                lines.push_back(text);
+            }
+            break;
+        }
+        lines.push_back(text.substr(0, end));
+        const std::size_t skip = text.substr(end).starts_with("\r\n") ? 2 : 1;
+        text.remove_prefix(end + skip);
+    }
+    return lines;
+}
+
+bool IsScrambledText(std::string_view line, std::string_view key) {
+    if (!IsQuoted(line)) {
+        return false;
+    }
+    const std::string plain = wordstore::DecodeText(line.substr(1, line.size() - 2), key);
+    return std::all_of(plain.begin(), plain.end(), [](char c) { return c >= 32 && c < 127; });
+}
+
+}  // namespace
+
+std::string EncodeWordFile(const Levels& levels, std::string_view key) {
+    const BlockFill fill = ChooseBlockFill(SizesOf(levels));
+    std::string file;
+    AppendLine(file, std::to_string(fill.blockSize * kLevelCount), key);
+    for (const Level& level : levels) {
+        for (int line = 0; line < fill.blockSize; ++line) {
+            AppendLine(file, level[static_cast<std::size_t>(line) % level.size()], key);
+        }
+    }
+    return file;
+}
+
+ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
+    ReadWordFileResult result;
+    auto& problems = result.problems;
+    wordstore::LineReader reader;
+    switch (reader.Open(path)) {
+        case wordstore::OpenResult::kMissing:
+            problems.push_back({.kind = ProblemKind::kFileMissing});
+            return result;
+        case wordstore::OpenResult::kUnreadable:
+            problems.push_back({.kind = ProblemKind::kFileUnreadable});
+            return result;
+        case wordstore::OpenResult::kOpened:
+            break;
+    }
+
+    std::string line;
+    if (!reader.ReadLine(line)) {
+        problems.push_back({.kind = ProblemKind::kFileEmpty});
+        return result;
+    }
+    if (!IsQuoted(line)) {
+        problems.push_back({.kind = ProblemKind::kHeaderNotQuoted, .place = {.line = 1}});
+    }
+    const auto headerAt = static_cast<std::ptrdiff_t>(problems.size());
+    const std::string header = wordstore::DecodeText(wordstore::StripEnds(line), key);
+    const std::optional<Problem> headerProblem = CheckHeader(header);
+    const std::int16_t total = wordstore::ParseCount(header);
+    const int levelSize = wordstore::LevelSize(total);
+    const int blockLines = levelSize * kLevelCount;
+    result.blockSize = levelSize;
+
+    Levels blocks;
+    std::optional<std::string> firstWord;  // what the game takes when there are no blocks
+    int wordLines = 0;
+    for (int number = 2; reader.ReadLine(line); ++number) {
+        ++wordLines;
+        if (number == 2) {
+            firstWord = wordstore::DecodeText(wordstore::StripEnds(line), key);
+        }
+        if (wordLines > blockLines) {
+            continue;  // never chosen by the game; counted below
+        }
+        const int level = (wordLines - 1) / levelSize + 1;
+        const Place place{.line = number, .level = level, .row = (wordLines - 1) % levelSize};
+        if (!IsQuoted(line)) {
+            problems.push_back({.kind = ProblemKind::kLineNotQuoted, .place = place});
+        }
+        std::string word = wordstore::DecodeText(wordstore::StripEnds(line), key);
+        if (!wordstore::IsPlayableWord(word)) {
+            problems.push_back(
+                {.kind = ProblemKind::kUnplayableWord, .place = place, .text = word});
+        }
+        blocks[level - 1].push_back(std::move(word));
+    }
+
+    if (headerProblem) {
+        Problem said = *headerProblem;
+        if (levelSize == 0) {
+            said.effect = firstWord && wordstore::IsPlayableWord(*firstWord)
+                              ? GameEffect::kFirstWordEverywhere
+                              : GameEffect::kRefused;
+        }
+        problems.insert(problems.begin() + headerAt, std::move(said));
+    }
+    if (wordLines < blockLines) {
+        problems.push_back(
+            {.kind = ProblemKind::kFileTooShort, .count = total, .secondCount = wordLines});
+    } else if (wordLines > blockLines && levelSize > 0) {
+        problems.push_back(
+            {.kind = ProblemKind::kLinesNeverChosen, .count = wordLines - blockLines});
+    }
+    for (int level = 1; level <= kLevelCount; ++level) {
+        result.levels[level - 1] = DistinctWords(blocks[level - 1], level, problems);
+    }
+    return result;
+}
+
+bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key) {
+    const std::vector<std::string_view> lines = Lines(start, whole);
+    if (lines.empty() || !IsQuoted(lines[0])) {
+        return false;
+    }
+    // The header is the count alone, as every writer writes it.
+    const std::string header = wordstore::DecodeText(lines[0].substr(1, lines[0].size() - 2), key);
+    const auto first = header.find_first_not_of(" \t");
+    if (first == std::string::npos ||
+        header.find_first_not_of("0123456789", first) != std::string::npos ||
+        header.size() - first > 5 || std::stoi(header.substr(first)) > 32767) {
+        return false;
+    }
+    return std::all_of(lines.begin() + 1, lines.end(),
+                       [key](std::string_view line) { return IsScrambledText(line, key); });
+}
+
+}  // namespace raadsloep::wordlist

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole word file as bytes, and read back as the list it was written from.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "wordlist/level_fill.h"
+#include "wordlist/word_list.h"
+
+namespace raadsloep::wordlist {
+
+// The bytes of a word file: CR LF lines, each a scrambled text in double quotes; line 1 the
+// total word count, then the five level blocks of ChooseBlockFill's size, each level's words
+// repeated in their order. Levels must keep the rules (CheckLevels without a fatal problem).
+std::string EncodeWordFile(const Levels& levels, std::string_view key);
+
+struct ReadWordFileResult {
+    Levels levels;      // each level's words once, in their order, as far as the file has them
+    int blockSize = 0;  // the header's level size
+    Problems problems;  // what keeps the game from reading it as intended; places are file lines
+};
+
+// Reads the file line by line like the game does; never fails on any bytes. A file written by
+// EncodeWordFile gives back exactly the levels it was written from.
+ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key);
+
+// Whether the start of a file reads as a word file: its first line decodes to a word count and
+// every line after it is a quoted, scrambled line. `start` is a bounded first part of the file;
+// `whole` says it is the entire file (else its last, unfinished line is not judged).
+bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key);
+
+}  // namespace raadsloep::wordlist

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plain word list a teacher writes (one word a line, "[nivo N]" before each level), and
+// the rules its words and levels keep.
+#pragma once
+
+#include <array>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wordlist/problem.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordlist {
+
+using Level = std::vector<std::string>;
+using Levels = std::array<Level, wordstore::kLevelCount>;
+
+// Five equal blocks of at most this many lines fit a word file's 32,765 words: no level can
+// hold more words than one block.
+inline constexpr int kMaxLevelSize = wordstore::kMaxWordCount / wordstore::kLevelCount;
+
+// At most this many problems are listed when a list is read; then one kMoreProblems.
+inline constexpr std::size_t kMostProblemsListed = 20;
+
+struct ParsedList {
+    Levels levels;      // the words that can be played, in list order
+    Problems problems;  // no fatal one when the list can become a word file
+};
+
+// Reads a list from a stream (UTF-8, or UTF-16 as Windows saves "Unicode"; lines end in LF,
+// CR LF or CR): "#" starts a comment, blank lines are ignored, surrounding blanks dropped, and
+// "[nivo N]" is also read written "[Nivo N]", "[ nivo N ]" or "[niveau N]". Levels come in the
+// order 1 to 5, each with at least one word and at most kMaxLevelSize; levels may differ in
+// size. Problems carry the list's line numbers. Memory stays bounded whatever the input.
+ParsedList ReadList(std::istream& in);
+
+// The same from a file; a missing file, a folder or a read error is a problem too.
+ParsedList ReadListFile(const std::string& path);
+
+// The rules of one word by itself (letters a to z, at most 16): kNotLetters, kTooLong.
+Problems CheckWord(std::string_view word);
+
+// All rules for levels held in memory (the editor's): every word by itself, a word twice
+// (other: its first place), empty and too big levels, and the kUnevenFill warning. Places are
+// level and row; line stays 0. Every problem is listed.
+Problems CheckLevels(const Levels& levels);
+
+// The plain format back, so that reading a word file gives the list it was written from.
+std::string FormatList(const Levels& levels);
+
+}  // namespace raadsloep::wordlist

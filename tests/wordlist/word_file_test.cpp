@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Levels of any size in the five equal blocks of a word file: the block chosen, how often each
+// word is in it, and the list that comes back.
+#include "wordlist/word_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/temp_folder.h"
+#include "wordlist/level_fill.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
+
+namespace raadsloep::wordlist {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr std::string_view kKey = "schatkist";
+
+// Distinct words of letters: "aa", "ba", ... for every serial number from `first` on.
+Level Words(int count, int first) {
+    Level words;
+    for (int serial = first; serial < first + count; ++serial) {
+        std::string word;
+        for (int n = serial; word.size() < 2 || n > 0; n /= 26) {
+            word += static_cast<char>('a' + n % 26);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+Levels OfSizes(const LevelSizes& sizes) {
+    Levels levels;
+    int first = 0;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        levels[level] = Words(sizes[level], first);
+        first += sizes[level];
+    }
+    return levels;
+}
+
+// The decoded lines of a word file's bytes, header first.
+std::vector<std::string> DecodedLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(wordstore::DecodeText(
+            wordstore::StripEnds(std::string_view(bytes).substr(at, end - at)), kKey));
+        at = end + 2;
+    }
+    return lines;
+}
+
+struct FillCase {
+    const char* name;
+    LevelSizes sizes;
+    int blockSize;
+    bool exact;
+};
+
+class FillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(FillTest, ChoosesTheBlockAndRepeatsEveryWordAsEvenlyAsItCan) {
+    const FillCase& fill = GetParam();
+    const BlockFill chosen = ChooseBlockFill(fill.sizes);
+    EXPECT_EQ(chosen.blockSize, fill.blockSize);
+    EXPECT_EQ(chosen.exact, fill.exact);
+
+    const Levels levels = OfSizes(fill.sizes);
+    const std::vector<std::string> lines = DecodedLines(EncodeWordFile(levels, kKey));
+    ASSERT_EQ(lines.size(), 1U + 5U * static_cast<std::size_t>(fill.blockSize));
+    EXPECT_EQ(lines[0], std::to_string(5 * fill.blockSize));
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        std::map<std::string, int> times;
+        for (int line = 0; line < fill.blockSize; ++line) {
+            ++times[lines[1 + level * fill.blockSize + line]];
+        }
+        const int size = fill.sizes[level];
+        ASSERT_EQ(times.size(), static_cast<std::size_t>(size)) << "nivo " << level + 1;
+        for (const std::string& word : levels[level]) {
+            // floor(B / k) or one more; exactly B / k when the block is a multiple of k
+            const int least = fill.blockSize / size;
+            EXPECT_GE(times[word], least) << word;
+            EXPECT_LE(times[word], fill.blockSize % size == 0 ? least : least + 1) << word;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FillTest,
+    ::testing::Values(FillCase{"AllEqual", {2, 2, 2, 2, 2}, 2, true},
+                      FillCase{"OneWordEach", {1, 1, 1, 1, 1}, 1, true},
+                      FillCase{"OneSmallLevel", {64, 10, 64, 64, 64}, 320, true},
+                      FillCase{"OneToFive", {1, 2, 3, 4, 5}, 60, true},
+                      FillCase{"AllDifferentAndLarge", {64, 63, 62, 61, 60}, 6553, false},
+                      FillCase{"OneFullLevel", {6553, 1, 1, 1, 1}, 6553, true},
+                      FillCase{"PrimesJustFit", {7, 11, 13, 1, 1}, 1001, true},
+                      FillCase{"PrimesTooMany", {7, 11, 13, 17, 1}, 6553, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseBlockFill, AnEmptyLevelFillsNothing) {
+    EXPECT_EQ(ChooseBlockFill({3, 0, 3, 3, 3}).blockSize, 0);
+}
+
+TEST(EncodeWordFile, EqualLevelsGiveTheBytesEarlierVersionsWrote) {
+    const Levels levels{Level{"vis", "kat"},
+                        {"maan", "huis"},
+                        {"kast", "lucht"},
+                        {"school", "haai"},
+                        {"tijger", "zandbak"}};
+    std::string expected;
+    for (const std::string plain : {"10", "vis", "kat", "maan", "huis", "kast", "lucht", "school",
+                                    "haai", "tijger", "zandbak"}) {
+        expected += wordstore::QuoteLine(wordstore::EncodeText(plain, kKey)) + "\r\n";
+    }
+    EXPECT_EQ(EncodeWordFile(levels, kKey), expected);
+}
+
+class WordFileTest : public ::testing::Test {
+  protected:
+    ReadWordFileResult WriteAndRead(const Levels& levels) {
+        testing::WriteBytes(path_, EncodeWordFile(levels, kKey));
+        return ReadWordFile(path_, kKey);
+    }
+
+    testing::TempFolder folder_;
+    std::string path_ = folder_ / "3.kwl";
+};
+
+TEST_F(WordFileTest, AListWrittenAndReadBackIsTheSameList) {
+    for (const LevelSizes& sizes :
+         {LevelSizes{1, 2, 3, 4, 5}, LevelSizes{64, 10, 64, 64, 64}, LevelSizes{5, 4, 3, 2, 1}}) {
+        const Levels levels = OfSizes(sizes);
+        const ReadWordFileResult read = WriteAndRead(levels);
+        EXPECT_EQ(read.levels, levels);
+        EXPECT_THAT(read.problems, IsEmpty());
+        EXPECT_EQ(read.blockSize, ChooseBlockFill(sizes).blockSize);
+    }
+}
+
+TEST_F(WordFileTest, AnUnevenFillReadsBackAndSaysWhichLevelsAreUneven) {
+    const Levels levels = OfSizes({64, 63, 62, 61, 60});
+    const ReadWordFileResult read = WriteAndRead(levels);
+    EXPECT_EQ(read.levels, levels);
+    EXPECT_FALSE(HasFatal(read.problems));
+    // 6553 lines: 102 or 103 times each of 64 words, ..., 109 or 110 times each of 60
+    ASSERT_EQ(read.problems.size(), 5U);
+    EXPECT_EQ(read.problems[0].kind, ProblemKind::kUnevenInFile);
+    EXPECT_EQ(read.problems[0].place.level, 1);
+    EXPECT_EQ(read.problems[0].count, 102);
+    EXPECT_EQ(read.problems[0].secondCount, 103);
+    EXPECT_EQ(read.problems[4].count, 109);
+    EXPECT_EQ(read.problems[4].secondCount, 110);
+}
+
+TEST_F(WordFileTest, AHeaderWithoutLevelsSaysWhatTheGameDoes) {
+    const auto line = [](std::string_view plain) {
+        return wordstore::QuoteLine(wordstore::EncodeText(plain, kKey)) + "\r\n";
+    };
+    struct Case {
+        std::string bytes;
+        ProblemKind kind;
+        GameEffect effect;
+    };
+    for (const Case& test :
+         {Case{line("tien") + line("vis"), ProblemKind::kHeaderNotNumber,
+               GameEffect::kFirstWordEverywhere},
+          Case{line("3") + line("Vis"), ProblemKind::kHeaderTooFew, GameEffect::kRefused},
+          Case{line("99999"), ProblemKind::kHeaderTooBig, GameEffect::kRefused}}) {
+        testing::WriteBytes(path_, test.bytes);
+        const ReadWordFileResult read = ReadWordFile(path_, kKey);
+        ASSERT_FALSE(read.problems.empty());
+        EXPECT_EQ(read.problems[0].kind, test.kind);
+        EXPECT_EQ(read.problems[0].effect, test.effect);
+    }
+}
+
+struct Start {
+    const char* name;
+    std::string bytes;
+    bool whole;
+    bool wordFile;
+};
+
+class LooksLikeWordFileTest : public ::testing::TestWithParam<Start> {};
+
+TEST_P(LooksLikeWordFileTest, JudgesTheStartOfAFile) {
+    EXPECT_EQ(LooksLikeWordFile(GetParam().bytes, GetParam().whole, kKey), GetParam().wordFile);
+}
+
+std::string Scrambled(std::string_view plain) {
+    return wordstore::QuoteLine(wordstore::EncodeText(plain, kKey));
+}
+
+const std::string kFile = EncodeWordFile(OfSizes({1, 1, 1, 1, 1}), kKey);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LooksLikeWordFileTest,
+    ::testing::Values(
+        Start{"WordFile", kFile, true, true},
+        Start{"CutInALine", kFile.substr(0, kFile.size() - 4), false, true},
+        Start{"HeaderOnly", Scrambled("0") + "\r\n", true, true},
+        Start{"LineFeeds", Scrambled("5") + "\n" + Scrambled("vis") + "\n", true, true},
+        Start{"Csv", "\"naam\";\"groep\"\r\n\"Jan\";\"5\"\r\n", true, false},
+        Start{"QuotedDiary", "\"Lief dagboek\"\nVandaag was het warm.\n", true, false},
+        Start{"HeaderNoNumber", Scrambled("tien") + "\r\n" + Scrambled("vis") + "\r\n", true,
+              false},
+        Start{"LineUnquoted", Scrambled("5") + "\r\nvis\r\n", true, false},
+        Start{"EndlessFirstLine", "\"" + std::string(70000, 'x'), false, false},
+        Start{"Empty", "", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace raadsloep::wordlist
