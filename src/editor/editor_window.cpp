@@ -126,7 +126,6 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
       suggestLater_(new QTimer(this)) {
     setWindowIcon(QIcon(QStringLiteral(":/editor/nl.raadsloep.Woordenlijsten.svg")));
     setAccessibleName(QStringLiteral("Raadsloep woordenlijsten"));
-    setStyleSheet(QString::fromLatin1(kFocusRing));
     auto* central = new QWidget(this);
     central->setAccessibleName(QStringLiteral("Woordenlijsten"));
     auto* layout = new QVBoxLayout(central);
@@ -155,7 +154,7 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         levels->addWidget(BuildColumn(level), 1);
     }
-    layout->addLayout(levels, 4);
+    layout->addLayout(levels, 1);
     layout->addWidget(BuildActions());
 
     auto* remarksLabel = new QLabel(QStringLiteral("&Meldingen:"), central);
@@ -167,10 +166,13 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     remarks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int iconSide = remarks_->fontMetrics().height();
     remarks_->setIconSize(QSize(iconSide, iconSide));
+    // A few lines of messages; the height of the window goes to the words.
     remarks_->setMinimumHeight(remarks_->fontMetrics().lineSpacing() * 3);
+    remarks_->setMaximumHeight(remarks_->fontMetrics().lineSpacing() * 6);
+    remarks_->setStyleSheet(QString::fromLatin1(kFocusRing));
     remarksLabel->setBuddy(remarks_);
     layout->addWidget(remarksLabel);
-    layout->addWidget(remarks_, 1);
+    layout->addWidget(remarks_);
     connect(remarks_, &QListView::activated, this, &EditorWindow::ShowRemark);
 
     auto* saving = new QHBoxLayout;
@@ -250,6 +252,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     const int iconSide = column.words->fontMetrics().height();
     column.words->setIconSize(QSize(iconSide, iconSide));
     column.words->installEventFilter(this);
+    column.words->setStyleSheet(QString::fromLatin1(kFocusRing));
     connect(column.words->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, level] {
                 lastLevel_ = level;
@@ -265,6 +268,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     column.newWord->setPlaceholderText(QStringLiteral("nieuw woord"));
     column.newWord->setMinimumWidth(column.newWord->fontMetrics().horizontalAdvance('m') * 8);
     column.newWord->installEventFilter(this);
+    column.newWord->setStyleSheet(QString::fromLatin1(kFocusRing));
     connect(column.newWord, &QLineEdit::textChanged, this, [this, level] {
         CheckTyped(level);
         suggestLater_->start();
@@ -499,6 +503,7 @@ void EditorWindow::Refresh() {
     save_->setEnabled(reason.isEmpty());
     saveForEveryone_->setEnabled(reason.isEmpty());
     Say(saveReason_, reason.isEmpty() ? QString() : QStringLiteral("Opslaan kan niet: ") + reason);
+    FitHeight();
     save_->setToolTip(saveReason_->text());
     save_->setAccessibleDescription(saveReason_->text());
     // The desktop adds the program's name when the title does not end with it.
@@ -508,6 +513,28 @@ void EditorWindow::Refresh() {
 
 void EditorWindow::SetStatus(const QString& text) {
     Say(status_, text);
+    FitHeight();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitHeight();
+}
+
+void EditorWindow::FitHeight() {
+    // The messages wrap, and a main window does not ask how tall wrapped text is at its width:
+    // its smallest height grows by the lines they need, so nothing is drawn over the levels.
+    int extra = 0;
+    for (const QLabel* label : {source_, status_, saveReason_}) {
+        if (!label->text().isEmpty()) {
+            extra += std::max(
+                0, label->heightForWidth(label->width()) - label->minimumSizeHint().height());
+        }
+    }
+    const int height = minimumSizeHint().height() + extra;
+    if (height != minimumHeight()) {
+        setMinimumHeight(height);
+    }
 }
 
 void EditorWindow::CheckTyped(int level) {

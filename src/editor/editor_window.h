@@ -55,6 +55,7 @@ class EditorWindow : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Column {
@@ -79,6 +80,7 @@ class EditorWindow : public QMainWindow {
     void Refresh();
     void RefreshSource();
     void SetStatus(const QString& text);
+    void FitHeight();
     bool WriteTo(const std::string& path, const QString& whose);
     bool MayLeaveGroup();
     bool MayOverwrite(const std::string& path);

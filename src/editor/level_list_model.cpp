@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "editor/word_document.h"
+#include "wordlist/problem_text.h"
 
 namespace raadsloep::editor {
 
@@ -41,8 +42,13 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const int row = index.row();
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        return QString::fromStdString(document_.words().Level(level_)[row]);
+    const std::string& word = document_.words().Level(level_)[row];
+    if (role == Qt::DisplayRole) {
+        // A damaged file's control characters are shown as escapes, never drawn.
+        return QString::fromStdString(wordlist::Printable(word));
+    }
+    if (role == Qt::EditRole) {
+        return QString::fromStdString(word);
     }
     if (role != Qt::DecorationRole && role != Qt::ForegroundRole && role != Qt::ToolTipRole &&
         role != Qt::AccessibleDescriptionRole) {

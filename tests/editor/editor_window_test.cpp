@@ -417,7 +417,7 @@ class EditorWindowTest : public QObject {
             }
         }
         testing::WriteBytes(UserFile(), damaged);
-        window_->resize(window_->minimumSizeHint());
+        window_->resize(1, 1);  // as small as it goes
         auto* group = Find<QComboBox>("groep");
         QTest::keyClick(group, Qt::Key_Up);
         QTest::keyClick(group, Qt::Key_Down);
@@ -544,7 +544,7 @@ class EditorWindowTest : public QObject {
 
     // Last: changes the application font, as a desktop set to large letters would.
     void atTheSmallestSizeAndLarge() {
-        window_->resize(window_->minimumSizeHint());
+        window_->resize(1, 1);  // as small as it goes
         QApplication::processEvents();
         auto* entry = Find<QLineEdit>("nieuw1");
         QVERIFY(entry->width() >= entry->fontMetrics().horizontalAdvance("paddenstoel"));
