@@ -63,7 +63,10 @@ QVariant RemarkListModel::data(const QModelIndex& index, int role) const {
                                                       .arg(hidden))
                                        : QVariant();
     }
-    const Remark& remark = words_.remarks()[static_cast<std::size_t>(row)];
+    Remark remark = words_.remarks()[static_cast<std::size_t>(row)];
+    if (remark.unknownWord) {
+        remark.suggestions = words_.SuggestionsFor(remark.word());
+    }
     switch (role) {
         case Qt::DisplayRole: {
             // "Fout in nivo 2, woord 4: …": the kind, the place, then what is wrong.

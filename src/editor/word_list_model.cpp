@@ -29,14 +29,35 @@ std::string RemarkMessage(const Remark& remark) {
 
 WordListModel::WordListModel(const Speller* speller) : speller_(speller) {}
 
+WordListModel::RowSpelling WordListModel::SpellingOf(const std::string& word) const {
+    const auto spelled = spelling_.find(word);
+    if (spelled == spelling_.end()) {
+        return RowSpelling::kPending;
+    }
+    return spelled->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+}
+
+void WordListModel::Respell(int level) {
+    auto& spelled = rowSpelling_[level - 1];
+    spelled.clear();
+    for (const auto& word : levels_[level - 1]) {
+        spelled.push_back(SpellingOf(word));
+    }
+}
+
 void WordListModel::SetLevels(wordlist::Levels levels) {
-    levels_ = std::move(levels);
-    Edited();
+    ReplaceLevels(std::move(levels));
 }
 
 void WordListModel::InsertWords(int level, int row, std::vector<std::string> words) {
     auto& into = levels_.at(level - 1);
     row = std::clamp(row, 0, static_cast<int>(into.size()));
+    std::vector<RowSpelling> spelled;
+    for (const auto& word : words) {
+        spelled.push_back(SpellingOf(word));
+    }
+    auto& rows = rowSpelling_[level - 1];
+    rows.insert(rows.begin() + row, spelled.begin(), spelled.end());
     into.insert(into.begin() + row, std::make_move_iterator(words.begin()),
                 std::make_move_iterator(words.end()));
     Edited();
@@ -55,21 +76,25 @@ std::vector<std::string> WordListModel::RemoveRows(int level, std::vector<int> r
         }
     }
     // One pass keeps removing many rows from a long level cheap.
+    auto& spelled = rowSpelling_[level - 1];
     std::size_t kept = 0;
     for (std::size_t at = 0; at < words.size(); ++at) {
         if (gone[at] == 0) {
             if (kept != at) {
                 words[kept] = std::move(words[at]);
+                spelled[kept] = spelled[at];
             }
             ++kept;
         }
     }
     words.resize(kept);
+    spelled.resize(kept);
     Edited();
     return removed;
 }
 
 void WordListModel::SetWord(int level, int row, std::string word) {
+    rowSpelling_.at(level - 1).at(row) = SpellingOf(word);
     levels_.at(level - 1).at(row) = std::move(word);
     Edited();
 }
@@ -78,44 +103,54 @@ void WordListModel::MoveWord(int level, int row, int toLevel, int toRow) {
     auto& from = levels_.at(level - 1);
     std::string word = std::move(from.at(row));
     from.erase(from.begin() + row);
+    auto& spelledFrom = rowSpelling_[level - 1];
+    const RowSpelling spelled = spelledFrom[row];
+    spelledFrom.erase(spelledFrom.begin() + row);
     auto& to = levels_.at(toLevel - 1);
     toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
     to.insert(to.begin() + toRow, std::move(word));
+    rowSpelling_[toLevel - 1].insert(rowSpelling_[toLevel - 1].begin() + toRow, spelled);
     Edited();
 }
 
 void WordListModel::ReplaceLevels(wordlist::Levels levels) {
     levels_ = std::move(levels);
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        Respell(level);
+    }
     Edited();
 }
 
 void WordListModel::ReplaceLevel(int level, std::vector<std::string> words) {
     levels_.at(level - 1) = std::move(words);
+    Respell(level);
     Edited();
 }
 
 void WordListModel::AdviseOn(int level, int row) const {
-    const std::string& word = levels_[level - 1][row];
-    const auto spelled = spelling_.find(word);
-    if (spelled == spelling_.end()) {
-        ++pending_;
-        return;
+    switch (rowSpelling_[level - 1][row]) {
+        case RowSpelling::kPending:
+            ++pending_;
+            return;
+        case RowSpelling::kKnown:
+            return;
+        case RowSpelling::kUnknown:
+            break;
     }
-    if (spelled->second == Spelling::kUnknown) {
-        const auto kept = suggestions_.find(word);
-        firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
-        remarks_.push_back(
-            {{level, row},
-             {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
-             true,
-             false,
-             kept != suggestions_.end() ? kept->second : std::vector<std::string>{}});
-    }
+    firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
+    remarks_.push_back(
+        {{level, row},
+         {.kind = wordlist::ProblemKind::kNotLetters, .text = levels_[level - 1][row]},
+         true,
+         false,
+         {}});
 }
 
 void WordListModel::Recheck() const {
     dirty_ = false;
+    const std::size_t before = remarks_.size();
     remarks_.clear();
+    remarks_.reserve(before);
     pending_ = 0;
     // The rules' problems come word by word in list order, then those of levels; the
     // dictionary's advice goes in beside the words the rules let pass.
@@ -153,21 +188,30 @@ bool WordListModel::LookUpSome(int most) {
         return false;
     }
     bool unknown = false;
-    for (const auto& words : levels_) {
-        for (const auto& word : words) {
-            if (most == 0) {
-                break;
+    int asked = 0;
+    for (int level = 1; level <= wordstore::kLevelCount && asked < most; ++level) {
+        auto& spelled = rowSpelling_[level - 1];
+        for (std::size_t row = 0; row < spelled.size() && asked < most; ++row) {
+            if (spelled[row] != RowSpelling::kPending) {
+                continue;
             }
-            if (wordstore::IsPlayableWord(word) && !spelling_.contains(word)) {
-                const bool known = speller_->Knows(word);
-                spelling_.emplace(word, known ? Spelling::kKnown : Spelling::kUnknown);
-                unknown = unknown || !known;
-                --most;
+            const std::string& word = levels_[level - 1][row];
+            auto [kept, isNew] = spelling_.try_emplace(word);
+            if (isNew) {
+                kept->second.known = speller_->Knows(word);
+                ++asked;
             }
+            spelled[row] = kept->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+            unknown = unknown || !kept->second.known;
         }
     }
-    Recheck();
+    Edited();
     return unknown;
+}
+
+std::vector<std::string> WordListModel::SuggestionsFor(const std::string& word) const {
+    const auto spelled = spelling_.find(word);
+    return spelled != spelling_.end() ? spelled->second.suggestions : std::vector<std::string>{};
 }
 
 std::vector<Remark> WordListModel::RemarksAt(Place place) const {
@@ -179,6 +223,9 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
             for (auto at = static_cast<std::size_t>(first[place.row]);
                  at < remarks_.size() && remarks_[at].place == place; ++at) {
                 found.push_back(remarks_[at]);
+                if (found.back().unknownWord) {
+                    found.back().suggestions = SuggestionsFor(found.back().word());
+                }
             }
         }
         return found;
@@ -245,18 +292,16 @@ std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) co
     }
     if (speller_ != nullptr) {
         // One word is quick to look up; its suggestions are not, and wait to be asked for.
-        auto [spelled, isNew] = spelling_.try_emplace(word, Spelling::kKnown);
-        if (isNew && !speller_->Knows(word)) {
-            spelled->second = Spelling::kUnknown;
+        auto [spelled, isNew] = spelling_.try_emplace(word);
+        if (isNew) {
+            spelled->second.known = speller_->Knows(word);
         }
-        if (spelled->second == Spelling::kUnknown) {
-            const auto kept = suggestions_.find(word);
-            found.push_back(
-                {place,
-                 {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
-                 true,
-                 false,
-                 kept != suggestions_.end() ? kept->second : std::vector<std::string>{}});
+        if (!spelled->second.known) {
+            found.push_back({place,
+                             {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
+                             true,
+                             false,
+                             spelled->second.suggestions});
         }
     }
     return found;
@@ -266,20 +311,25 @@ std::vector<std::string> WordListModel::Suggest(const std::string& word) {
     if (speller_ == nullptr) {
         return {};
     }
-    auto [kept, isNew] = suggestions_.try_emplace(word);
+    auto [kept, isNew] = spelling_.try_emplace(word);
     if (isNew) {
+        kept->second.known = speller_->Knows(word);
+    }
+    Spelling& spelled = kept->second;
+    if (!spelled.suggested) {
+        spelled.suggested = true;
         constexpr std::size_t kShown = 4;
         for (auto& suggestion : speller_->Suggest(word)) {
-            if (kept->second.size() < kShown && wordstore::IsPlayableWord(suggestion) &&
+            if (spelled.suggestions.size() < kShown && wordstore::IsPlayableWord(suggestion) &&
                 suggestion != word) {
-                kept->second.push_back(std::move(suggestion));
+                spelled.suggestions.push_back(std::move(suggestion));
             }
         }
-        if (!kept->second.empty()) {
+        if (!spelled.suggestions.empty()) {
             Edited();  // the word's advice in the list gets them too
         }
     }
-    return kept->second;
+    return spelled.suggestions;
 }
 
 int WordListModel::Total() const {

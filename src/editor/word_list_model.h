@@ -76,6 +76,8 @@ class WordListModel {
     // The dictionary's suggestions for the word (slow: asked for once the teacher waits), only
     // words the editor would accept; kept, and shown with the word's advice from then on.
     std::vector<std::string> Suggest(const std::string& word);
+    // The suggestions asked for so far; remarks() leaves them out, RemarksAt() has them.
+    std::vector<std::string> SuggestionsFor(const std::string& word) const;
 
     // The first place of the word in the list, if it is there.
     std::optional<Place> Find(std::string_view word) const;
@@ -111,9 +113,19 @@ class WordListModel {
     mutable int pending_ = 0;  // words the dictionary was not asked about yet
     // For each word the index of its first remark in remarks_, or -1: a view asks per row.
     mutable std::array<std::vector<int>, wordstore::kLevelCount> firstRemark_;
-    enum class Spelling : char { kKnown, kUnknown };
+    // What the dictionary said about a word, kept: asking it is slow, this is one look-up.
+    struct Spelling {
+        bool known = true;
+        bool suggested = false;
+        std::vector<std::string> suggestions;
+    };
     mutable std::unordered_map<std::string, Spelling> spelling_;
-    mutable std::unordered_map<std::string, std::vector<std::string>> suggestions_;
+    // The answer for each word of the list, kept beside it through every edit, so that a check
+    // asks no map about every word.
+    enum class RowSpelling : char { kPending, kKnown, kUnknown };
+    std::array<std::vector<RowSpelling>, wordstore::kLevelCount> rowSpelling_;
+    RowSpelling SpellingOf(const std::string& word) const;
+    void Respell(int level);
 };
 
 }  // namespace raadsloep::editor
