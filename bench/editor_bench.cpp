@@ -209,9 +209,9 @@ void OpenLargestFile(benchmark::State& state) {
         QSettings(QSettings::IniFormat, QSettings::UserScope, "raadsloep", "woordenlijsten")
             .setValue("groep", 5);
         state.ResumeTiming();
-        EditorWindow window({folder / "home/db", folder / "school/db",
-                             std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-                            raadsloep::editor::DutchSpeller());
+        EditorWindow window(
+            {folder / "home/db", folder / "school/db", std::string(RAADSLOEP_BUILD_DIR) + "/db"},
+            raadsloep::editor::DutchSpeller());
         window.resize(1280, 800);
         window.show();
         QApplication::processEvents();

@@ -89,11 +89,36 @@ Qt::ItemFlags LevelListModel::flags(const QModelIndex& index) const {
 }
 
 void LevelListModel::RemarksChanged() {
-    if (rowCount() > 0) {
-        emit dataChanged(index(0), index(rowCount() - 1),
-                         {Qt::DecorationRole, Qt::ForegroundRole, Qt::ToolTipRole,
-                          Qt::AccessibleDescriptionRole, Qt::DisplayRole});
+    // Only the rows whose mark changed are painted again: repainting five long lists after
+    // every edit would cost more than the check itself.
+    std::vector<char> marks(static_cast<std::size_t>(rowCount()));
+    for (int row = 0; row < rowCount(); ++row) {
+        marks[static_cast<std::size_t>(row)] = document_.words().Mark(level_, row);
     }
+    std::vector<std::pair<int, int>> changed;
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        if (at < shownMarks_.size() && shownMarks_[at] == marks[at]) {
+            continue;
+        }
+        if (!changed.empty() && changed.back().second == row - 1) {
+            changed.back().second = row;
+        } else {
+            changed.emplace_back(row, row);
+        }
+    }
+    shownMarks_ = std::move(marks);
+    constexpr std::size_t kMostRuns = 20;
+    if (changed.size() > kMostRuns) {
+        changed = {{changed.front().first, changed.back().second}};
+    }
+    for (const auto& [first, last] : changed) {
+        emit dataChanged(index(first), index(last));
+    }
+}
+
+void LevelListModel::WordChanged(int row) {
+    emit dataChanged(index(row), index(row));
 }
 
 }  // namespace raadsloep::editor

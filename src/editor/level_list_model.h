@@ -39,12 +39,14 @@ class LevelListModel : public QAbstractListModel {
     void EndReset() { endResetModel(); }
     // The remarks may have changed anywhere: the views repaint what they show.
     void RemarksChanged();
+    void WordChanged(int row);
 
   private:
     WordDocument& document_;
     int level_;
     QIcon refused_;
     QIcon advised_;
+    std::vector<char> shownMarks_;  // each row's mark as the views were last told
 };
 
 }  // namespace raadsloep::editor

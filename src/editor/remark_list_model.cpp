@@ -89,12 +89,23 @@ void RemarkListModel::SetNotes(QStringList notes, bool refusal) {
     beginResetModel();
     notes_ = std::move(notes);
     notesRefuse_ = refusal;
+    shown_.clear();
     endResetModel();
 }
 
 void RemarkListModel::Refresh() {
-    beginResetModel();
-    endResetModel();
+    // Laying out wrapped lines costs more than the check: the view is told only when what it
+    // shows changed.
+    QStringList shown;
+    const int rows = rowCount();
+    for (int row = static_cast<int>(notes_.size()); row < rows; ++row) {
+        shown << index(row).data().toString();
+    }
+    if (shown != shown_) {
+        beginResetModel();
+        shown_ = std::move(shown);
+        endResetModel();
+    }
 }
 
 }  // namespace raadsloep::editor

@@ -20,7 +20,7 @@ class RemarkListModel : public QAbstractListModel {
 
   public:
     // A long list of mistakes is not read to the end: the rest is counted.
-    static constexpr int kMostShown = 200;
+    static constexpr int kMostShown = 100;
 
     enum Role { kLevelRole = Qt::UserRole, kRowRole };
 
@@ -40,6 +40,7 @@ class RemarkListModel : public QAbstractListModel {
 
     const WordListModel& words_;
     QStringList notes_;
+    QStringList shown_;  // the remarks' lines as the view last got them
     bool notesRefuse_ = false;
     QIcon refused_;
     QIcon advised_;

@@ -164,6 +164,7 @@ void WordDocument::Change(int level, int row, const std::string& word) {
     }
     auto set = [this, level, row](const std::string& text) {
         words_.SetWord(level, row, text);
+        Level(level)->WordChanged(row);
         AfterEdit();
         emit touched(level, row, 1);
     };

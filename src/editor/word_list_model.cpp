@@ -37,6 +37,17 @@ WordListModel::RowSpelling WordListModel::SpellingOf(const std::string& word) co
     return spelled->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
 }
 
+WordListModel::RowSpelling WordListModel::LookUp(const std::string& word) {
+    if (speller_ == nullptr || !wordstore::IsPlayableWord(word)) {
+        return SpellingOf(word);
+    }
+    auto [kept, isNew] = spelling_.try_emplace(word);
+    if (isNew) {
+        kept->second.known = speller_->Knows(word);
+    }
+    return kept->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+}
+
 void WordListModel::Respell(int level) {
     auto& spelled = rowSpelling_[level - 1];
     spelled.clear();
@@ -52,9 +63,12 @@ void WordListModel::SetLevels(wordlist::Levels levels) {
 void WordListModel::InsertWords(int level, int row, std::vector<std::string> words) {
     auto& into = levels_.at(level - 1);
     row = std::clamp(row, 0, static_cast<int>(into.size()));
+    // A few words typed or moved are looked up at once, which costs less than the check a
+    // later look-up would need; a long paste waits for LookUpSome.
+    constexpr std::size_t kLookedUpAtOnce = 20;
     std::vector<RowSpelling> spelled;
     for (const auto& word : words) {
-        spelled.push_back(SpellingOf(word));
+        spelled.push_back(words.size() <= kLookedUpAtOnce ? LookUp(word) : SpellingOf(word));
     }
     auto& rows = rowSpelling_[level - 1];
     rows.insert(rows.begin() + row, spelled.begin(), spelled.end());
@@ -94,7 +108,7 @@ std::vector<std::string> WordListModel::RemoveRows(int level, std::vector<int> r
 }
 
 void WordListModel::SetWord(int level, int row, std::string word) {
-    rowSpelling_.at(level - 1).at(row) = SpellingOf(word);
+    rowSpelling_.at(level - 1).at(row) = LookUp(word);
     levels_.at(level - 1).at(row) = std::move(word);
     Edited();
 }
@@ -233,6 +247,21 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
     std::copy_if(remarks_.begin(), remarks_.end(), std::back_inserter(found),
                  [&](const Remark& remark) { return remark.place == place; });
     return found;
+}
+
+char WordListModel::Mark(int level, int row) const {
+    EnsureChecked();
+    const int first = firstRemark_.at(level - 1).at(row);
+    if (first < 0) {
+        return 0;
+    }
+    char mark = 1;
+    const Place place{level, row};
+    for (auto at = static_cast<std::size_t>(first);
+         at < remarks_.size() && remarks_[at].place == place; ++at) {
+        mark = remarks_[at].refusal ? 2 : mark;
+    }
+    return mark;
 }
 
 std::string WordListModel::WhyNoSave() const {

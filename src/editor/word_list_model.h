@@ -62,6 +62,8 @@ class WordListModel {
         return remarks_;
     }
     std::vector<Remark> RemarksAt(Place place) const;
+    // 0: nothing to say about the word, 1: advice, 2: a refusal.
+    char Mark(int level, int row) const;
     bool HasRefusal() const { return RefusalCount() > 0; }
     int RefusalCount() const {
         EnsureChecked();
@@ -124,7 +126,8 @@ class WordListModel {
     // asks no map about every word.
     enum class RowSpelling : char { kPending, kKnown, kUnknown };
     std::array<std::vector<RowSpelling>, wordstore::kLevelCount> rowSpelling_;
-    RowSpelling SpellingOf(const std::string& word) const;
+    RowSpelling SpellingOf(const std::string& word) const;  // what is known, without asking
+    RowSpelling LookUp(const std::string& word);            // asking the dictionary if need be
     void Respell(int level);
 };
 

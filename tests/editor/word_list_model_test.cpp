@@ -55,7 +55,7 @@ class WordListModelTest : public ::testing::Test {
     WordListModelTest() { model_.SetLevels(TwoEach()); }
     // The dictionary answers once the editor has time for it.
     void LookUpAll() {
-        for (int round = 0; round < 10 && model_.LookUpPending(); ++round) {
+        for (int round = 0; round < 100 && model_.LookUpPending(); ++round) {
             model_.LookUpSome(3);
         }
         EXPECT_FALSE(model_.LookUpPending());
@@ -148,11 +148,19 @@ TEST_F(WordListModelTest, AnEmptyLevelAndALevelTooBigForAWordFileAreRefused) {
 }
 
 TEST_F(WordListModelTest, UnknownWordsAreAdviceOnceLookedUpAndSuggestionsOnlyWhenAsked) {
+    // A long paste waits for the dictionary; a word typed in is looked up at once.
+    std::vector<std::string> pasted(25, "");
+    for (std::size_t at = 0; at < pasted.size(); ++at) {
+        pasted[at] = "woord" + std::string(1, static_cast<char>('a' + at));
+    }
+    model_.InsertWords(5, 0, pasted);
+    EXPECT_TRUE(model_.LookUpPending());
+    EXPECT_THAT(model_.RemarksAt({5, 0}), IsEmpty());  // not looked up yet
+    LookUpAll();
+    EXPECT_EQ(model_.RemarksAt({5, 0}).size(), 1U);
     model_.SetWord(2, 0, "sneeuwpop");
     model_.SetWord(2, 1, "Zand");  // refused: no spelling advice on top
-    EXPECT_TRUE(model_.LookUpPending());
-    EXPECT_THAT(model_.RemarksAt({2, 0}), IsEmpty());  // not looked up yet
-    LookUpAll();
+    EXPECT_FALSE(model_.LookUpPending());
     const auto remarks = model_.RemarksAt({2, 0});
     ASSERT_EQ(remarks.size(), 1U);
     EXPECT_FALSE(remarks[0].refusal);
@@ -166,6 +174,8 @@ TEST_F(WordListModelTest, UnknownWordsAreAdviceOnceLookedUpAndSuggestionsOnlyWhe
         model_.RemarksAt({2, 0}),
         ElementsAre(::testing::Field(&Remark::suggestions, ElementsAre("sneeuwpot", "pop"))));
     model_.SetWord(2, 1, "zand");
+    model_.RemoveRows(5, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
     EXPECT_EQ(model_.WhyNoSave(), "");  // advice: saving stays possible
     model_.Suggest("sneeuwpop");
     EXPECT_EQ(speller_.suggested, 1);  // asked once, kept
