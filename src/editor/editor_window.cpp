@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <unordered_map>
 
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
@@ -610,21 +611,48 @@ void EditorWindow::PasteLines() {
     const QListView* list = columns_[level - 1].words;
     const int at =
         list->currentIndex().isValid() ? list->currentIndex().row() + 1 : model().Count(level);
-    const CleanedWords pasted = CleanPastedWords(QApplication::clipboard()->text().toStdString());
-    QStringList changes;
-    for (const auto& change : pasted.changes) {
-        changes << Q(ChangeText(change));
-    }
+    CleanedWords pasted = CleanPastedWords(QApplication::clipboard()->text().toStdString());
+    const int left = KeepRoom(level, pasted.words);
+    const QStringList changes = ChangeNotes(pasted);
     remarkModel_->SetNotes(changes, false);
     const int count = static_cast<int>(pasted.words.size());
-    document_->Insert(level, at, pasted.words, QStringLiteral("plakken"));
-    SetStatus(QStringLiteral("%1 geplakt in nivo %2.").arg(WordsText(count)).arg(level) +
-              (changes.isEmpty()
-                   ? QString()
-                   : QStringLiteral(" %1 aangepast; zie de meldingen.")
-                         .arg(changes.size() == 1
-                                  ? QStringLiteral("1 woord is")
-                                  : QStringLiteral("%1 woorden zijn").arg(changes.size()))));
+    document_->Insert(level, at, std::move(pasted.words), QStringLiteral("plakken"));
+    QString text = QStringLiteral("%1 geplakt in nivo %2.").arg(WordsText(count)).arg(level);
+    if (left > 0) {
+        text += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
+                    .arg(left)
+                    .arg(wordlist::kMaxLevelSize);
+    }
+    if (!pasted.changes.empty()) {
+        text += QStringLiteral(" %1 aangepast; zie de meldingen.")
+                    .arg(pasted.changes.size() == 1
+                             ? QStringLiteral("1 woord is")
+                             : QStringLiteral("%1 woorden zijn").arg(pasted.changes.size()));
+    }
+    SetStatus(text);
+}
+
+int EditorWindow::KeepRoom(int level, std::vector<std::string>& words) const {
+    // A level holds no more words than one block of a word file: the rest is told, not taken,
+    // so that a pasted book never makes every later edit slow.
+    const auto room =
+        static_cast<std::size_t>(std::max(0, wordlist::kMaxLevelSize - model().Count(level)));
+    const auto left = words.size() > room ? words.size() - room : 0;
+    words.resize(words.size() - left);
+    return static_cast<int>(left);
+}
+
+QStringList EditorWindow::ChangeNotes(const CleanedWords& cleaned) {
+    QStringList notes;
+    for (const auto& change : cleaned.changes) {
+        if (notes.size() == RemarkListModel::kMostShown) {
+            notes << QStringLiteral("\u2026 en nog %1 aangepast")
+                         .arg(cleaned.changes.size() - RemarkListModel::kMostShown);
+            break;
+        }
+        notes << Q(ChangeText(change));
+    }
+    return notes;
 }
 
 void EditorWindow::ShowPlace(int level, int firstRow, int count) {
@@ -821,25 +849,39 @@ void EditorWindow::ImportFrom(const QString& path) {
     }
     // A plain list goes into the level shown last, each word by the rules of the editor.
     const int level = CurrentLevel();
-    const CleanedWords cleaned = CleanPastedWords(read.bytes);
-    WordListModel trial(nullptr);
-    trial.SetLevels(model().levels());
-    std::vector<std::string> words;
-    for (const auto& word : cleaned.words) {
-        const auto remarks = trial.TryWord(level, word);
-        if (remarks.empty()) {
-            words.push_back(word);
-            trial.InsertWords(level, trial.Count(level), {word});
-        } else {
-            notTaken << Q(RemarkMessage(remarks.front()));
+    CleanedWords cleaned = CleanPastedWords(read.bytes);
+    // Each word by the rules of the list; one that is there already, or came earlier in the
+    // file, is named with the place it has.
+    std::unordered_map<std::string, Place> there;
+    for (int at = 1; at <= wordstore::kLevelCount; ++at) {
+        for (int row = model().Count(at) - 1; row >= 0; --row) {
+            there[model().Level(at)[row]] = {at, row};
         }
     }
-    taken = static_cast<int>(words.size());
-    QStringList notes;
-    for (const auto& change : cleaned.changes) {
-        notes << Q(ChangeText(change));
+    std::vector<std::string> words;
+    for (auto& word : cleaned.words) {
+        wordlist::Problems problems = wordlist::CheckWord(word);
+        if (const auto first = there.find(word); problems.empty() && first != there.end()) {
+            problems.push_back({.kind = wordlist::ProblemKind::kDuplicate,
+                                .text = word,
+                                .other = {.level = first->second.level, .row = first->second.row}});
+        }
+        if (!problems.empty()) {
+            notTaken << Q(
+                wordlist::DescribeProblem(problems.front(), wordlist::PlaceStyle::kLevels));
+            continue;
+        }
+        there.emplace(word, Place{level, model().Count(level) + static_cast<int>(words.size())});
+        words.push_back(std::move(word));
     }
-    notes << notTaken;
+    if (const int left = KeepRoom(level, words); left > 0) {
+        notTaken << QStringLiteral("%1 woorden: een nivo heeft hoogstens %2 woorden")
+                        .arg(left)
+                        .arg(wordlist::kMaxLevelSize);
+    }
+    taken = static_cast<int>(words.size());
+    QStringList notes = ChangeNotes(cleaned);
+    notes << notTaken.mid(0, RemarkListModel::kMostShown);
     remarkModel_->SetNotes(notes, false);
     document_->Insert(level, model().Count(level), std::move(words), QStringLiteral("importeren"));
     QString text = taken == 0

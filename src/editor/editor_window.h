@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/group_file.h"
+#include "editor/pasted_words.h"
 #include "editor/speller.h"
 #include "editor/word_document.h"
 #include "editor/word_sources.h"
@@ -75,6 +76,9 @@ class EditorWindow : public QMainWindow {
     void RemoveSelected();
     void MoveCurrent(int levelStep, int rowStep);
     void PasteLines();
+    // Cuts `words` to what still fits the level; returns how many were left out.
+    int KeepRoom(int level, std::vector<std::string>& words) const;
+    static QStringList ChangeNotes(const CleanedWords& cleaned);
     void ShowPlace(int level, int firstRow, int count);
     void ShowRemark(const QModelIndex& index);
     void Refresh();

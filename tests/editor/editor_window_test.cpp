@@ -326,6 +326,20 @@ class EditorWindowTest : public QObject {
         QApplication::clipboard()->setText("storm");
         Key("V", Qt::ControlModifier, 4);
         QCOMPARE(Text("status"), QString("1 woord geplakt in nivo 4."));
+
+        // No more than a level can hold: the rest is told, not taken.
+        QStringList book;
+        for (int n = 0; n < wordlist::kMaxLevelSize; ++n) {
+            book << QStringLiteral("woord%1").arg(n).replace(QRegularExpression("[0-9]"), "x");
+        }
+        QApplication::clipboard()->setText(book.join(' '));
+        Key("V", Qt::ControlModifier, 4);
+        QCOMPARE(List(4)->model()->rowCount(), wordlist::kMaxLevelSize);
+        QVERIFY2(
+            Text("status").contains(QStringLiteral("geplakt in nivo 4. %1 niet: een nivo heeft "
+                                                   "hoogstens 6553 woorden.")
+                                        .arg(n_ + 5)),
+            qPrintable(Text("status")));
     }
 
     void aPlainListIsImportedIntoTheLevelShownAndSaysWhatItTook() {
