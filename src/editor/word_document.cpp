@@ -34,7 +34,7 @@ class EditStep final : public QUndoCommand {
 
 // The dictionary is asked about this many words at a time between other events: a few
 // milliseconds, so typing never waits for it.
-constexpr int kLookUpsAtATime = 300;
+constexpr int kLookUpsAtATime = 150;
 
 }  // namespace
 
