@@ -462,9 +462,10 @@ bool EditorWindow::ShowGroup(int group) {
         problems.isEmpty() ? QString()
         : fatal
             ? QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
-                             "Het spel weigert dit bestand en vraagt de leerling "
-                             "de leerkracht te roepen. Verbeter de woorden en sla "
-                             "ze op, of ga terug naar de meegeleverde woorden.")
+                             "Het spel speelt geen woord dat niet in orde is: het zegt de "
+                             "leerling dan de juf of meester te vragen het te herstellen. "
+                             "Verbeter de woorden en sla ze op, of ga terug naar de "
+                             "meegeleverde woorden.")
                   .arg(Q(found.path))
             : QStringLiteral("Let op: het woordbestand %1 heeft meldingen.").arg(Q(found.path)));
     for (Column& column : columns_) {

@@ -436,7 +436,7 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(group, Qt::Key_Up);
         QTest::keyClick(group, Qt::Key_Down);
         QVERIFY(Text("bron").contains("eigen woorden van deze gebruiker"));
-        QVERIFY2(Text("status").contains("Het spel weigert dit bestand"),
+        QVERIFY2(Text("status").contains("Het spel speelt geen woord dat niet in orde is"),
                  qPrintable(Text("status")));
         const QStringList remarks = Remarks();
         QVERIFY(remarks.size() <= 21 + RemarkListModel::kMostShown + 1);
