@@ -309,6 +309,13 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(Word(1, expected), QString("zeilboot"));
         QCOMPARE(List(1)->model()->rowCount(), n_);
+        QTest::keyClick(List(1), Qt::Key_F2);  // a word made empty is removed
+        editor = QApplication::focusWidget();
+        QVERIFY(editor != nullptr && editor->inherits("QLineEdit"));
+        static_cast<QLineEdit*>(editor)->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(List(1)->model()->rowCount(), n_ - 1);
+        QVERIFY(std::find(words.begin(), words.end(), "zeilboot") == words.end());
     }
 
     void aCopiedListIsCleanedAndTheChangesListed() {
