@@ -233,7 +233,12 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
                   : wordstore::kFirstGroup);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The document goes with the window's children, after this part of the window is gone:
+    // what it says on its way out must not reach the window.
+    document_->undoStack().disconnect(this);
+    document_->disconnect(this);
+}
 
 QWidget* EditorWindow::BuildColumn(int level) {
     auto* box = new QGroupBox(QStringLiteral("nivo %1").arg(level));
