@@ -3,6 +3,7 @@
 // The window of Raadsloep woordenlijsten.
 #include "editor/editor_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,20 +13,23 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStyle>
+#include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <sstream>
+#include <unordered_map>
 
-#include "editor/group_file.h"
+#include "editor/pasted_words.h"
+#include "editor/remark_list_model.h"
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
@@ -36,38 +40,35 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Where(const Place& place) {
-    if (place.level == 0) {
-        return QStringLiteral("Hele lijst");
-    }
-    if (place.row < 0) {
-        return QStringLiteral("Nivo %1").arg(place.level);
-    }
-    return QStringLiteral("Nivo %1, woord %2").arg(place.level).arg(place.row + 1);
-}
-
-QString RemarkText(const Remark& remark) {
-    QString text = (remark.refusal ? QStringLiteral("Fout: ") : QStringLiteral("Let op: ")) +
-                   Q(remark.message);
-    if (!remark.suggestions.empty()) {
-        QStringList shown;
-        for (const auto& suggestion : remark.suggestions) {
-            shown << Q(suggestion);
-        }
-        text += QStringLiteral(" (bedoelt u: %1?)").arg(shown.join(QStringLiteral(", ")));
-    }
-    return text;
-}
-
-QIcon RemarkIcon(const QWidget* widget, bool refusal) {
-    return widget->style()->standardIcon(refusal ? QStyle::SP_MessageBoxCritical
-                                                 : QStyle::SP_MessageBoxWarning);
+QString WordsText(int count) {
+    return count == 1 ? QStringLiteral("1 woord") : QStringLiteral("%1 woorden").arg(count);
 }
 
 QPushButton* Button(const QString& text, const QString& accessibleName, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(accessibleName);
     return button;
+}
+
+// A label whose text is what a screen reader says: no fixed name of its own, so the text is
+// its name and each new text is announced; what it is for goes into its description.
+QLabel* MessageLabel(const QString& objectName, const QString& purpose, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setAccessibleDescription(purpose);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A new text for a message label, told to a screen reader as the label's new name.
+void Say(QLabel* label, const QString& text) {
+    if (label->text() == text) {
+        return;
+    }
+    label->setText(text);
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString FolderOrderText(const WordSources& sources) {
@@ -86,13 +87,46 @@ QString FolderOrderText(const WordSources& sources) {
              Q(folders.back()));
 }
 
+// The black ring the game draws around what has the keyboard, here on the lists and fields;
+// the border keeps its width with and without the focus, so nothing moves.
+constexpr auto kFocusRing =
+    "QListView, QLineEdit { border: 1px solid #767676; padding: 2px; }"
+    "QListView:focus, QLineEdit:focus { border: 3px solid black; padding: 0px; }";
+
+QSettings Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("raadsloep"),
+                     QStringLiteral("woordenlijsten"));
+}
+
+// A list read by the tool's rules holds "[nivo N]" lines; anything else is a plain list.
+bool HasLevelLines(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto first = line.find_first_not_of(" \t\xef\xbb\xbf");
+        if (first != std::string::npos && line[first] == '[') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// At most this many problems of a damaged file are listed; the rest is counted.
+constexpr qsizetype kMostProblemsShown = 20;
+// At most this many reasons are spelled out in one message; the rest is counted.
+constexpr int kReasonsTold = 5;
+// A teacher's list holds a few thousand words at most; a bigger file is no list.
+constexpr std::uintmax_t kMostListBytes = 4U << 20U;
+
 }  // namespace
 
 EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller)
-    : sources_(std::move(wordFolders)), speller_(std::move(speller)), model_(speller_.get()) {
-    setWindowTitle(QStringLiteral("Raadsloep woordenlijsten"));
+    : sources_(std::move(wordFolders)),
+      speller_(std::move(speller)),
+      document_(new WordDocument(speller_.get(), this)),
+      remarkModel_(new RemarkListModel(document_->words(), this)),
+      suggestLater_(new QTimer(this)) {
     setWindowIcon(QIcon(QStringLiteral(":/editor/nl.raadsloep.Woordenlijsten.svg")));
-    setAccessibleName(windowTitle());
+    setAccessibleName(QStringLiteral("Raadsloep woordenlijsten"));
     auto* central = new QWidget(this);
     central->setAccessibleName(QStringLiteral("Woordenlijsten"));
     auto* layout = new QVBoxLayout(central);
@@ -106,111 +140,105 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
         groupChoice_->addItem(QStringLiteral("groep %1").arg(group), group);
     }
     groupLabel->setBuddy(groupChoice_);
-    source_ = new QLabel(central);
-    source_->setObjectName(QStringLiteral("bron"));
-    source_->setAccessibleName(QStringLiteral("Waar de woorden vandaan komen"));
-    source_->setWordWrap(true);
+    source_ = MessageLabel(QStringLiteral("bron"), QStringLiteral("Waar de woorden vandaan komen"),
+                           central);
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     top->addWidget(groupLabel);
     top->addWidget(groupChoice_);
     top->addWidget(source_, 1);
     layout->addLayout(top);
 
-    status_ = new QLabel(central);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleName(QStringLiteral("Bericht"));
-    status_->setWordWrap(true);
+    status_ = MessageLabel(QStringLiteral("status"), QStringLiteral("Bericht"), central);
     layout->addWidget(status_);
 
     auto* levels = new QHBoxLayout;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         levels->addWidget(BuildColumn(level), 1);
     }
-    layout->addLayout(levels, 3);
+    layout->addLayout(levels, 1);
     layout->addWidget(BuildActions());
 
     auto* remarksLabel = new QLabel(QStringLiteral("&Meldingen:"), central);
-    remarks_ = new QListWidget(central);
+    remarks_ = new QListView(central);
     remarks_->setObjectName(QStringLiteral("meldingen"));
     remarks_->setAccessibleName(QStringLiteral("Meldingen"));
+    remarks_->setModel(remarkModel_);
     remarks_->setWordWrap(true);
+    remarks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int iconSide = remarks_->fontMetrics().height();
     remarks_->setIconSize(QSize(iconSide, iconSide));
+    // A few lines of messages; the height of the window goes to the words.
+    remarks_->setMinimumHeight(remarks_->fontMetrics().lineSpacing() * 3);
+    remarks_->setMaximumHeight(remarks_->fontMetrics().lineSpacing() * 6);
+    remarks_->setStyleSheet(QString::fromLatin1(kFocusRing));
     remarksLabel->setBuddy(remarks_);
     layout->addWidget(remarksLabel);
-    layout->addWidget(remarks_, 1);
-    connect(remarks_, &QListWidget::itemActivated, this, &EditorWindow::ShowRemark);
+    layout->addWidget(remarks_);
+    connect(remarks_, &QListView::activated, this, &EditorWindow::ShowRemark);
 
     auto* saving = new QHBoxLayout;
-    saveReason_ = new QLabel(central);
-    saveReason_->setObjectName(QStringLiteral("reden"));
-    saveReason_->setAccessibleName(QStringLiteral("Waarom opslaan niet kan"));
-    saveReason_->setWordWrap(true);
+    saveReason_ =
+        MessageLabel(QStringLiteral("reden"), QStringLiteral("Waarom opslaan niet kan"), central);
     saveReason_->setStyleSheet(QStringLiteral("color: #a00000"));
     backToShipped_ = Button(QStringLiteral("Terug naar de meegeleverde woorden"),
                             QStringLiteral("Terug naar de meegeleverde woorden"), central);
     backToShipped_->setObjectName(QStringLiteral("terug"));
+    removeSchool_ = Button(QStringLiteral("Schoollijst verwijderen"),
+                           QStringLiteral("Schoollijst verwijderen"), central);
+    removeSchool_->setObjectName(QStringLiteral("schoolweg"));
     saveForEveryone_ = Button(QStringLiteral("Opslaan voor alle gebruikers"),
                               QStringLiteral("Opslaan voor alle gebruikers"), central);
     saveForEveryone_->setObjectName(QStringLiteral("opslaanvooralle"));
     save_ = Button(QStringLiteral("&Opslaan"), QStringLiteral("Opslaan"), central);
     save_->setObjectName(QStringLiteral("opslaan"));
-    save_->setDefault(false);
     layout->addWidget(saveReason_);
     saving->addStretch(1);
     saving->addWidget(backToShipped_);
+    saving->addWidget(removeSchool_);
     saving->addWidget(saveForEveryone_);
     saving->addWidget(save_);
     layout->addLayout(saving);
     connect(save_, &QPushButton::clicked, this, &EditorWindow::Save);
     connect(saveForEveryone_, &QPushButton::clicked, this, &EditorWindow::SaveForEveryone);
+    connect(removeSchool_, &QPushButton::clicked, this, &EditorWindow::RemoveSchoolList);
     connect(backToShipped_, &QPushButton::clicked, this, &EditorWindow::BackToShipped);
 
     auto* order = new QLabel(FolderOrderText(sources_), central);
     order->setObjectName(QStringLiteral("volgorde"));
-    order->setAccessibleName(QStringLiteral("Waar het spel de woorden zoekt"));
+    order->setAccessibleDescription(QStringLiteral("Waar het spel de woorden zoekt"));
     order->setWordWrap(true);
     order->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(order);
     setCentralWidget(central);
+    BuildMenus();
 
-    auto* file = menuBar()->addMenu(QStringLiteral("&Bestand"));
-    file->addAction(QStringLiteral("&Importeren…"), this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Woordenlijst importeren"), {},
-            QStringLiteral("Woordenlijsten (*.txt);;Alle bestanden (*)"));
-        if (!path.isEmpty()) {
-            ImportFrom(path);
-        }
-    });
-    file->addAction(QStringLiteral("&Exporteren…"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Woordenlijst exporteren"),
-            QStringLiteral("groep%1.txt").arg(group_), QStringLiteral("Woordenlijsten (*.txt)"));
-        if (!path.isEmpty()) {
-            ExportTo(path);
-        }
-    });
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Opslaan"), QKeySequence::Save, this, [this] {
-        if (save_->isEnabled()) {
-            Save();
-        } else {
-            Tell(saveReason_->text());
-        }
-    });
-    file->addSeparator();
-    file->addAction(QStringLiteral("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
+    connect(document_, &WordDocument::changed, this, &EditorWindow::Refresh);
+    connect(document_, &WordDocument::touched, this, &EditorWindow::ShowPlace);
+    connect(&document_->undoStack(), &QUndoStack::cleanChanged, this,
+            [this] { setWindowModified(Modified()); });
+    // Suggestions cost the dictionary up to a tenth of a second: asked for once the teacher
+    // stops typing or stays on a word.
+    suggestLater_->setSingleShot(true);
+    suggestLater_->setInterval(400);
+    connect(suggestLater_, &QTimer::timeout, this, &EditorWindow::SuggestForWaitingWord);
 
     connect(groupChoice_, &QComboBox::activated, this, [this](int index) {
         if (!ShowGroup(groupChoice_->itemData(index).toInt())) {
             groupChoice_->setCurrentIndex(groupChoice_->findData(group_));
         }
     });
-    ShowGroup(wordstore::kFirstGroup);
+    const int last = Settings().value(QStringLiteral("groep"), wordstore::kFirstGroup).toInt();
+    ShowGroup(last >= wordstore::kFirstGroup && last <= wordstore::kLastGroup
+                  ? last
+                  : wordstore::kFirstGroup);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The document goes with the window's children, after this part of the window is gone:
+    // what it says on its way out must not reach the window.
+    document_->undoStack().disconnect(this);
+    document_->disconnect(this);
+}
 
 QWidget* EditorWindow::BuildColumn(int level) {
     auto* box = new QGroupBox(QStringLiteral("nivo %1").arg(level));
@@ -218,30 +246,39 @@ QWidget* EditorWindow::BuildColumn(int level) {
     auto* layout = new QVBoxLayout(box);
     Column& column = columns_[level - 1];
 
-    column.words = new QListWidget(box);
+    column.words = new QListView(box);
     column.words->setObjectName(QStringLiteral("nivo%1").arg(level));
     column.words->setAccessibleName(QStringLiteral("Woorden van nivo %1").arg(level));
+    column.words->setModel(document_->Level(level));
+    column.words->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Typing a letter jumps to a word that starts with it; F2, Enter or a double click edit.
     column.words->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                  QAbstractItemView::EditKeyPressed |
-                                  QAbstractItemView::AnyKeyPressed);
-    column.words->setDragDropMode(QAbstractItemView::NoDragDrop);
+                                  QAbstractItemView::EditKeyPressed);
+    column.words->setUniformItemSizes(true);
     const int iconSide = column.words->fontMetrics().height();
     column.words->setIconSize(QSize(iconSide, iconSide));
-    connect(column.words, &QListWidget::itemChanged, this,
-            [this, level](QListWidgetItem* item) { EditedInList(level, item); });
-    connect(column.words, &QListWidget::currentRowChanged, this,
-            [this, level] { lastLevel_ = level; });
+    column.words->installEventFilter(this);
+    column.words->setStyleSheet(QString::fromLatin1(kFocusRing));
+    connect(column.words->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, level] {
+                lastLevel_ = level;
+                suggestLater_->start();
+            });
 
-    column.count = new QLabel(box);
-    column.count->setObjectName(QStringLiteral("aantal%1").arg(level));
-    column.count->setAccessibleName(QStringLiteral("Aantal woorden van nivo %1").arg(level));
-    column.count->setWordWrap(true);
+    column.count = MessageLabel(QStringLiteral("aantal%1").arg(level),
+                                QStringLiteral("Aantal woorden van nivo %1").arg(level), box);
 
     column.newWord = new QLineEdit(box);
     column.newWord->setObjectName(QStringLiteral("nieuw%1").arg(level));
     column.newWord->setAccessibleName(QStringLiteral("Nieuw woord voor nivo %1").arg(level));
     column.newWord->setPlaceholderText(QStringLiteral("nieuw woord"));
-    connect(column.newWord, &QLineEdit::textChanged, this, [this, level] { CheckTyped(level); });
+    column.newWord->setMinimumWidth(column.newWord->fontMetrics().horizontalAdvance('m') * 8);
+    column.newWord->installEventFilter(this);
+    column.newWord->setStyleSheet(QString::fromLatin1(kFocusRing));
+    connect(column.newWord, &QLineEdit::textChanged, this, [this, level] {
+        CheckTyped(level);
+        suggestLater_->start();
+    });
     connect(column.newWord, &QLineEdit::returnPressed, this, [this, level] { AddTyped(level); });
 
     auto* add = Button(QStringLiteral("Toevoegen"),
@@ -249,16 +286,12 @@ QWidget* EditorWindow::BuildColumn(int level) {
     add->setObjectName(QStringLiteral("toevoegen%1").arg(level));
     connect(add, &QPushButton::clicked, this, [this, level] { AddTyped(level); });
 
-    column.typed = new QLabel(box);
-    column.typed->setObjectName(QStringLiteral("controle%1").arg(level));
-    column.typed->setAccessibleName(QStringLiteral("Controle van het nieuwe woord"));
-    column.typed->setWordWrap(true);
-    // Room for a message of a few lines, kept free so the column does not jump while typing.
-    column.typed->setMinimumHeight(column.typed->fontMetrics().lineSpacing() * 4);
+    column.typed = MessageLabel(QStringLiteral("controle%1").arg(level),
+                                QStringLiteral("Controle van het nieuwe woord"), box);
     column.typed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(column.newWord, 1);
+    auto* entry = new QVBoxLayout;
+    entry->addWidget(column.newWord);
     entry->addWidget(add);
     layout->addWidget(column.words, 1);
     layout->addWidget(column.count);
@@ -269,7 +302,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
 
 QWidget* EditorWindow::BuildActions() {
     auto* row = new QWidget;
-    row->setAccessibleName(QStringLiteral("Woord bewerken"));
+    row->setAccessibleName(QStringLiteral("Woorden bewerken"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     struct Action {
@@ -278,7 +311,7 @@ QWidget* EditorWindow::BuildActions() {
         std::function<void()> run;
     };
     const std::vector<Action> actions{
-        {QStringLiteral("Verwijderen"), QKeySequence::Delete, [this] { RemoveCurrent(); }},
+        {QStringLiteral("Verwijderen"), QKeySequence::Delete, [this] { RemoveSelected(); }},
         {QStringLiteral("Omhoog"), QKeySequence(Qt::ALT | Qt::Key_Up),
          [this] { MoveCurrent(0, -1); }},
         {QStringLiteral("Omlaag"), QKeySequence(Qt::ALT | Qt::Key_Down),
@@ -287,8 +320,7 @@ QWidget* EditorWindow::BuildActions() {
          [this] { MoveCurrent(-1, 0); }},
         {QStringLiteral("Naar het nivo erna"), QKeySequence(Qt::ALT | Qt::Key_Right),
          [this] { MoveCurrent(1, 0); }},
-        {QStringLiteral("Plakken (een woord per regel)"), QKeySequence::Paste,
-         [this] { PasteLines(); }},
+        {QStringLiteral("Plakken"), QKeySequence::Paste, [this] { PasteLines(); }},
     };
     for (const auto& action : actions) {
         auto* button = Button(action.text, action.text, row);
@@ -305,17 +337,104 @@ QWidget* EditorWindow::BuildActions() {
         shortcut->setShortcutContext(Qt::WidgetShortcut);
         layout->addWidget(button);
     }
+    auto* clear = Button(QStringLiteral("Nivo leegmaken"), QStringLiteral("Nivo leegmaken"), row);
+    clear->setObjectName(QStringLiteral("leegmaken"));
+    clear->setFocusPolicy(Qt::TabFocus);
+    connect(clear, &QPushButton::clicked, this, [this] { document_->ClearLevel(CurrentLevel()); });
+    auto* fill = Button(QStringLiteral("In alle nivo's zetten"),
+                        QStringLiteral("De woorden van dit nivo in alle nivo's zetten"), row);
+    fill->setObjectName(QStringLiteral("alle"));
+    fill->setFocusPolicy(Qt::TabFocus);
+    connect(fill, &QPushButton::clicked, this, [this] { document_->FillAll(CurrentLevel()); });
+    layout->addWidget(clear);
+    layout->addWidget(fill);
     layout->addStretch(1);
     return row;
 }
 
+void EditorWindow::BuildMenus() {
+    auto* file = menuBar()->addMenu(QStringLiteral("&Bestand"));
+    file->addAction(QStringLiteral("&Importeren…"), this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Woordenlijst importeren"), {},
+            QStringLiteral("Woordenlijsten (*.txt);;Alle bestanden (*)"));
+        if (!path.isEmpty()) {
+            ImportFrom(path);
+        }
+    });
+    file->addAction(QStringLiteral("&Exporteren…"), this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Woordenlijst exporteren"),
+            QStringLiteral("groep%1.txt").arg(group_), QStringLiteral("Woordenlijsten (*.txt)"));
+        if (!path.isEmpty()) {
+            ExportTo(path, true);  // the dialog asked before it let an existing file be chosen
+        }
+    });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Opslaan"), QKeySequence::Save, this, [this] {
+        if (save_->isEnabled()) {
+            Save();
+        } else {
+            Tell(saveReason_->text());
+        }
+    });
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
+
+    auto* edit = menuBar()->addMenu(QStringLiteral("B&ewerken"));
+    auto& stack = document_->undoStack();
+    auto* undo = edit->addAction(QStringLiteral("&Ongedaan maken"), QKeySequence::Undo, &stack,
+                                 &QUndoStack::undo);
+    undo->setObjectName(QStringLiteral("ongedaan"));
+    auto* redo = edit->addAction(QStringLiteral("Opnie&uw"), &stack, &QUndoStack::redo);
+    redo->setObjectName(QStringLiteral("opnieuw"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+        undo->setText(text.isEmpty() ? QStringLiteral("&Ongedaan maken")
+                                     : QStringLiteral("&Ongedaan maken: %1").arg(text));
+    });
+    connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+        redo->setText(text.isEmpty() ? QStringLiteral("Opnie&uw")
+                                     : QStringLiteral("Opnie&uw: %1").arg(text));
+    });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Nivo &leegmaken"), this,
+                    [this] { document_->ClearLevel(CurrentLevel()); });
+    edit->addAction(QStringLiteral("In &alle nivo's zetten"), this,
+                    [this] { document_->FillAll(CurrentLevel()); });
+    edit->addSeparator();
+    removeSchoolAction_ = edit->addAction(QStringLiteral("&Schoollijst verwijderen"), this,
+                                          &EditorWindow::RemoveSchoolList);
+}
+
 int EditorWindow::CurrentLevel() const {
+    return lastLevel_;
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        if (columns_[level - 1].words->hasFocus()) {
-            return level;
+        const Column& column = columns_[level - 1];
+        if (watched != column.words && watched != column.newWord) {
+            continue;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            lastLevel_ = level;
+        }
+        // Enter edits the word, as F2 does; the list's editor itself takes Enter to finish.
+        if (watched == column.words && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                column.words->currentIndex().isValid()) {
+                column.words->edit(column.words->currentIndex());
+                return true;
+            }
         }
     }
-    return lastLevel_;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool EditorWindow::ShowGroup(int group) {
@@ -324,16 +443,36 @@ bool EditorWindow::ShowGroup(int group) {
     }
     group_ = group;
     groupChoice_->setCurrentIndex(groupChoice_->findData(group));
+    Settings().setValue(QStringLiteral("groep"), group);
     const auto found = sources_.GameFile(static_cast<std::int16_t>(group));
-    const wordlist::ReadWordFileResult file = ReadGroupFile(found.path);
-    model_.SetLevels(file.levels);
+    userStamp_ = StampOf(sources_.UserFile(static_cast<std::int16_t>(group)));
+    const std::string school = sources_.WritableSchoolFile(static_cast<std::int16_t>(group));
+    schoolStamp_ = school.empty() ? FileStamp{} : StampOf(school);
+    const GroupFile file = ReadGroupFile(found.path);
+    document_->Load(file.levels);
+
+    // A damaged file can have a problem on every line: the first ones say what happened.
     QStringList problems;
     for (const auto& problem : file.problems) {
-        problems << Q(wordlist::FormatProblem(found.path, problem));
+        if (problems.size() == kMostProblemsShown) {
+            problems << QStringLiteral("\u2026 en nog %1 fouten")
+                            .arg(file.problems.size() - kMostProblemsShown);
+            break;
+        }
+        problems << Q(problem);
     }
-    status_->setText(problems.isEmpty() ? QString()
-                                        : QStringLiteral("Het woordbestand is niet in orde:\n") +
-                                              problems.join('\n'));
+    const bool fatal = file.fatal;
+    remarkModel_->SetNotes(problems, fatal);
+    SetStatus(
+        problems.isEmpty() ? QString()
+        : fatal
+            ? QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
+                             "Het spel speelt geen woord dat niet in orde is: het zegt de "
+                             "leerling dan de juf of meester te vragen het te herstellen. "
+                             "Verbeter de woorden en sla ze op, of ga terug naar de "
+                             "meegeleverde woorden.")
+                  .arg(Q(found.path))
+            : QStringLiteral("Let op: het woordbestand %1 heeft meldingen.").arg(Q(found.path)));
     for (Column& column : columns_) {
         column.newWord->clear();
     }
@@ -343,182 +482,267 @@ bool EditorWindow::ShowGroup(int group) {
 }
 
 void EditorWindow::RefreshSource() {
-    const auto found = sources_.GameFile(static_cast<std::int16_t>(group_));
+    const auto group = static_cast<std::int16_t>(group_);
+    const auto found = sources_.GameFile(group);
     std::error_code error;
     const bool there = std::filesystem::exists(found.path, error);
-    source_->setText(QStringLiteral("Het spel gebruikt nu: <b>%1</b><br>%2")
-                         .arg(Q(SourceName(found.source)).toHtmlEscaped(),
-                              Q(found.path).toHtmlEscaped() +
-                                  (there ? QString() : QStringLiteral(" (ontbreekt)"))));
-    backToShipped_->setEnabled(std::filesystem::exists(sources_.UserFile(group_), error));
-    const bool mayWriteForAll = !sources_.WritableSchoolFile(group_).empty();
-    saveForEveryone_->setVisible(mayWriteForAll);
+    Say(source_, QStringLiteral("Het spel gebruikt nu: %1\n%2%3")
+                     .arg(Q(SourceName(found.source)), Q(found.path),
+                          there ? QString() : QStringLiteral(" (ontbreekt)")));
+    backToShipped_->setEnabled(std::filesystem::exists(sources_.UserFile(group), error));
+    const std::string school = sources_.WritableSchoolFile(group);
+    saveForEveryone_->setVisible(!school.empty());
+    removeSchool_->setVisible(!school.empty());
+    removeSchool_->setEnabled(!school.empty() && std::filesystem::exists(school, error));
+    removeSchoolAction_->setVisible(!school.empty());
+    removeSchoolAction_->setEnabled(removeSchool_->isEnabled());
 }
 
 void EditorWindow::Refresh() {
-    refreshing_ = true;
+    const WordListModel& words = model();
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        RefreshColumn(level);
+        Column& column = columns_[level - 1];
+        Say(column.count, WordsText(words.Count(level)));
+        CheckTyped(level);
     }
-    remarks_->clear();
-    for (const auto& remark : model_.remarks()) {
-        auto* item = new QListWidgetItem(RemarkIcon(this, remark.refusal),
-                                         Where(remark.place) + ": " + RemarkText(remark));
-        item->setData(Qt::UserRole, remark.place.level);
-        item->setData(Qt::UserRole + 1, remark.place.row);
-        remarks_->addItem(item);
-    }
-    const QString reason = Q(model_.WhyNoSave());
+    remarkModel_->Refresh();
+    const QString reason = Q(words.WhyNoSave());
     save_->setEnabled(reason.isEmpty());
     saveForEveryone_->setEnabled(reason.isEmpty());
-    saveReason_->setText(reason.isEmpty() ? QString()
-                                          : QStringLiteral("Opslaan kan niet: ") + reason);
+    Say(saveReason_, reason.isEmpty() ? QString() : QStringLiteral("Opslaan kan niet: ") + reason);
+    FitHeight();
     save_->setToolTip(saveReason_->text());
     save_->setAccessibleDescription(saveReason_->text());
-    setWindowModified(model_.Changed());
-    setWindowTitle(QStringLiteral("Raadsloep woordenlijsten – groep %1[*]").arg(group_));
-    refreshing_ = false;
+    // The desktop adds the program's name when the title does not end with it.
+    setWindowTitle(QStringLiteral("Groep %1[*] \u2013 Raadsloep woordenlijsten").arg(group_));
+    setWindowModified(Modified());
 }
 
-void EditorWindow::RefreshColumn(int level) {
-    Column& column = columns_[level - 1];
-    const int current = column.words->currentRow();
-    column.words->clear();
-    const auto& words = model_.Level(level);
-    for (std::size_t row = 0; row < words.size(); ++row) {
-        auto* item = new QListWidgetItem(Q(words[row]));
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        const auto remarks = model_.RemarksAt({level, static_cast<int>(row)});
-        if (!remarks.empty()) {
-            QStringList texts;
-            bool refused = false;
-            for (const auto& remark : remarks) {
-                texts << RemarkText(remark);
-                refused = refused || remark.refusal;
-            }
-            item->setIcon(RemarkIcon(this, refused));
-            item->setToolTip(texts.join('\n'));
-            item->setData(Qt::AccessibleDescriptionRole, texts.join(' '));
-            if (refused) {
-                item->setForeground(QColor(0xa0, 0, 0));
-            }
+void EditorWindow::SetStatus(const QString& text) {
+    Say(status_, text);
+    FitHeight();
+}
+
+void EditorWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitHeight();
+}
+
+void EditorWindow::FitHeight() {
+    // The messages wrap, and a main window does not ask how tall wrapped text is at its width:
+    // its smallest height grows by the lines they need, so nothing is drawn over the levels.
+    int extra = 0;
+    for (const QLabel* label : {source_, status_, saveReason_}) {
+        if (!label->text().isEmpty()) {
+            extra += std::max(
+                0, label->heightForWidth(label->width()) - label->minimumSizeHint().height());
         }
-        column.words->addItem(item);
     }
-    column.words->setCurrentRow(std::min(current, column.words->count() - 1));
-    const int needed = model_.Needed(level);
-    column.count->setText(
-        needed > 0 ? QStringLiteral("%1 woorden, nog %2 nodig").arg(model_.Count(level)).arg(needed)
-                   : QStringLiteral("%1 woorden").arg(model_.Count(level)));
-    CheckTyped(level);
+    const int height = minimumSizeHint().height() + extra;
+    if (height != minimumHeight()) {
+        setMinimumHeight(height);
+    }
 }
 
 void EditorWindow::CheckTyped(int level) {
     Column& column = columns_[level - 1];
     QStringList texts;
-    for (const auto& remark : model_.TryWord(level, column.newWord->text().toStdString())) {
+    for (const auto& remark : model().TryWord(level, column.newWord->text().toStdString())) {
         texts << RemarkText(remark);
     }
-    column.typed->setText(texts.join('\n'));
+    Say(column.typed, texts.join('\n'));
+}
+
+void EditorWindow::SuggestForWaitingWord() {
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        const Column& column = columns_[level - 1];
+        std::vector<Remark> remarks;
+        if (column.newWord->hasFocus()) {
+            remarks = model().TryWord(level, column.newWord->text().toStdString());
+        } else if (column.words->hasFocus() && column.words->currentIndex().isValid()) {
+            remarks = model().RemarksAt({level, column.words->currentIndex().row()});
+        }
+        for (const auto& remark : remarks) {
+            if (remark.unknownWord && remark.suggestions.empty()) {
+                document_->Suggest(remark.word());
+                CheckTyped(level);
+            }
+        }
+    }
 }
 
 void EditorWindow::AddTyped(int level) {
     Column& column = columns_[level - 1];
-    if (column.newWord->text().trimmed().isEmpty()) {
+    const std::string word = column.newWord->text().trimmed().toStdString();
+    if (word.empty()) {
         return;
     }
-    model_.Add(level, column.newWord->text().toStdString());
     column.newWord->clear();
-    Refresh();
-    column.words->setCurrentRow(model_.Count(level) - 1);
+    document_->Add(level, word);
 }
 
-void EditorWindow::EditedInList(int level, QListWidgetItem* item) {
-    if (refreshing_) {
-        return;
+std::vector<int> EditorWindow::SelectedRows(int level) const {
+    const QListView* list = columns_[level - 1].words;
+    std::vector<int> rows;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes()) {
+        rows.push_back(index.row());
     }
-    const int row = columns_[level - 1].words->row(item);
-    const std::string word = item->text().toStdString();
-    // After the editor closes: the list is built again, which it cannot be while it edits.
-    QMetaObject::invokeMethod(
-        this,
-        [this, level, row, word] {
-            model_.Change(level, row, word);
-            Refresh();
-            columns_[level - 1].words->setCurrentRow(std::min(row, model_.Count(level) - 1));
-        },
-        Qt::QueuedConnection);
+    if (rows.empty() && list->currentIndex().isValid()) {
+        rows.push_back(list->currentIndex().row());
+    }
+    return rows;
 }
 
-void EditorWindow::RemoveCurrent() {
+void EditorWindow::RemoveSelected() {
     const int level = CurrentLevel();
-    QListWidget* list = columns_[level - 1].words;
-    const int row = list->currentRow();
-    if (row < 0) {
-        return;
-    }
-    model_.Remove(level, row);
-    Refresh();
-    list->setCurrentRow(std::min(row, model_.Count(level) - 1));
+    document_->Remove(level, SelectedRows(level));
 }
 
 void EditorWindow::MoveCurrent(int levelStep, int rowStep) {
     const int level = CurrentLevel();
-    const int row = columns_[level - 1].words->currentRow();
+    const QModelIndex current = columns_[level - 1].words->currentIndex();
     const int toLevel = level + levelStep;
-    if (row < 0 || toLevel < 1 || toLevel > wordstore::kLevelCount || row + rowStep < 0 ||
-        (levelStep == 0 && row + rowStep >= model_.Count(level))) {
+    if (!current.isValid() || toLevel < 1 || toLevel > wordstore::kLevelCount) {
         return;
     }
-    const int toRow =
-        model_.Move(level, row, toLevel, levelStep == 0 ? row + rowStep : model_.Count(toLevel));
-    Refresh();
-    columns_[toLevel - 1].words->setCurrentRow(toRow);
-    columns_[toLevel - 1].words->setFocus();
+    const int row = current.row();
+    if (row + rowStep < 0 || (levelStep == 0 && row + rowStep >= model().Count(level))) {
+        return;
+    }
+    document_->Move(level, row, toLevel, levelStep == 0 ? row + rowStep : model().Count(toLevel));
 }
 
 void EditorWindow::PasteLines() {
     const int level = CurrentLevel();
-    QListWidget* list = columns_[level - 1].words;
-    const int at = list->currentRow() < 0 ? model_.Count(level) : list->currentRow() + 1;
-    const int added = model_.Paste(level, at, QApplication::clipboard()->text().toStdString());
-    Refresh();
-    status_->setText(QStringLiteral("%1 woorden geplakt in nivo %2.").arg(added).arg(level));
+    const QListView* list = columns_[level - 1].words;
+    const int at =
+        list->currentIndex().isValid() ? list->currentIndex().row() + 1 : model().Count(level);
+    CleanedWords pasted = CleanPastedWords(QApplication::clipboard()->text().toStdString());
+    const int left = KeepRoom(level, pasted.words);
+    const QStringList changes = ChangeNotes(pasted);
+    remarkModel_->SetNotes(changes, false);
+    const int count = static_cast<int>(pasted.words.size());
+    document_->Insert(level, at, std::move(pasted.words), QStringLiteral("plakken"));
+    QString text = QStringLiteral("%1 geplakt in nivo %2.").arg(WordsText(count)).arg(level);
+    if (left > 0) {
+        text += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
+                    .arg(left)
+                    .arg(wordlist::kMaxLevelSize);
+    }
+    if (!pasted.changes.empty()) {
+        text += QStringLiteral(" %1 aangepast; zie de meldingen.")
+                    .arg(pasted.changes.size() == 1
+                             ? QStringLiteral("1 woord is")
+                             : QStringLiteral("%1 woorden zijn").arg(pasted.changes.size()));
+    }
+    SetStatus(text);
 }
 
-void EditorWindow::ShowRemark(QListWidgetItem* item) {
-    const int level = item->data(Qt::UserRole).toInt();
-    const int row = item->data(Qt::UserRole + 1).toInt();
+int EditorWindow::KeepRoom(int level, std::vector<std::string>& words) const {
+    // A level holds no more words than one block of a word file: the rest is told, not taken,
+    // so that a pasted book never makes every later edit slow.
+    const auto room =
+        static_cast<std::size_t>(std::max(0, wordlist::kMaxLevelSize - model().Count(level)));
+    const auto left = words.size() > room ? words.size() - room : 0;
+    words.resize(words.size() - left);
+    return static_cast<int>(left);
+}
+
+QStringList EditorWindow::ChangeNotes(const CleanedWords& cleaned) {
+    QStringList notes;
+    for (const auto& change : cleaned.changes) {
+        if (notes.size() == RemarkListModel::kMostShown) {
+            notes << QStringLiteral("\u2026 en nog %1 aangepast")
+                         .arg(cleaned.changes.size() - RemarkListModel::kMostShown);
+            break;
+        }
+        notes << Q(ChangeText(change));
+    }
+    return notes;
+}
+
+void EditorWindow::ShowPlace(int level, int firstRow, int count) {
+    QListView* list = columns_[level - 1].words;
+    auto* levelModel = document_->Level(level);
+    if (firstRow < 0 || firstRow >= levelModel->rowCount()) {
+        return;
+    }
+    const QModelIndex first = levelModel->index(firstRow);
+    list->setCurrentIndex(first);
+    if (count > 1) {
+        const QModelIndex last =
+            levelModel->index(std::min(firstRow + count, levelModel->rowCount()) - 1);
+        list->selectionModel()->select(QItemSelection(first, last),
+                                       QItemSelectionModel::ClearAndSelect);
+    }
+    list->scrollTo(first);
+    lastLevel_ = level;
+}
+
+void EditorWindow::ShowRemark(const QModelIndex& index) {
+    const int level = index.data(RemarkListModel::kLevelRole).toInt();
+    const int row = index.data(RemarkListModel::kRowRole).toInt();
     if (level < 1) {
         return;
     }
-    QListWidget* list = columns_[level - 1].words;
+    QListView* list = columns_[level - 1].words;
     list->setFocus();
     if (row >= 0) {
-        list->setCurrentRow(row);
+        ShowPlace(level, row, 1);
     }
 }
 
+bool EditorWindow::MayOverwrite(const std::string& path) {
+    const FileStamp& read =
+        path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_;
+    if (StampOf(path) == read) {
+        return true;
+    }
+    const QString keep = QStringLiteral("Mijn woorden opslaan");
+    const QString take = QStringLiteral("De nieuwe woorden nemen");
+    const QString answer =
+        Ask(QStringLiteral("%1 is veranderd sinds deze editor het las, door een ander programma "
+                           "of een tweede venster. Wilt u uw woorden opslaan (de andere "
+                           "wijziging gaat dan verloren) of de nieuwe woorden nemen (uw "
+                           "wijzigingen gaan dan verloren)?")
+                .arg(Q(path)),
+            {keep, take, QStringLiteral("Annuleren")}, QStringLiteral("Annuleren"));
+    if (answer == take) {
+        document_->MarkSaved();
+        const int group = group_;
+        group_ = 0;
+        ShowGroup(group);
+        SetStatus(QStringLiteral("De nieuwe woorden uit %1 zijn ingelezen.").arg(Q(path)));
+    }
+    return answer == keep;
+}
+
 bool EditorWindow::WriteTo(const std::string& path, const QString& whose) {
-    const std::string error = WriteGroupFile(path, model_.levels());
-    if (!error.empty()) {
-        Tell(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
+    if (!MayOverwrite(path)) {
         return false;
     }
-    model_.MarkSaved();
+    const std::string error = WriteGroupFile(path, model().levels());
+    if (!error.empty()) {
+        Tell(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
+        SetStatus(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
+        return false;
+    }
+    (path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_) =
+        StampOf(path);
+    document_->MarkSaved();
     RefreshSource();
     Refresh();
-    status_->setText(QStringLiteral("Opgeslagen als %1 in %2. Het spel gebruikt ze bij het "
-                                    "volgende woord.")
-                         .arg(whose, Q(path)));
+    SetStatus(QStringLiteral("Opgeslagen als %1 in %2. Het spel gebruikt ze bij het "
+                             "volgende woord.")
+                  .arg(whose, Q(path)));
     return true;
 }
 
 bool EditorWindow::Save() {
-    if (model_.HasRefusal()) {
+    if (model().HasRefusal()) {
         return false;
     }
-    const std::string path = sources_.UserFile(group_);
+    const std::string path = sources_.UserFile(static_cast<std::int16_t>(group_));
     if (path.empty()) {
         Tell(
             QStringLiteral("De woorden zijn niet opgeslagen: er is geen map voor eigen woorden "
@@ -529,86 +753,199 @@ bool EditorWindow::Save() {
 }
 
 bool EditorWindow::SaveForEveryone() {
-    const std::string path = sources_.WritableSchoolFile(group_);
-    if (model_.HasRefusal() || path.empty()) {
+    const std::string path = sources_.WritableSchoolFile(static_cast<std::int16_t>(group_));
+    if (model().HasRefusal() || path.empty()) {
         return false;
     }
     if (!WriteTo(path, QStringLiteral("woorden van de school"))) {
         return false;
     }
     std::error_code error;
-    if (std::filesystem::exists(sources_.UserFile(group_), error)) {
-        status_->setText(status_->text() +
-                         QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn."));
+    if (std::filesystem::exists(sources_.UserFile(static_cast<std::int16_t>(group_)), error)) {
+        SetStatus(status_->text() +
+                  QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn."));
     }
     return true;
 }
 
 void EditorWindow::BackToShipped() {
-    const std::string own = sources_.UserFile(group_);
-    const auto next = sources_.WithoutUserFile(static_cast<std::int16_t>(group_));
-    const QString answer = Ask(QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd "
-                                              "(%2). Het spel gebruikt daarna weer de %3. "
-                                              "Doorgaan?")
-                                   .arg(group_)
-                                   .arg(Q(own), Q(SourceName(next.source))),
-                               {QStringLiteral("Ja"), QStringLiteral("Nee")});
+    const auto group = static_cast<std::int16_t>(group_);
+    const std::string own = sources_.UserFile(group);
+    const auto next = sources_.WithoutUserFile(group);
+    const QString answer =
+        Ask(QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd "
+                           "(%2); er blijft een kopie staan. Het spel "
+                           "gebruikt daarna weer de %3. Doorgaan?")
+                .arg(group_)
+                .arg(Q(own), Q(SourceName(next.source))),
+            {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
     if (answer != QStringLiteral("Ja")) {
         return;
     }
-    if (const std::string error = RemoveGroupFile(own); !error.empty()) {
+    if (const std::string error = BackUpAndRemove(own); !error.empty()) {
         Tell(Q(error));
+        SetStatus(Q(error));
         return;
     }
-    model_.MarkSaved();
-    const int group = group_;
+    document_->MarkSaved();
     group_ = 0;  // nothing of the removed list is kept
     ShowGroup(group);
+    SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. Wilt u ze "
+                             "terug, geef dat bestand dan weer de naam %2.")
+                  .arg(Q(own), Q(std::filesystem::path(own).filename().string())));
+}
+
+void EditorWindow::RemoveSchoolList() {
+    const auto group = static_cast<std::int16_t>(group_);
+    const std::string school = sources_.WritableSchoolFile(group);
+    std::error_code error;
+    if (school.empty() || !std::filesystem::exists(school, error)) {
+        return;
+    }
+    const QString answer =
+        Ask(QStringLiteral("De woorden van de school voor groep %1 worden verwijderd (%2); er "
+                           "blijft een kopie staan. Leerlingen zonder eigen woorden krijgen "
+                           "daarna weer de meegeleverde woorden. Doorgaan?")
+                .arg(group_)
+                .arg(Q(school)),
+            {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
+    if (answer != QStringLiteral("Ja") || !MayLeaveGroup()) {
+        return;
+    }
+    if (const std::string failed = BackUpAndRemove(school); !failed.empty()) {
+        Tell(Q(failed));
+        SetStatus(Q(failed));
+        return;
+    }
+    document_->MarkSaved();
+    group_ = 0;
+    ShowGroup(group);
+    SetStatus(QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat in "
+                             "%2.bak.")
+                  .arg(group)
+                  .arg(Q(school)));
 }
 
 void EditorWindow::ImportFrom(const QString& path) {
-    std::ifstream list(std::filesystem::path(path.toStdString()), std::ios::binary);
-    if (!list) {
-        Tell(QStringLiteral("%1 kan niet gelezen worden.").arg(path));
+    const ReadResult read = ReadRegularFile(path.toStdString(), kMostListBytes);
+    if (!read.error.empty()) {
+        Tell(Q(read.error));
+        SetStatus(QStringLiteral("Niets ingelezen: %1").arg(Q(read.error)));
         return;
     }
-    const wordlist::Problems problems = model_.Import(list);
-    Refresh();
-    QStringList lines;
-    for (const auto& problem : problems) {
-        lines << Q(wordlist::FormatProblem(path.toStdString(), problem));
+    QStringList notTaken;
+    int taken = 0;
+    if (HasLevelLines(read.bytes)) {
+        std::istringstream list(read.bytes);
+        const wordlist::ParsedList parsed = wordlist::ReadList(list);
+        for (const auto& problem : parsed.problems) {
+            notTaken << Q(wordlist::FormatProblem(path.toStdString(), problem));
+        }
+        // The levels the list holds words for replace these; the others stay as they are.
+        wordlist::Levels levels = model().levels();
+        for (int level = 0; level < wordstore::kLevelCount; ++level) {
+            if (!parsed.levels[level].empty()) {
+                levels[level] = parsed.levels[level];
+                taken += static_cast<int>(parsed.levels[level].size());
+            }
+        }
+        document_->Replace(std::move(levels), QStringLiteral("importeren"));
+        remarkModel_->SetNotes(notTaken, true);
+        SetStatus(taken == 0 ? QStringLiteral("Niets ingelezen uit %1; zie de meldingen.").arg(path)
+                  : notTaken.isEmpty()
+                      ? QStringLiteral("%1 ingelezen uit %2.").arg(WordsText(taken), path)
+                      : QStringLiteral("%1 ingelezen uit %2; zie de meldingen voor wat niet is "
+                                       "overgenomen.")
+                            .arg(WordsText(taken), path));
+        return;
     }
-    status_->setText(lines.isEmpty()
-                         ? QStringLiteral("%1 is ingelezen.").arg(path)
-                         : QStringLiteral("%1 is ingelezen; woorden met een fout zijn niet "
-                                          "overgenomen:\n")
-                                   .arg(path) +
-                               lines.join('\n'));
+    // A plain list goes into the level shown last, each word by the rules of the editor.
+    const int level = CurrentLevel();
+    CleanedWords cleaned = CleanPastedWords(read.bytes);
+    // Each word by the rules of the list; one that is there already, or came earlier in the
+    // file, is named with the place it has.
+    std::unordered_map<std::string, Place> there;
+    for (int at = 1; at <= wordstore::kLevelCount; ++at) {
+        for (int row = model().Count(at) - 1; row >= 0; --row) {
+            there[model().Level(at)[row]] = {at, row};
+        }
+    }
+    std::vector<std::string> words;
+    for (auto& word : cleaned.words) {
+        wordlist::Problems problems = wordlist::CheckWord(word);
+        if (const auto first = there.find(word); problems.empty() && first != there.end()) {
+            problems.push_back({.kind = wordlist::ProblemKind::kDuplicate,
+                                .text = word,
+                                .other = {.level = first->second.level, .row = first->second.row}});
+        }
+        if (!problems.empty()) {
+            notTaken << Q(
+                wordlist::DescribeProblem(problems.front(), wordlist::PlaceStyle::kLevels));
+            continue;
+        }
+        there.emplace(word, Place{level, model().Count(level) + static_cast<int>(words.size())});
+        words.push_back(std::move(word));
+    }
+    if (const int left = KeepRoom(level, words); left > 0) {
+        notTaken << QStringLiteral("%1 woorden: een nivo heeft hoogstens %2 woorden")
+                        .arg(left)
+                        .arg(wordlist::kMaxLevelSize);
+    }
+    taken = static_cast<int>(words.size());
+    QStringList notes = ChangeNotes(cleaned);
+    notes << notTaken.mid(0, RemarkListModel::kMostShown);
+    remarkModel_->SetNotes(notes, false);
+    document_->Insert(level, model().Count(level), std::move(words), QStringLiteral("importeren"));
+    QString text = taken == 0
+                       ? QStringLiteral("Niets ingelezen uit %1").arg(path)
+                       : QStringLiteral("%1 ingelezen in nivo %2").arg(WordsText(taken)).arg(level);
+    if (!notTaken.isEmpty()) {
+        QStringList told = notTaken.mid(0, kReasonsTold);
+        if (notTaken.size() > kReasonsTold) {
+            told << QStringLiteral("en nog %1").arg(notTaken.size() - kReasonsTold);
+        }
+        text += QStringLiteral("; %1 niet overgenomen: %2")
+                    .arg(notTaken.size())
+                    .arg(told.join(QStringLiteral("; ")));
+    }
+    SetStatus(text + '.');
 }
 
-void EditorWindow::ExportTo(const QString& path) {
-    // A plain text file, replaced whole like a word file; it is the teacher's, not the game's.
-    QSaveFile out(path);
-    const std::string list = model_.Export();
-    const bool written = out.open(QIODevice::WriteOnly) &&
-                         out.write(list.data(), static_cast<qint64>(list.size())) ==
-                             static_cast<qint64>(list.size()) &&
-                         out.commit();
-    status_->setText(
-        written ? QStringLiteral("De woorden zijn geëxporteerd naar %1.").arg(path)
-                : QStringLiteral("%1 kan niet geschreven worden: %2").arg(path, out.errorString()));
+void EditorWindow::ExportTo(const QString& path, bool replaceConfirmed) {
+    const std::string target = path.toStdString();
+    std::error_code error;
+    const auto status = std::filesystem::status(target, error);
+    bool replaceAny = replaceConfirmed;
+    if (!replaceConfirmed && std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(target, error) > 0 && !IsWordFile(target)) {
+        replaceAny = Ask(QStringLiteral("%1 bestaat al. Wilt u het vervangen?").arg(path),
+                         {QStringLiteral("Ja"), QStringLiteral("Nee")},
+                         QStringLiteral("Nee")) == QStringLiteral("Ja");
+        if (!replaceAny) {
+            return;
+        }
+    }
+    const std::string failed = ExportList(target, model().levels(), replaceAny);
+    if (!failed.empty()) {
+        Tell(QStringLiteral("Niet geëxporteerd: %1").arg(Q(failed)));
+        SetStatus(QStringLiteral("Niet geëxporteerd: %1").arg(Q(failed)));
+        return;
+    }
+    SetStatus(QStringLiteral("De woorden zijn geëxporteerd naar %1.").arg(path));
 }
 
 bool EditorWindow::MayLeaveGroup() {
-    if (!model_.Changed()) {
+    if (!Modified()) {
         return true;
     }
     const QString answer = Ask(
         QStringLiteral("De woorden van groep %1 zijn gewijzigd. Wilt u ze opslaan?").arg(group_),
-        {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")});
+        {QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleren")},
+        QStringLiteral("Ja"));
     if (answer == QStringLiteral("Ja")) {
         if (!Save()) {
-            Tell(saveReason_->text());
+            Tell(saveReason_->text().isEmpty() ? QStringLiteral("De woorden zijn niet opgeslagen.")
+                                               : saveReason_->text());
             return false;
         }
         return true;
@@ -624,18 +961,20 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-QString EditorWindow::Ask(const QString& text, const QStringList& answers) {
+QString EditorWindow::Ask(const QString& text, const QStringList& answers, const QString& normal) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Raadsloep woordenlijsten"), text,
                     QMessageBox::NoButton, this);
     for (const QString& answer : answers) {
-        const auto role = answer == QStringLiteral("Ja")    ? QMessageBox::YesRole
-                          : answer == QStringLiteral("Nee") ? QMessageBox::NoRole
-                                                            : QMessageBox::RejectRole;
+        const auto role = answer == answers.front()                        ? QMessageBox::YesRole
+                          : answer == answers.back() && answers.size() > 2 ? QMessageBox::RejectRole
+                                                                           : QMessageBox::NoRole;
         QPushButton* button = box.addButton(answer, role);
         button->setAccessibleName(answer);
-        if (role == QMessageBox::RejectRole ||
-            (answers.size() == 2 && role == QMessageBox::NoRole)) {
-            box.setEscapeButton(button);
+        if (answer == normal) {
+            box.setDefaultButton(button);
+        }
+        if (answer == answers.back()) {
+            box.setEscapeButton(button);  // Escape: the last answer, which changes nothing
         }
     }
     box.exec();

@@ -10,24 +10,30 @@
 #include <string>
 #include <vector>
 
+#include "editor/group_file.h"
+#include "editor/pasted_words.h"
 #include "editor/speller.h"
-#include "editor/word_list_model.h"
+#include "editor/word_document.h"
 #include "editor/word_sources.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPushButton;
+class QTimer;
 
 namespace raadsloep::editor {
+
+class RemarkListModel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // `wordFolders` in the game's order (the user's own first, the program's db folder last).
+    // The editor opens at the group last worked on.
     EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller);
     ~EditorWindow() override;
 
@@ -35,20 +41,26 @@ class EditorWindow : public QMainWindow {
     // unsaved changes of the group shown.
     bool ShowGroup(int group);
     int group() const { return group_; }
-    const WordListModel& model() const { return model_; }
+    const WordListModel& model() const { return document_->words(); }
+    WordDocument& document() { return *document_; }
+    bool Modified() const { return document_->Modified(); }
 
     bool Save();
     bool SaveForEveryone();
     void BackToShipped();
+    void RemoveSchoolList();
     void ImportFrom(const QString& path);
-    void ExportTo(const QString& path);
+    // `replaceConfirmed`: the teacher already agreed to replace the file that is there.
+    void ExportTo(const QString& path, bool replaceConfirmed = false);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Column {
-        QListWidget* words = nullptr;
+        QListView* words = nullptr;
         QLabel* count = nullptr;
         QLineEdit* newWord = nullptr;
         QLabel* typed = nullptr;  // what the word being typed would get
@@ -56,38 +68,52 @@ class EditorWindow : public QMainWindow {
 
     QWidget* BuildColumn(int level);
     QWidget* BuildActions();
+    void BuildMenus();
     void AddTyped(int level);
     void CheckTyped(int level);
-    void EditedInList(int level, QListWidgetItem* item);
-    void RemoveCurrent();
+    void SuggestForWaitingWord();
+    std::vector<int> SelectedRows(int level) const;
+    void RemoveSelected();
     void MoveCurrent(int levelStep, int rowStep);
     void PasteLines();
-    void ShowRemark(QListWidgetItem* item);
+    // Cuts `words` to what still fits the level; returns how many were left out.
+    int KeepRoom(int level, std::vector<std::string>& words) const;
+    static QStringList ChangeNotes(const CleanedWords& cleaned);
+    void ShowPlace(int level, int firstRow, int count);
+    void ShowRemark(const QModelIndex& index);
     void Refresh();
-    void RefreshColumn(int level);
     void RefreshSource();
+    void SetStatus(const QString& text);
+    void FitHeight();
     bool WriteTo(const std::string& path, const QString& whose);
     bool MayLeaveGroup();
+    bool MayOverwrite(const std::string& path);
     int CurrentLevel() const;
-    QString Ask(const QString& text, const QStringList& answers);
+    QString Ask(const QString& text, const QStringList& answers, const QString& normal);
     void Tell(const QString& text);
 
     WordSources sources_;
     std::unique_ptr<Speller> speller_;
-    WordListModel model_;
+    WordDocument* document_;
+    RemarkListModel* remarkModel_;
     int group_ = 0;
     int lastLevel_ = 1;
-    bool refreshing_ = false;
+    // The files as they were when this editor read them, to notice someone else's change.
+    FileStamp userStamp_;
+    FileStamp schoolStamp_;
 
     QComboBox* groupChoice_;
     QLabel* source_;
     QLabel* status_;
     std::array<Column, 5> columns_;
-    QListWidget* remarks_;
+    QListView* remarks_;
     QLabel* saveReason_;
     QPushButton* save_;
     QPushButton* saveForEveryone_;
+    QPushButton* removeSchool_;
     QPushButton* backToShipped_;
+    QAction* removeSchoolAction_ = nullptr;
+    QTimer* suggestLater_;
 };
 
 }  // namespace raadsloep::editor

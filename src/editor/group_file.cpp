@@ -1,18 +1,46 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a group's word file into the editor, and writing it, the way raadsloep-woorden does.
+// Reading a group's word file into the editor and writing it, and the files around it.
 #include "editor/group_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "wordlist/file_writer.h"
 #include "wordlist/problem_text.h"
+#include "wordstore/line_reader.h"
+#include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
+namespace {
 
-wordlist::ReadWordFileResult ReadGroupFile(const std::string& path, std::string_view key) {
-    return wordlist::ReadWordFile(path, key);
+std::string SizeText(std::uintmax_t bytes) {
+    return std::to_string((bytes + 1023) / 1024) + " kB";
+}
+
+}  // namespace
+
+GroupFile ReadGroupFile(const std::string& path, std::string_view key) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > kMostWordFileBytes) {
+        // Read no further: garbage of many megabytes would only cost time and memory.
+        return {{},
+                {path + ": het bestand is " + SizeText(size) +
+                 " groot; een woordbestand is nooit groter dan " + SizeText(kMostWordFileBytes) +
+                 ", dus dit is geen woordbestand"},
+                true};
+    }
+    wordlist::ReadWordFileResult read = wordlist::ReadWordFile(path, key);
+    GroupFile file{std::move(read.levels), {}, wordlist::HasFatal(read.problems)};
+    for (const auto& problem : read.problems) {
+        file.problems.push_back(wordlist::FormatProblem(path, problem));
+    }
+    return file;
 }
 
 std::string WriteGroupFile(const std::string& path, const wordlist::Levels& levels,
@@ -21,10 +49,97 @@ std::string WriteGroupFile(const std::string& path, const wordlist::Levels& leve
     return problem ? wordlist::FormatProblem(path, *problem) : std::string();
 }
 
-std::string RemoveGroupFile(const std::string& path) {
+std::string ExportList(const std::string& path, const wordlist::Levels& levels,
+                       bool replaceAnyFile) {
+    const auto problem =
+        wordlist::WriteFileReplacing(path, wordlist::FormatList(levels), wordstore::wordFileKey,
+                                     {.replaceAnyFile = replaceAnyFile});
+    return problem ? wordlist::FormatProblem(path, *problem) : std::string();
+}
+
+ReadResult ReadRegularFile(const std::string& path, std::uintmax_t most) {
+    wordstore::FileHandle file;
+    switch (wordstore::OpenRegularFile(path, file)) {
+        case wordstore::OpenResult::kMissing:
+            return {{}, path + " bestaat niet"};
+        case wordstore::OpenResult::kUnreadable:
+            return {{},
+                    path +
+                        " kan niet gelezen worden: het is geen gewoon bestand of u mag "
+                        "het niet lezen"};
+        case wordstore::OpenResult::kOpened:
+            break;
+    }
+    ReadResult result;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            return {{}, path + " kan niet gelezen worden: " + std::strerror(errno)};
+        }
+        if (got == 0) {
+            return result;
+        }
+        if (result.bytes.size() + static_cast<std::size_t>(got) > most) {
+            return {{}, path + " is groter dan " + SizeText(most) + ": dat is geen woordenlijst"};
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool IsWordFile(const std::string& path, std::string_view key) {
+    constexpr std::uintmax_t kStart = 64 * 1024;
+    wordstore::FileHandle file;
+    if (wordstore::OpenRegularFile(path, file) != wordstore::OpenResult::kOpened) {
+        return false;
+    }
+    std::string start(kStart, '\0');
+    std::size_t got = 0;
+    while (got < start.size()) {
+        const ssize_t read = ::read(file.get(), start.data() + got, start.size() - got);
+        if (read < 0) {
+            return false;
+        }
+        if (read == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    start.resize(got);
+    return wordlist::LooksLikeWordFile(start, got < kStart, key);
+}
+
+std::string BackUpAndRemove(const std::string& path, std::string_view key) {
     std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return {};
+    }
+    if (!IsWordFile(path, key)) {
+        return path + " is geen woordbestand en blijft staan";
+    }
+    const std::string copy = path + ".bak";
+    const auto copyStatus = std::filesystem::symlink_status(copy, error);
+    if (std::filesystem::exists(copyStatus) && !std::filesystem::is_regular_file(copyStatus)) {
+        return copy + " is geen gewoon bestand; de woorden zijn niet verwijderd";
+    }
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (error) {
+        return "de kopie " + copy + " kan niet gemaakt worden: " + error.message() +
+               "; de woorden zijn niet verwijderd";
+    }
     std::filesystem::remove(path, error);
     return error ? path + " kan niet verwijderd worden: " + error.message() : std::string();
+}
+
+FileStamp StampOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    return {true, static_cast<std::uintmax_t>(status.st_size),
+            static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+            static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace raadsloep::editor

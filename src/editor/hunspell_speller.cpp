@@ -17,12 +17,7 @@ class HunspellSpeller final : public Speller {
     bool Knows(const std::string& word) const override { return hunspell_.spell(word); }
 
     std::vector<std::string> Suggest(const std::string& word) const override {
-        constexpr std::size_t kShown = 4;
-        auto suggestions = hunspell_.suggest(word);
-        if (suggestions.size() > kShown) {
-            suggestions.resize(kShown);
-        }
-        return suggestions;
+        return hunspell_.suggest(word);
     }
 
   private:

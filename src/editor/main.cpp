@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "editor/editor_window.h"
+#include "qt/dutch_qt_texts.h"
 #include "qt/word_folders_qt.h"
 #include "wordstore/word_choice.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("raadsloep-woordenlijsten"));
     QApplication::setApplicationDisplayName(QStringLiteral("Raadsloep woordenlijsten"));
     QApplication::setDesktopFileName(QStringLiteral("nl.raadsloep.Woordenlijsten"));
+    raadsloep::qt::InstallDutchQtTexts(app);
     raadsloep::editor::EditorWindow window(
         raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()),
         raadsloep::editor::DutchSpeller());

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five levels of one group as the teacher edits them, checked by the rules of the word-file
-// tool and advised by the Dutch dictionary.
+// The five levels of one group as the teacher edits them, checked by the rules of word files
+// and advised by the Dutch dictionary.
 #include "editor/word_list_model.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
@@ -13,227 +12,353 @@
 namespace raadsloep::editor {
 namespace {
 
-using wordlist::Levels;
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n\v\f");
-    return std::string(text.substr(first, last - first + 1));
+Remark FromProblem(wordlist::Problem problem) {
+    const Place place{problem.place.level, problem.place.row};
+    const bool fatal = wordlist::IsFatal(problem.kind);
+    return {place, std::move(problem), false, fatal, {}};
 }
 
 }  // namespace
 
-WordListModel::WordListModel(const Speller* speller) : speller_(speller) {
-    Edited();
-    changed_ = false;
-}
-
-void WordListModel::SetLevels(Levels levels) {
-    levels_ = std::move(levels);
-    Edited();
-    changed_ = false;
-}
-
-void WordListModel::Add(int level, std::string_view word) {
-    Insert(level, Count(level), word);
-}
-
-void WordListModel::Insert(int level, int row, std::string_view word) {
-    std::string kept = Trimmed(word);
-    if (kept.empty()) {
-        return;
+std::string RemarkMessage(const Remark& remark) {
+    if (remark.unknownWord) {
+        return "\"" + remark.word() + "\" staat niet in het Nederlandse woordenboek";
     }
-    auto& words = levels_.at(level - 1);
-    row = std::clamp(row, 0, static_cast<int>(words.size()));
-    words.insert(words.begin() + row, std::move(kept));
-    Edited();
+    return wordlist::DescribeProblem(remark.problem, wordlist::PlaceStyle::kLevels);
 }
 
-void WordListModel::Change(int level, int row, std::string_view word) {
-    auto& words = levels_.at(level - 1);
-    if (row < 0 || row >= static_cast<int>(words.size())) {
-        return;
+WordListModel::WordListModel(const Speller* speller) : speller_(speller) {}
+
+WordListModel::RowSpelling WordListModel::SpellingOf(const std::string& word) const {
+    const auto spelled = spelling_.find(word);
+    if (spelled == spelling_.end()) {
+        return RowSpelling::kPending;
     }
-    std::string kept = Trimmed(word);
-    if (kept.empty()) {
-        Remove(level, row);
-    } else if (kept != words[row]) {
-        words[row] = std::move(kept);
-        Edited();
+    return spelled->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+}
+
+WordListModel::RowSpelling WordListModel::LookUp(const std::string& word) {
+    if (speller_ == nullptr || !wordstore::IsPlayableWord(word)) {
+        return SpellingOf(word);
+    }
+    auto [kept, isNew] = spelling_.try_emplace(word);
+    if (isNew) {
+        kept->second.known = speller_->Knows(word);
+    }
+    return kept->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+}
+
+void WordListModel::Respell(int level) {
+    auto& spelled = rowSpelling_[level - 1];
+    spelled.clear();
+    for (const auto& word : levels_[level - 1]) {
+        spelled.push_back(SpellingOf(word));
     }
 }
 
-void WordListModel::Remove(int level, int row) {
-    auto& words = levels_.at(level - 1);
-    if (row >= 0 && row < static_cast<int>(words.size())) {
-        words.erase(words.begin() + row);
-        Edited();
-    }
+void WordListModel::SetLevels(wordlist::Levels levels) {
+    ReplaceLevels(std::move(levels));
 }
 
-int WordListModel::Move(int level, int row, int toLevel, int toRow) {
-    auto& from = levels_.at(level - 1);
-    auto& to = levels_.at(toLevel - 1);
-    if (row < 0 || row >= static_cast<int>(from.size())) {
-        return row;
-    }
-    std::string word = std::move(from[row]);
-    from.erase(from.begin() + row);
-    toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
-    to.insert(to.begin() + toRow, std::move(word));
-    Edited();
-    return toRow;
-}
-
-int WordListModel::Paste(int level, int row, std::string_view text) {
-    std::vector<std::string> words;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
-        if (std::string word = Trimmed(line); !word.empty()) {
-            words.push_back(std::move(word));
-        }
-    }
+void WordListModel::InsertWords(int level, int row, std::vector<std::string> words) {
     auto& into = levels_.at(level - 1);
     row = std::clamp(row, 0, static_cast<int>(into.size()));
-    into.insert(into.begin() + row, words.begin(), words.end());
-    if (!words.empty()) {
-        Edited();
+    // A few words typed or moved are looked up at once, which costs less than the check a
+    // later look-up would need; a long paste waits for LookUpSome.
+    constexpr std::size_t kLookedUpAtOnce = 20;
+    std::vector<RowSpelling> spelled;
+    for (const auto& word : words) {
+        spelled.push_back(words.size() <= kLookedUpAtOnce ? LookUp(word) : SpellingOf(word));
     }
-    return static_cast<int>(words.size());
+    auto& rows = rowSpelling_[level - 1];
+    rows.insert(rows.begin() + row, spelled.begin(), spelled.end());
+    into.insert(into.begin() + row, std::make_move_iterator(words.begin()),
+                std::make_move_iterator(words.end()));
+    Edited();
 }
 
-wordlist::Problems WordListModel::Import(std::istream& list) {
-    wordlist::ParsedList parsed = wordlist::ReadList(list);
-    const bool anyWord = std::any_of(parsed.levels.begin(), parsed.levels.end(),
-                                     [](const auto& words) { return !words.empty(); });
-    if (anyWord) {  // a list that gives nothing leaves the levels shown as they are
-        levels_ = std::move(parsed.levels);
-        Edited();
-    }
-    return std::move(parsed.problems);
-}
-
-std::vector<Remark> WordListModel::Check(const Levels& levels) const {
-    std::vector<Remark> remarks;
-    for (const auto& problem : wordlist::CheckLevels(levels)) {
-        remarks.push_back({{problem.place.level, problem.place.row},
-                           wordlist::DescribeProblem(problem, wordlist::PlaceStyle::kLevels),
-                           wordlist::IsFatal(problem.kind),
-                           {}});
-    }
-    if (speller_ == nullptr) {
-        return remarks;
-    }
-    // A suggestion costs the dictionary up to a tenth of a second: a check asks for a few new
-    // ones, and a long list of unknown words gets its suggestions over the next edits.
-    constexpr int kNewSuggestionsPerCheck = 5;
-    int newSuggestions = 0;
-    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
-        const auto& words = levels[level - 1];
-        for (std::size_t row = 0; row < words.size(); ++row) {
-            const std::string& word = words[row];
-            if (!wordstore::IsPlayableWord(word)) {
-                continue;  // refused already; its spelling comes after
-            }
-            auto [known, isNew] = known_.try_emplace(word, false);
-            if (isNew) {
-                known->second = speller_->Knows(word);
-            }
-            if (known->second) {
-                continue;
-            }
-            std::vector<std::string> suggestions;
-            if (const auto kept = suggestions_.find(word); kept != suggestions_.end()) {
-                suggestions = kept->second;
-            } else if (newSuggestions < kNewSuggestionsPerCheck) {
-                ++newSuggestions;
-                suggestions = suggestions_[word] = speller_->Suggest(word);
-            }
-            remarks.push_back({{level, static_cast<int>(row)},
-                               "\"" + word + "\" staat niet in het Nederlandse woordenboek",
-                               false,
-                               std::move(suggestions)});
+std::vector<std::string> WordListModel::RemoveRows(int level, std::vector<int> rows) {
+    auto& words = levels_.at(level - 1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::string> removed;
+    std::vector<char> gone(words.size(), 0);
+    for (const int row : rows) {
+        if (row >= 0 && row < static_cast<int>(words.size())) {
+            gone[row] = 1;
+            removed.push_back(std::move(words[row]));
         }
     }
-    return remarks;
+    // One pass keeps removing many rows from a long level cheap.
+    auto& spelled = rowSpelling_[level - 1];
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        if (gone[at] == 0) {
+            if (kept != at) {
+                words[kept] = std::move(words[at]);
+                spelled[kept] = spelled[at];
+            }
+            ++kept;
+        }
+    }
+    words.resize(kept);
+    spelled.resize(kept);
+    Edited();
+    return removed;
 }
 
-void WordListModel::Edited() {
-    remarks_ = Check(levels_);
-    changed_ = true;
+void WordListModel::SetWord(int level, int row, std::string word) {
+    rowSpelling_.at(level - 1).at(row) = LookUp(word);
+    levels_.at(level - 1).at(row) = std::move(word);
+    Edited();
+}
+
+void WordListModel::MoveWord(int level, int row, int toLevel, int toRow) {
+    auto& from = levels_.at(level - 1);
+    std::string word = std::move(from.at(row));
+    from.erase(from.begin() + row);
+    auto& spelledFrom = rowSpelling_[level - 1];
+    const RowSpelling spelled = spelledFrom[row];
+    spelledFrom.erase(spelledFrom.begin() + row);
+    auto& to = levels_.at(toLevel - 1);
+    toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
+    to.insert(to.begin() + toRow, std::move(word));
+    rowSpelling_[toLevel - 1].insert(rowSpelling_[toLevel - 1].begin() + toRow, spelled);
+    Edited();
+}
+
+void WordListModel::ReplaceLevels(wordlist::Levels levels) {
+    levels_ = std::move(levels);
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        Respell(level);
+    }
+    Edited();
+}
+
+void WordListModel::ReplaceLevel(int level, std::vector<std::string> words) {
+    levels_.at(level - 1) = std::move(words);
+    Respell(level);
+    Edited();
+}
+
+void WordListModel::AdviseOn(int level, int row) const {
+    switch (rowSpelling_[level - 1][row]) {
+        case RowSpelling::kPending:
+            ++pending_;
+            return;
+        case RowSpelling::kKnown:
+            return;
+        case RowSpelling::kUnknown:
+            break;
+    }
+    firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
+    remarks_.push_back(
+        {{level, row},
+         {.kind = wordlist::ProblemKind::kNotLetters, .text = levels_[level - 1][row]},
+         true,
+         false,
+         {}});
+}
+
+void WordListModel::Recheck() const {
+    dirty_ = false;
+    const std::size_t before = remarks_.size();
+    remarks_.clear();
+    remarks_.reserve(before);
+    pending_ = 0;
+    // The rules' problems come word by word in list order, then those of levels; the
+    // dictionary's advice goes in beside the words the rules let pass.
+    wordlist::Problems problems = wordlist::CheckLevels(levels_);
+    std::size_t next = 0;
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        auto& first = firstRemark_[level - 1];
+        first.assign(levels_[level - 1].size(), -1);
+        for (int row = 0; row < Count(level); ++row) {
+            const auto atRow = [&] {
+                return next < problems.size() && problems[next].place.level == level &&
+                       problems[next].place.row == row;
+            };
+            if (!atRow()) {
+                if (speller_ != nullptr) {
+                    AdviseOn(level, row);
+                }
+                continue;
+            }
+            first[row] = static_cast<int>(remarks_.size());
+            while (atRow()) {
+                remarks_.push_back(FromProblem(std::move(problems[next++])));
+            }
+        }
+    }
+    for (; next < problems.size(); ++next) {
+        remarks_.push_back(FromProblem(std::move(problems[next])));
+    }
+    refusals_ = static_cast<int>(std::count_if(
+        remarks_.begin(), remarks_.end(), [](const Remark& remark) { return remark.refusal; }));
+}
+
+bool WordListModel::LookUpSome(int most) {
+    if (speller_ == nullptr || !LookUpPending()) {
+        return false;
+    }
+    bool unknown = false;
+    int asked = 0;
+    for (int level = 1; level <= wordstore::kLevelCount && asked < most; ++level) {
+        auto& spelled = rowSpelling_[level - 1];
+        for (std::size_t row = 0; row < spelled.size() && asked < most; ++row) {
+            if (spelled[row] != RowSpelling::kPending) {
+                continue;
+            }
+            const std::string& word = levels_[level - 1][row];
+            auto [kept, isNew] = spelling_.try_emplace(word);
+            if (isNew) {
+                kept->second.known = speller_->Knows(word);
+                ++asked;
+            }
+            spelled[row] = kept->second.known ? RowSpelling::kKnown : RowSpelling::kUnknown;
+            unknown = unknown || !kept->second.known;
+        }
+    }
+    Edited();
+    return unknown;
+}
+
+std::vector<std::string> WordListModel::SuggestionsFor(const std::string& word) const {
+    const auto spelled = spelling_.find(word);
+    return spelled != spelling_.end() ? spelled->second.suggestions : std::vector<std::string>{};
 }
 
 std::vector<Remark> WordListModel::RemarksAt(Place place) const {
+    EnsureChecked();
     std::vector<Remark> found;
+    if (place.level >= 1 && place.row >= 0) {
+        const auto& first = firstRemark_.at(place.level - 1);
+        if (place.row < static_cast<int>(first.size()) && first[place.row] >= 0) {
+            for (auto at = static_cast<std::size_t>(first[place.row]);
+                 at < remarks_.size() && remarks_[at].place == place; ++at) {
+                found.push_back(remarks_[at]);
+                if (found.back().unknownWord) {
+                    found.back().suggestions = SuggestionsFor(found.back().word());
+                }
+            }
+        }
+        return found;
+    }
     std::copy_if(remarks_.begin(), remarks_.end(), std::back_inserter(found),
                  [&](const Remark& remark) { return remark.place == place; });
     return found;
 }
 
-bool WordListModel::HasRefusal() const {
-    return std::any_of(remarks_.begin(), remarks_.end(),
-                       [](const Remark& remark) { return remark.refusal; });
+char WordListModel::Mark(int level, int row) const {
+    EnsureChecked();
+    const int first = firstRemark_.at(level - 1).at(row);
+    if (first < 0) {
+        return 0;
+    }
+    char mark = 1;
+    const Place place{level, row};
+    for (auto at = static_cast<std::size_t>(first);
+         at < remarks_.size() && remarks_[at].place == place; ++at) {
+        mark = remarks_[at].refusal ? 2 : mark;
+    }
+    return mark;
 }
 
 std::string WordListModel::WhyNoSave() const {
-    std::vector<const Remark*> refusals;
-    for (const auto& remark : remarks_) {
-        if (remark.refusal) {
-            refusals.push_back(&remark);
-        }
-    }
-    if (refusals.empty()) {
+    if (RefusalCount() == 0) {
         return {};
     }
-    // The first refusal of the list as a whole (sizes, total) says most; else the first word.
-    const auto whole = std::find_if(refusals.begin(), refusals.end(),
-                                    [](const Remark* remark) { return remark->place.level == 0; });
-    const Remark& first = **(whole != refusals.end() ? whole : refusals.begin());
-    std::string reason = first.message;
-    if (refusals.size() > 1) {
-        reason += " (en nog " + std::to_string(refusals.size() - 1) + " fout" +
-                  (refusals.size() > 2 ? "en" : "") + ")";
+    // A refusal of the list as a whole or of a level says most; else the first word's.
+    const auto whole = std::find_if(remarks_.begin(), remarks_.end(), [](const Remark& remark) {
+        return remark.refusal && remark.place.row < 0;
+    });
+    const auto first = whole != remarks_.end()
+                           ? whole
+                           : std::find_if(remarks_.begin(), remarks_.end(),
+                                          [](const Remark& remark) { return remark.refusal; });
+    std::string reason = RemarkMessage(*first);
+    if (refusals_ > 1) {
+        reason += " (en nog " + std::to_string(refusals_ - 1) + " fout" +
+                  (refusals_ > 2 ? "en" : "") + ")";
     }
     return reason;
 }
 
-std::vector<Remark> WordListModel::TryWord(int level, std::string_view word) const {
-    const std::string kept = Trimmed(word);
-    if (kept.empty()) {
+std::optional<Place> WordListModel::Find(std::string_view word) const {
+    // A plain search: a few hundred microseconds at the largest list, less than keeping an
+    // index up to date through every edit.
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        const auto& words = levels_[level - 1];
+        const auto found = std::find(words.begin(), words.end(), word);
+        if (found != words.end()) {
+            return Place{level, static_cast<int>(found - words.begin())};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) const {
+    const auto first = typed.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos) {
         return {};
     }
-    (void)level;  // the rules of a word are the same at every level
-    // Tried as the list's very last line, so that a word it repeats is the earlier one and the
-    // refusal stands at the tried word.
-    Levels tried = levels_;
-    tried.back().push_back(kept);
-    const Place place{wordstore::kLevelCount, static_cast<int>(tried.back().size()) - 1};
+    const std::string word(typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1));
+    const Place place{level, Count(level)};
     std::vector<Remark> found;
-    for (auto& remark : Check(tried)) {
-        if (remark.place == place) {
-            // The word being typed gets its suggestions at once, whatever the others cost.
-            if (!remark.refusal && remark.suggestions.empty() && speller_ != nullptr) {
-                auto [cached, isNew] = suggestions_.try_emplace(kept);
-                if (isNew) {
-                    cached->second = speller_->Suggest(kept);
-                }
-                remark.suggestions = cached->second;
-            }
-            found.push_back(std::move(remark));
+    for (auto& problem : wordlist::CheckWord(word)) {
+        problem.place = {.level = place.level, .row = place.row};
+        found.push_back(FromProblem(std::move(problem)));
+    }
+    if (!found.empty()) {
+        return found;
+    }
+    if (const auto there = Find(word)) {
+        found.push_back(FromProblem({.kind = wordlist::ProblemKind::kDuplicate,
+                                     .place = {.level = place.level, .row = place.row},
+                                     .text = word,
+                                     .other = {.level = there->level, .row = there->row}}));
+        return found;
+    }
+    if (speller_ != nullptr) {
+        // One word is quick to look up; its suggestions are not, and wait to be asked for.
+        auto [spelled, isNew] = spelling_.try_emplace(word);
+        if (isNew) {
+            spelled->second.known = speller_->Knows(word);
+        }
+        if (!spelled->second.known) {
+            found.push_back({place,
+                             {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
+                             true,
+                             false,
+                             spelled->second.suggestions});
         }
     }
     return found;
 }
 
-int WordListModel::Needed(int level) const {
-    int biggest = 0;
-    for (const auto& words : levels_) {
-        biggest = std::max(biggest, static_cast<int>(words.size()));
+std::vector<std::string> WordListModel::Suggest(const std::string& word) {
+    if (speller_ == nullptr) {
+        return {};
     }
-    return biggest - Count(level);
+    auto [kept, isNew] = spelling_.try_emplace(word);
+    if (isNew) {
+        kept->second.known = speller_->Knows(word);
+    }
+    Spelling& spelled = kept->second;
+    if (!spelled.suggested) {
+        spelled.suggested = true;
+        constexpr std::size_t kShown = 4;
+        for (auto& suggestion : speller_->Suggest(word)) {
+            if (spelled.suggestions.size() < kShown && wordstore::IsPlayableWord(suggestion) &&
+                suggestion != word) {
+                spelled.suggestions.push_back(std::move(suggestion));
+            }
+        }
+        if (!spelled.suggestions.empty()) {
+            Edited();  // the word's advice in the list gets them too
+        }
+    }
+    return spelled.suggestions;
 }
 
 int WordListModel::Total() const {

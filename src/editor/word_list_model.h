@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five levels of one group as the teacher edits them, checked by the rules of the word-file
-// tool and advised by the Dutch dictionary.
+// The five levels of one group as the teacher edits them, checked by the rules of word files
+// and advised by the Dutch dictionary. Checks are values; their Dutch text is made at the edge.
 #pragma once
 
-#include <istream>
-#include <map>
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/speller.h"
@@ -22,12 +23,19 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
+// A problem of the word-list rules at its word or level, or the dictionary's advice.
 struct Remark {
     Place place;
-    std::string message;
-    bool refusal = true;  // false: advice only, saving still works
+    wordlist::Problem problem;  // for advice only its text, the word
+    bool unknownWord = false;   // not in the Dutch dictionary: advice only
+    bool refusal = true;        // false: worth saying, but saving still works
     std::vector<std::string> suggestions;
+
+    const std::string& word() const { return problem.text; }
 };
+
+// The remark in Dutch, without its place: "\"vis\" staat al in nivo 1 (woord 1)".
+std::string RemarkMessage(const Remark& remark);
 
 class WordListModel {
   public:
@@ -38,50 +46,89 @@ class WordListModel {
     const std::vector<std::string>& Level(int level) const { return levels_.at(level - 1); }
     void SetLevels(wordlist::Levels levels);  // a freshly loaded list: nothing unsaved
 
-    // Words are taken without surrounding blanks; changing a word to nothing removes it.
-    void Add(int level, std::string_view word);
-    void Insert(int level, int row, std::string_view word);
-    void Change(int level, int row, std::string_view word);
-    void Remove(int level, int row);
-    // Moves a word within its level or to the end of another; returns its new row.
-    int Move(int level, int row, int toLevel, int toRow);
-    // One word a line, inserted at `row` of the level; returns how many were added.
-    int Paste(int level, int row, std::string_view text);
+    // The edits the editor's undo steps are made of. Words are taken as given.
+    void InsertWords(int level, int row, std::vector<std::string> words);
+    // `rows` in any order; returns the removed words in row order.
+    std::vector<std::string> RemoveRows(int level, std::vector<int> rows);
+    void SetWord(int level, int row, std::string word);
+    void MoveWord(int level, int row, int toLevel, int toRow);
+    void ReplaceLevels(wordlist::Levels levels);
+    void ReplaceLevel(int level, std::vector<std::string> words);
 
-    // A plain list in the word-file tool's format: the levels it holds replace these (unless it
-    // holds no word at all), and what the tool would refuse is told with the list's own line
-    // numbers.
-    wordlist::Problems Import(std::istream& list);
-    std::string Export() const { return wordlist::FormatList(levels_); }
-
-    // Everything the tool would refuse, then the spelling advice, in list order.
-    const std::vector<Remark>& remarks() const { return remarks_; }
+    // Everything that keeps the list from becoming a word file, and the spelling advice, in
+    // list order: the list as a whole, then each level and its words.
+    const std::vector<Remark>& remarks() const {
+        EnsureChecked();
+        return remarks_;
+    }
     std::vector<Remark> RemarksAt(Place place) const;
-    bool HasRefusal() const;
+    // 0: nothing to say about the word, 1: advice, 2: a refusal.
+    char Mark(int level, int row) const;
+    bool HasRefusal() const { return RefusalCount() > 0; }
+    int RefusalCount() const {
+        EnsureChecked();
+        return refusals_;
+    }
     // Why saving is not possible now, or empty when it is.
     std::string WhyNoSave() const;
 
-    // What a word would get if it were added now, by itself (not counting level sizes).
+    // What a word would get if it were added now to the level, by itself: cheap, for every
+    // keystroke. Suggestions come only once asked for with Suggest().
     std::vector<Remark> TryWord(int level, std::string_view word) const;
+    // The dictionary's suggestions for the word (slow: asked for once the teacher waits), only
+    // words the editor would accept; kept, and shown with the word's advice from then on.
+    std::vector<std::string> Suggest(const std::string& word);
+    // The suggestions asked for so far; remarks() leaves them out, RemarksAt() has them.
+    std::vector<std::string> SuggestionsFor(const std::string& word) const;
+
+    // The first place of the word in the list, if it is there.
+    std::optional<Place> Find(std::string_view word) const;
+
+    // The dictionary is asked about each word once, a few at a time after an edit, so that a
+    // long list never keeps the editor waiting. Returns true when advice changed.
+    bool LookUpSome(int most);
+    bool LookUpPending() const {
+        EnsureChecked();
+        return pending_ > 0;
+    }
 
     int Count(int level) const { return static_cast<int>(Level(level).size()); }
-    // How many words the level lacks to be as big as the biggest.
-    int Needed(int level) const;
     int Total() const;
 
-    bool Changed() const { return changed_; }
-    void MarkSaved() { changed_ = false; }
-
   private:
-    void Edited();
-    std::vector<Remark> Check(const wordlist::Levels& levels) const;
+    // Edits only mark the list; the checks run once when something asks for them, so that an
+    // undo step of several edits costs one check.
+    void Edited() { dirty_ = true; }
+    void EnsureChecked() const {
+        if (dirty_) {
+            Recheck();
+        }
+    }
+    void Recheck() const;
+    void AdviseOn(int level, int row) const;
 
     const Speller* speller_;
     wordlist::Levels levels_;
-    std::vector<Remark> remarks_;
-    bool changed_ = false;
-    mutable std::map<std::string, bool> known_;  // the dictionary's answers, kept: it is slow
-    mutable std::map<std::string, std::vector<std::string>> suggestions_;
+    mutable bool dirty_ = true;
+    mutable std::vector<Remark> remarks_;
+    mutable int refusals_ = 0;
+    mutable int pending_ = 0;  // words the dictionary was not asked about yet
+    // For each word the index of its first remark in remarks_, or -1: a view asks per row.
+    mutable std::array<std::vector<int>, wordstore::kLevelCount> firstRemark_;
+    // What the dictionary said about a word, kept: asking it is slow, this is one look-up.
+    struct Spelling {
+        bool known = true;
+        bool suggested = false;
+        std::vector<std::string> suggestions;
+    };
+    mutable std::unordered_map<std::string, Spelling> spelling_;
+    // The answer for each word of the list, kept beside it through every edit, so that a check
+    // asks no map about every word.
+    enum class RowSpelling : char { kPending, kKnown, kUnknown };
+    std::array<std::vector<RowSpelling>, wordstore::kLevelCount> rowSpelling_;
+    RowSpelling SpellingOf(const std::string& word) const;  // what is known, without asking
+    RowSpelling LookUp(const std::string& word);            // asking the dictionary if need be
+    void Respell(int level);
 };
 
 }  // namespace raadsloep::editor

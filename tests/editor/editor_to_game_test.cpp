@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <fstream>
@@ -28,6 +29,8 @@ class EditorToGameTest : public QObject {
         const testing::TempFolder root;
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root / "home"));
         qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(root / "school"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(root / "config"));
         const qt::OneWordDb shipped("maan");  // every shipped group has only "maan"
 
         const std::vector<std::string> words{"vuurtoren", "zeilboot", "strandbal", "kustlijn",
@@ -53,7 +56,7 @@ class EditorToGameTest : public QObject {
             editor.ImportFrom(QString::fromStdString(list));
             QCOMPARE(editor.model().Total(), 10);
             QTest::mouseClick(editor.findChild<QPushButton*>("opslaan"), Qt::LeftButton);
-            QVERIFY(!editor.model().Changed());
+            QVERIFY(!editor.Modified());
         }
         QVERIFY(std::filesystem::exists(root / "home/raadsloep/db/5.kwl"));
 

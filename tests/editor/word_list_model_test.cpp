@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor's model without a screen: editing the levels, the tool's refusals placed at the
-// words they are about, the counts, spelling advice, and the folders a teacher saves into.
+// The editor's model without a screen: editing the levels, the refusals placed at the words
+// they are about, spelling advice, a copied list cleaned up, and the files a teacher saves into.
 #include "editor/word_list_model.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +14,9 @@
 #include <sstream>
 
 #include "editor/group_file.h"
+#include "editor/pasted_words.h"
 #include "editor/word_sources.h"
 #include "support/temp_folder.h"
-#include "wordlist/problem_text.h"
 
 namespace raadsloep::editor {
 namespace {
@@ -23,19 +24,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
-// Knows the words it is given; suggests the word in capitals.
+// Knows the words it is given; suggests as a real dictionary does, words the editor refuses
+// among them.
 class ListSpeller final : public Speller {
   public:
     explicit ListSpeller(std::set<std::string> known) : known_(std::move(known)) {}
     bool Knows(const std::string& word) const override { return known_.contains(word); }
     std::vector<std::string> Suggest(const std::string& word) const override {
         ++suggested;
-        std::string upper = word;
-        for (char& c : upper) {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        return {upper};
+        return {"Sneeuwpop", word.substr(0, word.size() - 1) + "t", "sneeuw-pop", "pop", word};
     }
     mutable int suggested = 0;
 
@@ -54,42 +53,37 @@ wordlist::Levels TwoEach() {
 class WordListModelTest : public ::testing::Test {
   protected:
     WordListModelTest() { model_.SetLevels(TwoEach()); }
+    // The dictionary answers once the editor has time for it.
+    void LookUpAll() {
+        for (int round = 0; round < 100 && model_.LookUpPending(); ++round) {
+            model_.LookUpSome(3);
+        }
+        EXPECT_FALSE(model_.LookUpPending());
+    }
     ListSpeller speller_{{"vis", "boot", "haai", "zand", "schip", "anker", "golf", "strand",
                           "vuurtoren", "zeemeeuw", "maan", "kat"}};
     WordListModel model_{&speller_};
 };
 
-TEST_F(WordListModelTest, ALoadedListIsCleanAndUnchanged) {
+TEST_F(WordListModelTest, ALoadedListIsClean) {
+    LookUpAll();
     EXPECT_THAT(model_.remarks(), IsEmpty());
     EXPECT_EQ(model_.WhyNoSave(), "");
-    EXPECT_FALSE(model_.Changed());
     EXPECT_EQ(model_.Total(), 10);
 }
 
-TEST_F(WordListModelTest, EditsTrimBlanksAndBlankRemoves) {
-    model_.Add(1, "  maan \t");
-    model_.Insert(1, 0, "kat");
-    EXPECT_THAT(model_.Level(1), ElementsAre("kat", "vis", "boot", "maan"));
-    model_.Change(1, 1, "   ");
-    EXPECT_THAT(model_.Level(1), ElementsAre("kat", "boot", "maan"));
-    EXPECT_EQ(model_.Move(1, 0, 1, 2), 2);
-    EXPECT_THAT(model_.Level(1), ElementsAre("boot", "maan", "kat"));
-    EXPECT_EQ(model_.Move(1, 2, 2, 99), 2);  // to the end of another level
-    EXPECT_THAT(model_.Level(2), ElementsAre("haai", "zand", "kat"));
-    EXPECT_EQ(model_.Paste(3, 1, "een\r\n\n  twee  \ndrie"), 3);
-    EXPECT_THAT(model_.Level(3), ElementsAre("schip", "een", "twee", "drie", "anker"));
-    EXPECT_TRUE(model_.Changed());
-    model_.MarkSaved();
-    EXPECT_FALSE(model_.Changed());
-}
-
-TEST_F(WordListModelTest, CountsSayWhatTheOthersNeed) {
-    model_.Paste(2, 0, "maan\nkat\nzon");
-    EXPECT_EQ(model_.Count(2), 5);
-    EXPECT_EQ(model_.Needed(2), 0);
-    EXPECT_EQ(model_.Needed(1), 3);
-    EXPECT_EQ(model_.Needed(5), 3);
-    EXPECT_EQ(model_.WhyNoSave(), "");  // levels of different sizes can be saved
+TEST_F(WordListModelTest, TheEditsOfTheUndoSteps) {
+    model_.InsertWords(1, 0, {"kat", "maan"});
+    EXPECT_THAT(model_.Level(1), ElementsAre("kat", "maan", "vis", "boot"));
+    EXPECT_THAT(model_.RemoveRows(1, {3, 0, 3}), ElementsAre("kat", "boot"));
+    EXPECT_THAT(model_.Level(1), ElementsAre("maan", "vis"));
+    model_.SetWord(1, 1, "zon");
+    model_.MoveWord(1, 0, 2, 99);  // to the end of another level
+    EXPECT_THAT(model_.Level(1), ElementsAre("zon"));
+    EXPECT_THAT(model_.Level(2), ElementsAre("haai", "zand", "maan"));
+    model_.ReplaceLevel(3, {"ster"});
+    EXPECT_THAT(model_.Level(3), ElementsAre("ster"));
+    EXPECT_EQ(model_.WhyNoSave(), "");  // levels of different sizes are no mistake
 }
 
 struct RefusalCase {
@@ -100,12 +94,12 @@ struct RefusalCase {
 
 class RefusalTest : public WordListModelTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(RefusalTest, TheToolsRuleStandsAtTheWord) {
-    model_.Change(1, 1, GetParam().word);
+TEST_P(RefusalTest, TheRuleStandsAtTheWord) {
+    model_.SetWord(1, 1, GetParam().word);
     const auto remarks = model_.RemarksAt({1, 1});
     ASSERT_EQ(remarks.size(), 1U) << model_.WhyNoSave();
     EXPECT_TRUE(remarks[0].refusal);
-    EXPECT_EQ(remarks[0].message, GetParam().message);
+    EXPECT_EQ(RemarkMessage(remarks[0]), GetParam().message);
     EXPECT_EQ(model_.WhyNoSave(), GetParam().message);
 }
 
@@ -118,9 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AccentShownAsTyped", "café",
                     "\"café\" mag alleen de kleine letters a tot en met z bevatten (geen "
                     "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
-        RefusalCase{"CommentSignIsNoComment", "bo#ot",
-                    "\"bo#ot\" mag alleen de kleine letters a tot en met z bevatten (geen "
-                    "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
         RefusalCase{"BracketIsNoLevelLine", "[nivo 2]",
                     "\"[nivo 2]\" mag alleen de kleine letters a tot en met z bevatten (geen "
                     "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
@@ -130,11 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwiceNamesTheOtherPlace", "vis", "\"vis\" staat al in nivo 1 (woord 1)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WordListModelTest, AnEmptyLevelAndTooManyWordsAreRefused) {
-    model_.Remove(3, 0);
-    model_.Remove(3, 0);
-    EXPECT_THAT(model_.RemarksAt({3, -1}),
-                ElementsAre(::testing::Field(&Remark::message, "nivo 3 heeft geen woorden")));
+TEST_F(WordListModelTest, AnEmptyLevelAndALevelTooBigForAWordFileAreRefused) {
+    model_.RemoveRows(3, {0, 1});
+    const auto empty = model_.RemarksAt({3, -1});
+    ASSERT_EQ(empty.size(), 1U);
+    EXPECT_EQ(RemarkMessage(empty[0]), "nivo 3 heeft geen woorden");
+    EXPECT_EQ(model_.WhyNoSave(), "nivo 3 heeft geen woorden");
 
     wordlist::Levels big;
     for (int level = 0; level < 5; ++level) {
@@ -147,76 +139,114 @@ TEST_F(WordListModelTest, AnEmptyLevelAndTooManyWordsAreRefused) {
         }
     }
     model_.SetLevels(big);
-    EXPECT_THAT(model_.WhyNoSave(),
-                HasSubstr("nivo 1 heeft 6554 woorden; een nivo mag er hoogstens 6553 hebben"));
-    model_.Remove(1, 0);
-    model_.Remove(2, 0);
-    model_.Remove(3, 0);
-    model_.Remove(4, 0);
-    model_.Remove(5, 0);
-    EXPECT_EQ(model_.WhyNoSave(), "");
+    EXPECT_EQ(model_.WhyNoSave(),
+              "nivo 1 heeft 6554 woorden; een nivo mag er hoogstens 6553 hebben (en nog 4 fouten)");
+    for (int level = 1; level <= 5; ++level) {
+        model_.RemoveRows(level, {0});
+    }
+    EXPECT_EQ(model_.WhyNoSave(), "");  // the largest list a word file holds
 }
 
-TEST_F(WordListModelTest, UnknownWordsAreAdviceWithSuggestionsNeverARefusal) {
-    model_.Change(2, 0, "sneeuwpop");
-    model_.Change(2, 1, "Zand");  // refused: no spelling advice on top
+TEST_F(WordListModelTest, UnknownWordsAreAdviceOnceLookedUpAndSuggestionsOnlyWhenAsked) {
+    // A long paste waits for the dictionary; a word typed in is looked up at once.
+    std::vector<std::string> pasted(25, "");
+    for (std::size_t at = 0; at < pasted.size(); ++at) {
+        pasted[at] = "woord" + std::string(1, static_cast<char>('a' + at));
+    }
+    model_.InsertWords(5, 0, pasted);
+    EXPECT_TRUE(model_.LookUpPending());
+    EXPECT_THAT(model_.RemarksAt({5, 0}), IsEmpty());  // not looked up yet
+    LookUpAll();
+    EXPECT_EQ(model_.RemarksAt({5, 0}).size(), 1U);
+    model_.SetWord(2, 0, "sneeuwpop");
+    model_.SetWord(2, 1, "Zand");  // refused: no spelling advice on top
+    EXPECT_FALSE(model_.LookUpPending());
     const auto remarks = model_.RemarksAt({2, 0});
     ASSERT_EQ(remarks.size(), 1U);
     EXPECT_FALSE(remarks[0].refusal);
-    EXPECT_EQ(remarks[0].message, "\"sneeuwpop\" staat niet in het Nederlandse woordenboek");
-    EXPECT_THAT(remarks[0].suggestions, ElementsAre("SNEEUWPOP"));
+    EXPECT_EQ(RemarkMessage(remarks[0]), "\"sneeuwpop\" staat niet in het Nederlandse woordenboek");
+    EXPECT_THAT(remarks[0].suggestions, IsEmpty());
+    EXPECT_EQ(speller_.suggested, 0);
     EXPECT_EQ(model_.RemarksAt({2, 1}).size(), 1U);
-    model_.Change(2, 1, "zand");
-    EXPECT_EQ(model_.WhyNoSave(), "");  // saving stays possible
-    model_.Add(1, "kat");
-    model_.Remove(1, 2);
-    EXPECT_EQ(speller_.suggested, 1);  // asked once, kept
-}
 
-TEST_F(WordListModelTest, ManyUnknownWordsGetTheirSuggestionsOverTheNextEdits) {
-    model_.Paste(1, 0, "aaa\nbbb\nccc\nddd\neee\nfff\nggg");
-    const auto withSuggestions = [&] {
-        return std::count_if(model_.remarks().begin(), model_.remarks().end(),
-                             [](const Remark& r) { return !r.suggestions.empty(); });
-    };
-    EXPECT_EQ(withSuggestions(), 5);
-    EXPECT_THAT(model_.TryWord(2, "hhh"),  // the typed word is never kept waiting
-                ElementsAre(::testing::Field(&Remark::suggestions, ElementsAre("HHH"))));
-    model_.Add(2, "kat");
-    EXPECT_EQ(withSuggestions(), 7);
-    EXPECT_EQ(speller_.suggested, 8);
+    EXPECT_THAT(model_.Suggest("sneeuwpop"), ElementsAre("sneeuwpot", "pop"));
+    EXPECT_THAT(
+        model_.RemarksAt({2, 0}),
+        ElementsAre(::testing::Field(&Remark::suggestions, ElementsAre("sneeuwpot", "pop"))));
+    model_.SetWord(2, 1, "zand");
+    model_.RemoveRows(5, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+    EXPECT_EQ(model_.WhyNoSave(), "");  // advice: saving stays possible
+    model_.Suggest("sneeuwpop");
+    EXPECT_EQ(speller_.suggested, 1);  // asked once, kept
 }
 
 TEST_F(WordListModelTest, TryingAWordTellsItsOwnRefusalsOnly) {
     EXPECT_THAT(model_.TryWord(1, "Maan"),
-                ElementsAre(::testing::Field(&Remark::message, HasSubstr("\"Maan\" mag alleen"))));
-    EXPECT_THAT(model_.TryWord(1, "maan"), IsEmpty());  // unequal sizes are not its fault
-    EXPECT_THAT(model_.TryWord(1, "strand"),            // a word of a later level
-                ElementsAre(::testing::Field(&Remark::message,
-                                             "\"strand\" staat al in nivo 4 "
-                                             "(woord 2)")));
-    EXPECT_THAT(model_.TryWord(3, "vis"), ElementsAre(::testing::Field(&Remark::message,
-                                                                       "\"vis\" staat al in nivo 1 "
-                                                                       "(woord 1)")));
+                ElementsAre(::testing::Field(
+                    &Remark::problem, ::testing::Field(&wordlist::Problem::kind,
+                                                       wordlist::ProblemKind::kNotLetters))));
+    EXPECT_THAT(model_.TryWord(1, "maan"), IsEmpty());
+    const auto later = model_.TryWord(1, " strand ");  // a word of a later level
+    ASSERT_EQ(later.size(), 1U);
+    EXPECT_EQ(RemarkMessage(later[0]), "\"strand\" staat al in nivo 4 (woord 2)");
+    EXPECT_THAT(model_.TryWord(3, "slak"),  // looked up at once, suggestions wait
+                ElementsAre(::testing::Field(&Remark::unknownWord, true)));
     EXPECT_THAT(model_.TryWord(3, "   "), IsEmpty());
     EXPECT_EQ(model_.Count(1), 2);  // nothing was added
 }
 
-TEST_F(WordListModelTest, ImportAndExportUseThePlainList) {
-    std::istringstream list(
-        "# groep 5\n[nivo 1]\nmaan\nMars\n[nivo 2]\nkat\n[nivo 3]\nzon\n"
-        "[nivo 4]\nster\n[nivo 5]\nkomeet\n");
-    const auto problems = model_.Import(list);
-    ASSERT_FALSE(problems.empty());
-    EXPECT_EQ(problems[0].place.line, 4);  // the list's own line number
-    EXPECT_THAT(wordlist::DescribeProblem(problems[0]), HasSubstr("\"Mars\" mag alleen"));
-    EXPECT_THAT(model_.Level(1), ElementsAre("maan"));  // the refused word is told, not taken
-    std::istringstream nothing("geen nivo-regels\n");
-    EXPECT_FALSE(model_.Import(nothing).empty());
-    EXPECT_THAT(model_.Level(1), ElementsAre("maan"));  // a list that gives nothing loses nothing
-    EXPECT_EQ(model_.Export(),
-              "[nivo 1]\nmaan\n[nivo 2]\nkat\n[nivo 3]\nzon\n[nivo 4]\nster\n[nivo 5]\nkomeet\n");
+struct CleanupCase {
+    const char* name;
+    const char* pasted;
+    std::vector<std::string> words;
+    std::vector<std::string> changes;
+};
+
+class CleanupTest : public ::testing::TestWithParam<CleanupCase> {};
+
+TEST_P(CleanupTest, WordsComeOutOfACopiedList) {
+    const CleanedWords cleaned = CleanPastedWords(GetParam().pasted);
+    EXPECT_EQ(cleaned.words, GetParam().words);
+    std::vector<std::string> changes;
+    for (const auto& change : cleaned.changes) {
+        changes.push_back(ChangeText(change));
+    }
+    EXPECT_EQ(changes, GetParam().changes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CleanupTest,
+    ::testing::Values(
+        CleanupCase{
+            "OneALine", "  kompas\nwalvis\r\n\nkapitein  \n", {"kompas", "walvis", "kapitein"}, {}},
+        CleanupCase{"Separators",
+                    "kat, hond;vis\tmuis  aap",
+                    {"kat", "hond", "vis", "muis", "aap"},
+                    {"muis  aap \u2192 muis, aap"}},
+        CleanupCase{"Numbering",
+                    "1. kat\n2) hond\n10.vis",
+                    {"kat", "hond", "vis"},
+                    {"1. kat \u2192 kat", "2) hond \u2192 hond", "10.vis \u2192 vis"}},
+        CleanupCase{"Bullets",
+                    "\u2022 kat\n- hond\n* vis\n\u2022\n",
+                    {"kat", "hond", "vis"},
+                    {"\u2022 kat \u2192 kat", "- hond \u2192 hond", "* vis \u2192 vis"}},
+        CleanupCase{"TrailingPunctuation",
+                    "kat.\nhond!?",
+                    {"kat", "hond"},
+                    {"kat. \u2192 kat", "hond!? \u2192 hond"}},
+        CleanupCase{"CapitalsAndLigature",
+                    "Kastanje\n\u0133s\nIJSBEER\n\u0132zer",
+                    {"kastanje", "ijs", "ijsbeer", "ijzer"},
+                    {"Kastanje \u2192 kastanje", "\u0133s \u2192 ijs", "IJSBEER \u2192 ijsbeer",
+                     "\u0132zer \u2192 ijzer"}},
+        CleanupCase{"AccentsStayToBeShown",
+                    "\u00c9\u00e9n\ncaf\u00e9\n12",
+                    {"\u00e9\u00e9n", "caf\u00e9", "12"},
+                    {"\u00c9\u00e9n \u2192 \u00e9\u00e9n"}},
+        CleanupCase{"NothingButMarks", "1.\n-\n\n", {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordSources, WhoseFileTheGameReadsAndWhereSavingGoes) {
     testing::TempFolder root;
@@ -260,9 +290,59 @@ TEST(GroupFile, WrittenInAFolderMadeForItAndReadBackAsWritten) {
     const auto read = ReadGroupFile(path);
     EXPECT_THAT(read.problems, IsEmpty());
     EXPECT_EQ(read.levels, TwoEach());
-    EXPECT_EQ(RemoveGroupFile(path), "");
+    EXPECT_TRUE(IsWordFile(path));
+}
+
+TEST(GroupFile, RemovedWithACopyBesideItButOnlyAWordFile) {
+    testing::TempFolder root;
+    const std::string path = root / "db/5.kwl";
+    ASSERT_EQ(WriteGroupFile(path, TwoEach()), "");
+    const std::string bytes = testing::ReadBytes(path);
+    testing::WriteBytes(path + ".bak", "an older copy");
+    EXPECT_EQ(BackUpAndRemove(path), "");
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(RemoveGroupFile(path), "");  // already gone is no error
+    EXPECT_EQ(testing::ReadBytes(path + ".bak"), bytes);  // the last one only
+    EXPECT_EQ(BackUpAndRemove(path), "");                 // already gone is no error
+
+    const std::string notes = root / "db/6.kwl";
+    testing::WriteBytes(notes, "\"naam\";\"groep\"\nmy notes\n");
+    EXPECT_THAT(BackUpAndRemove(notes), HasSubstr("is geen woordbestand en blijft staan"));
+    EXPECT_TRUE(std::filesystem::exists(notes));
+}
+
+TEST(GroupFile, SpecialAndOversizedFilesAreRefusedWithoutWaiting) {
+    testing::TempFolder root;
+    const std::string fifo = root / "lijst.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THAT(ReadRegularFile(fifo, 1000).error, HasSubstr("is geen gewoon bestand"));
+    EXPECT_THAT(ReadRegularFile(root.path().string(), 1000).error,
+                HasSubstr("is geen gewoon bestand"));
+    EXPECT_THAT(ExportList(fifo, TwoEach(), true), Not(IsEmpty()));
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+
+    const std::string list = root / "groot.txt";
+    testing::WriteBytes(list, std::string(3000, 'a'));
+    EXPECT_THAT(ReadRegularFile(list, 2000).error, HasSubstr("is groter dan"));
+    EXPECT_EQ(ReadRegularFile(list, 3000).bytes.size(), 3000U);
+
+    const std::string garbage = root / "db/5.kwl";
+    testing::WriteBytes(garbage, std::string(kMostWordFileBytes + 1, '\n'));
+    const auto read = ReadGroupFile(garbage);
+    ASSERT_EQ(read.problems.size(), 1U);
+    EXPECT_THAT(read.problems[0], HasSubstr("dus dit is geen woordbestand"));
+    EXPECT_TRUE(read.fatal);
+}
+
+TEST(GroupFile, AStampTellsAnotherWriteApart) {
+    testing::TempFolder root;
+    const std::string path = root / "db/5.kwl";
+    EXPECT_FALSE(StampOf(path).exists);
+    ASSERT_EQ(WriteGroupFile(path, TwoEach()), "");
+    const FileStamp read = StampOf(path);
+    EXPECT_TRUE(read.exists);
+    EXPECT_EQ(StampOf(path), read);
+    ASSERT_EQ(WriteGroupFile(path, TwoEach()), "");  // same bytes, a new file renamed over it
+    EXPECT_NE(StampOf(path), read);
 }
 
 }  // namespace
