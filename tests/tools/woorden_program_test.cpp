@@ -872,6 +872,21 @@ TEST(WoordenProgram, AKilledWriteLeavesItsTemporaryFileForTheNextWrite) {
 
 // A plain list is written within the limit the memory cases set: what they check is how the
 // tool reads, not a start-up too big for the limit.
+// An administrator's school list goes into a raadsloep/db folder the tool makes when it is
+// missing; a missing folder of another name stays a refusal, since it is likely a typing error.
+TEST(WoordenProgram, MakesAMissingWordFolderAndNoOther) {
+    const TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    const Outcome school =
+        RunTool(folder.path(), {"schrijf", "lijst.txt", "share/raadsloep/db/5.kwl"});
+    EXPECT_EQ(school.code, 0) << school.err;
+    EXPECT_EQ(ReadBytes((folder.path() / "share/raadsloep/db/5.kwl").string()), kWordFile);
+
+    const Outcome typo = RunTool(folder.path(), {"schrijf", "lijst.txt", "shaer/db/5.kwl"});
+    EXPECT_EQ(typo.code, 1);
+    EXPECT_FALSE(fs::exists(folder.path() / "shaer"));
+}
+
 TEST(WoordenProgram, RunsWithinTheMemoryLimit) {
     if (AddressSanitizer()) {
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space";

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "wordlist/file_writer.h"
 #include "wordlist/level_fill.h"
@@ -27,7 +28,8 @@ constexpr std::string_view kCommands = R"(Gebruik:
       woordbestand is of leeg; --vervang vervangt ook een ander gewoon
       bestand. Een map, apparaat, pijp of socket wordt nooit vervangen.
       Is BESTAND.kwl een koppeling, dan krijgt het bestand waar die naar
-      wijst de nieuwe woorden.
+      wijst de nieuwe woorden. Een map raadsloep/db die er nog niet is
+      (die van de school, of de eigen) wordt gemaakt; een andere niet.
   raadsloep-woorden lees BESTAND.kwl
       Toont de woorden van een woordbestand als woordenlijst,
       en zegt wat er mis is met een beschadigd bestand.
@@ -121,6 +123,12 @@ std::string WriteReport(const std::string& filePath, const wordlist::Levels& lev
            " per nivo, elk woord herhaald tot zijn nivo vol is\n";
 }
 
+// Whether the file's folder is a word folder the game reads: one named raadsloep/db.
+bool IsWordFolder(const std::string& filePath) {
+    const std::filesystem::path folder = std::filesystem::path(filePath).parent_path();
+    return folder.filename() == "db" && folder.parent_path().filename() == "raadsloep";
+}
+
 int Write(const std::string& listPath, const std::string& filePath, bool replaceAnyFile,
           std::string_view key, std::ostream& out, std::ostream& err) {
     const wordlist::ParsedList parsed = wordlist::ReadListFile(listPath);
@@ -130,7 +138,11 @@ int Write(const std::string& listPath, const std::string& filePath, bool replace
         err << nothingWritten;
         return kExitRefused;
     }
-    const wordlist::WriteOptions options{.replaceAnyFile = replaceAnyFile, .keepIntact = listPath};
+    // An administrator puts a school's list in a raadsloep/db folder that may not be there yet;
+    // any other missing folder is more likely a typing error than a place to make.
+    const wordlist::WriteOptions options{.replaceAnyFile = replaceAnyFile,
+                                         .keepIntact = listPath,
+                                         .makeFolder = IsWordFolder(filePath)};
     if (const std::optional<Problem> problem =
             wordlist::WriteWordFile(filePath, parsed.levels, key, options)) {
         err << wordlist::FormatProblem(filePath, *problem);
