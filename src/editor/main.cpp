@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Raadsloep woordenlijsten: the teachers' editor of the game's word lists.
 #include <QApplication>
+#include <memory>
 
 #include "editor/editor_window.h"
+#include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
 #include "qt/word_folders_qt.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app =
+        raadsloep::qt::StartApplication(argc, argv, raadsloep::qt::kEditorNoDesktopMessage);
     QApplication::setApplicationName(QStringLiteral("raadsloep-woordenlijsten"));
     QApplication::setApplicationDisplayName(QStringLiteral("Raadsloep woordenlijsten"));
     QApplication::setDesktopFileName(QStringLiteral("nl.raadsloep.Woordenlijsten"));
-    raadsloep::qt::InstallDutchQtTexts(app);
+    raadsloep::qt::InstallDutchQtTexts(*app);
     raadsloep::editor::EditorWindow window(
         raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()),
         raadsloep::editor::DutchSpeller());

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts Qt for the game; where Qt finds no desktop to show windows on, says so in Dutch.
+// Starts Qt for the game and the editor; where Qt finds no desktop to show windows on, says so in
+// Dutch.
 #include "qt/desktop_check.h"
 
 #include <QByteArray>
@@ -27,7 +28,7 @@ struct HeldMessage {
 // until it is known whether one comes.
 class StartMessages {
   public:
-    StartMessages() {
+    explicit StartMessages(std::string_view noDesktop) : noDesktop_(noDesktop) {
         current_ = this;
         previous_ = qInstallMessageHandler(&StartMessages::Receive);
     }
@@ -61,7 +62,8 @@ class StartMessages {
 
     // The Dutch sentence first, then what Qt said before it gave up, for whoever looks further.
     [[noreturn]] static void SayNoDesktop() {
-        std::fwrite(kNoDesktopMessage.data(), 1, kNoDesktopMessage.size(), stderr);
+        const std::string_view said = current_->noDesktop_;
+        std::fwrite(said.data(), 1, said.size(), stderr);
         for (const HeldMessage& message : current_->held_) {
             std::fprintf(stderr, "%s\n", message.line.toLocal8Bit().constData());
         }
@@ -95,14 +97,15 @@ class StartMessages {
     // StartApplication creates the application.
     static inline StartMessages* current_ = nullptr;
     static inline std::mutex mutex_;
+    std::string_view noDesktop_;
     QtMessageHandler previous_ = nullptr;
     std::vector<HeldMessage> held_;
 };
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-    const StartMessages messages;
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, std::string_view noDesktop) {
+    const StartMessages messages(noDesktop);
     return std::make_unique<QApplication>(argc, argv);
 }
 

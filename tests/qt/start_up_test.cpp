@@ -157,7 +157,8 @@ class StartUpTest : public QObject {
         QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
     }
 
-    // Without a desktop the game says so in Dutch and ends with 1, where Qt would abort.
+    // Without a desktop the game and the editor say so in Dutch and end with 1, where Qt would
+    // abort.
     void withoutADesktopTheGameSaysSoInDutch_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
@@ -188,16 +189,21 @@ class StartUpTest : public QObject {
         // As in a login without a desktop; without it the Wayland library complains on its own.
         const QTemporaryDir runtime;
         env.insert("XDG_RUNTIME_DIR", runtime.path());
-        QProcess game;
-        game.setProcessEnvironment(env);
-        game.start(QStringLiteral(RAADSLOEP_GAME), {});
-        QVERIFY(game.waitForFinished(15000));
-        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(game.exitCode(), 1);
-        const QString said = QString::fromUtf8(game.readAllStandardError());
-        QVERIFY2(said.startsWith("Raadsloep heeft een grafisch bureaublad nodig"),
-                 qPrintable(said));
-        QVERIFY2(!said.contains("reinstall"), qPrintable(said));
+        // The word-list editor, started from a terminal without a desktop, says so too.
+        const std::pair<const char*, const char*> programs[] = {
+            {RAADSLOEP_GAME, "Raadsloep heeft een grafisch bureaublad nodig"},
+            {RAADSLOEP_EDITOR, "Raadsloep woordenlijsten heeft een grafisch bureaublad nodig"}};
+        for (const auto& [program, expected] : programs) {
+            QProcess started;
+            started.setProcessEnvironment(env);
+            started.start(QString::fromUtf8(program), {});
+            QVERIFY(started.waitForFinished(15000));
+            QCOMPARE(started.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(started.exitCode(), 1);
+            const QString said = QString::fromUtf8(started.readAllStandardError());
+            QVERIFY2(said.startsWith(expected), qPrintable(said));
+            QVERIFY2(!said.contains("reinstall"), qPrintable(said));
+        }
     }
 
     // Yes to "Stoppen", or closing the window, ends the program at once with exit code 0.
