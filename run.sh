@@ -210,6 +210,8 @@ main() {
             "$BUILD_DIR-bench/wordstore_bench"
             "$BUILD_DIR-bench/game_logic_bench"
             "$BUILD_DIR-bench/picture_bench"
+            "$BUILD_DIR-bench/word_list_bench"
+            QT_QPA_PLATFORM=offscreen "$BUILD_DIR-bench/editor_bench"
             ;;
         *)
             echo "usage: $0 play|test|bench" >&2

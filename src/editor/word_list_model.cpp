@@ -326,11 +326,14 @@ std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) co
             spelled->second.known = speller_->Knows(word);
         }
         if (!spelled->second.known) {
-            found.push_back({place,
-                             {.kind = wordlist::ProblemKind::kNotLetters, .text = word},
-                             true,
-                             false,
-                             spelled->second.suggestions});
+            Remark unknown;
+            unknown.place = place;
+            unknown.problem.kind = wordlist::ProblemKind::kNotLetters;
+            unknown.problem.text = word;
+            unknown.unknownWord = true;
+            unknown.refusal = false;
+            unknown.suggestions = spelled->second.suggestions;
+            found.push_back(std::move(unknown));
         }
     }
     return found;
