@@ -12,6 +12,7 @@
 
 #include "wordlist/file_writer.h"
 #include "wordlist/problem_text.h"
+#include "wordlist/word_file.h"
 #include "wordstore/line_reader.h"
 #include "wordstore/word_file.h"
 
@@ -88,25 +89,9 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t most) {
 }
 
 bool IsWordFile(const std::string& path, std::string_view key) {
-    constexpr std::uintmax_t kStart = 64 * 1024;
     wordstore::FileHandle file;
-    if (wordstore::OpenRegularFile(path, file) != wordstore::OpenResult::kOpened) {
-        return false;
-    }
-    std::string start(kStart, '\0');
-    std::size_t got = 0;
-    while (got < start.size()) {
-        const ssize_t read = ::read(file.get(), start.data() + got, start.size() - got);
-        if (read < 0) {
-            return false;
-        }
-        if (read == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(read);
-    }
-    start.resize(got);
-    return wordlist::LooksLikeWordFile(start, got < kStart, key);
+    return wordstore::OpenRegularFile(path, file) == wordstore::OpenResult::kOpened &&
+           wordlist::StartReadsAsWordFile(file.get(), key);
 }
 
 std::string BackUpAndRemove(const std::string& path, std::string_view key) {

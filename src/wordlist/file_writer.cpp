@@ -201,25 +201,7 @@ bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected, std
         status.st_ino != expected.st_ino || status.st_dev != expected.st_dev) {
         return false;
     }
-    constexpr std::size_t kJudged = 64 * 1024;
-    std::string start(kJudged, '\0');
-    std::size_t length = 0;
-    while (length < kJudged) {
-        const ssize_t got = ::read(file.get(), start.data() + length, kJudged - length);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        length += static_cast<std::size_t>(got);
-    }
-    start.resize(length);
-    const bool whole = length < kJudged;
-    return (whole && length == 0) || LooksLikeWordFile(start, whole, key);
+    return StartReadsAsWordFile(file.get(), key, true);
 }
 
 // Temporary files of writes that a kill stopped (SIGKILL cannot be caught) are removed by the

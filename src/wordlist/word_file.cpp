@@ -3,7 +3,10 @@
 // A whole word file as bytes, and read back as the list it was written from.
 #include "wordlist/word_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <unordered_map>
 
@@ -228,6 +231,28 @@ bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key)
     }
     return std::all_of(lines.begin() + 1, lines.end(),
                        [key](std::string_view line) { return IsScrambledText(line, key); });
+}
+
+bool StartReadsAsWordFile(int fd, std::string_view key, bool emptyCounts) {
+    constexpr std::size_t kJudged = 64 * 1024;
+    std::string start(kJudged, '\0');
+    std::size_t length = 0;
+    while (length < kJudged) {
+        const ssize_t got = ::read(fd, start.data() + length, kJudged - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    start.resize(length);
+    const bool whole = length < kJudged;
+    return (emptyCounts && whole && length == 0) || LooksLikeWordFile(start, whole, key);
 }
 
 }  // namespace raadsloep::wordlist

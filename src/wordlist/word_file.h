@@ -31,4 +31,8 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key);
 // `whole` says it is the entire file (else its last, unfinished line is not judged).
 bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key);
 
+// Reads at most the first 64 KB of the open file `fd` and judges them with LooksLikeWordFile;
+// an empty file counts as a word file only when `emptyCounts`. False when reading fails.
+bool StartReadsAsWordFile(int fd, std::string_view key, bool emptyCounts = false);
+
 }  // namespace raadsloep::wordlist
