@@ -135,14 +135,19 @@ void AddDeleteMove(benchmark::State& state) {
 }
 BENCHMARK(AddDeleteMove)->Unit(benchmark::kMillisecond);
 
-// A list of 100,000 lines pasted into level 2, then undone.
-void Paste100000Lines(benchmark::State& state) {
-    Editor editor(nullptr);
+// 100,000 made-up words, one a line, on the clipboard: a long document copied whole.
+void CopyLongList() {
     QString text;
     for (int n = 0; n < 100000; ++n) {
         text += QString::fromStdString(MadeUpWord(n + 500000)) + '\n';
     }
     QApplication::clipboard()->setText(text);
+}
+
+// A list of 100,000 lines pasted into level 2, then undone.
+void Paste100000Lines(benchmark::State& state) {
+    Editor editor(nullptr);
+    CopyLongList();
     QListView* list = editor.List(2);
     list->setFocus();
     for (auto _ : state) {
@@ -159,11 +164,7 @@ BENCHMARK(Paste100000Lines)->Unit(benchmark::kMillisecond)->Iterations(3);
 // An edit with the 100,000 pasted words still in the list, the dictionary's work done.
 void EditAfterThePaste(benchmark::State& state) {
     Editor editor(nullptr);
-    QString text;
-    for (int n = 0; n < 100000; ++n) {
-        text += QString::fromStdString(MadeUpWord(n + 500000)) + '\n';
-    }
-    QApplication::clipboard()->setText(text);
+    CopyLongList();
     editor.List(2)->setFocus();
     QTest::keyClick(editor.List(2), Qt::Key_V, Qt::ControlModifier);
     editor.Settle();
