@@ -546,6 +546,7 @@ void LetterListControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
+    spaceHeld_ = false;
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) {
@@ -561,16 +562,36 @@ void LetterListControl::mouseMoveEvent(QMouseEvent*) {}
 
 void LetterListControl::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        if (currentIndex().isValid()) {
+        if (currentIndex().isValid() && !spaceHeld_) {
             emit picked(currentIndex().row());
         }
         return;
     }
     if (!event->text().isEmpty() && event->text().at(0).isLetter()) {
+        spaceHeld_ = false;
         event->ignore();  // typed letters are the window's
         return;
     }
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            spaceHeld_ = false;
+            break;
+        default:
+            break;
+    }
     QListWidget::keyPressEvent(event);
+}
+
+void LetterListControl::focusOutEvent(QFocusEvent* event) {
+    spaceHeld_ = false;  // coming back with Tab, the space bar picks where the focus is
+    QListWidget::focusOutEvent(event);
 }
 
 }  // namespace raadsloep::qt

@@ -158,6 +158,10 @@ class LetterListControl : public QListWidget, public Control {
     QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
 
+    // Until the pupil moves in the row (an arrow, Home, End, a click or a typed letter), the space
+    // bar picks nothing.
+    void HoldSpaceUntilMoved() { spaceHeld_ = true; }
+
     // Shows `entries`, removing a single picked entry in place so the focus stays put.
     void ShowEntries(const std::vector<std::string>& entries);
 
@@ -182,11 +186,14 @@ class LetterListControl : public QListWidget, public Control {
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void FitColumns();
     void PickSelected();
+
+    bool spaceHeld_ = false;
 
     int ring_ = 2;  // the focus ring's width
 };

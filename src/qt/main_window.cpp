@@ -134,9 +134,7 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::BindControls() {
     auto* list = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
-    connect(list, &LetterListControl::picked, this, [this](int row) {
-        Handle([&] { engine_.GuessLetter(static_cast<std::size_t>(row)); });
-    });
+    connect(list, &LetterListControl::picked, this, &MainWindow::PickLetter);
     connect(controls_->Get<ButtonControl>(QStringLiteral("cmdwoordraden")), &QPushButton::clicked,
             this, [this] { Handle([&] { engine_.OnWoordRadenClick(); }); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("CmdNieuwwoord")), &QPushButton::clicked,
@@ -158,11 +156,16 @@ void MainWindow::BindControls() {
 // The letter row takes its new texts, then the focus, then the window is brought up to date:
 // the focus moves before the chosen button is greyed, as Qt would hand it to a neighbour, where
 // a second press of the space bar would choose again.
+// The space bar there picks nothing until the pupil moves in the row: a double press on the button
+// would otherwise pick the letter under the focus at once.
 template <typename Handler>
 void MainWindow::Choose(Handler&& handler) {
     handler();
+    toldWord_ = engine_.wordsLaidOut();  // the choice tells it
     RenderSpeech();
-    controls_->Widget(QStringLiteral("lstletters"))->setFocus(Qt::OtherFocusReason);
+    auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
+    letters->setFocus(Qt::OtherFocusReason);
+    letters->HoldSpaceUntilMoved();
     Render();
     Tell(speech::ChoiceText(engine_.state()));
 }
@@ -279,16 +282,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text().toLower();
     if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && text.size() == 1 &&
         text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
-        const std::string entry = " " + text.toStdString();
-        const auto& letters = engine_.state().lstletters;
-        const auto found = std::find(letters.begin(), letters.end(), entry);
-        if (found != letters.end()) {
-            const auto row = static_cast<std::size_t>(found - letters.begin());
-            Handle([&] { engine_.GuessLetter(row); });
-        } else if (!letters.empty()) {
-            // Nothing changes to see; only a screen reader hears why.
-            Tell(speech::TriedBeforeText(entry[1]));
-        }
+        const char letter = static_cast<char>(text[0].unicode());
+        Handle([&] { engine_.TypeLetter(letter); });
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -305,6 +300,16 @@ void MainWindow::SetRestoredFrame() {
     resize(frame.size().shrunkBy(margins));
 }
 
+// A click, or the space bar: while the pirate frowns the row takes none, and only a screen reader
+// hears why.
+void MainWindow::PickLetter(int row) {
+    bool taken = true;
+    Handle([&] { taken = engine_.GuessLetter(static_cast<std::size_t>(row)); });
+    if (!taken) {
+        Tell(std::string(speech::kWaitText));
+    }
+}
+
 // At once while the window is active. Just after a box it waits until the window is active again
 // and a screen reader has heard where the focus is back, so that this does not cut it off; but
 // not longer than a moment, as no window may come back.
@@ -317,7 +322,7 @@ void MainWindow::Tell(const std::string& sentence) {
         announcer_->Say(sentence);
         return;
     }
-    untold_ = sentence;
+    untold_ += (untold_.empty() ? "" : " ") + sentence;  // none lost, in the order told
     QTimer::singleShot(kLongestUntoldMilliseconds, this, &MainWindow::TellUntold);
 }
 
@@ -371,10 +376,21 @@ void MainWindow::Render() {
 void MainWindow::RenderSpeech() {
     const turn::TurnState& turn = engine_.state();
     const scene::SceneState& scene = scene_.state();
+    std::string news;
     if (engine_.lastGuess().number != toldGuess_) {
+        const std::vector<turn::JudgedGuess> guesses = engine_.GuessesAfter(toldGuess_);
         toldGuess_ = engine_.lastGuess().number;
-        Tell(speech::GuessText(engine_.lastGuess(), turn, scene));
+        news = speech::GuessText(guesses, turn, scene);
     }
+    // A new word after a name or a box: the focus alone would not say that one is waiting.
+    const bool newName = pupils_.namesGiven() != toldNames_;
+    toldNames_ = pupils_.namesGiven();
+    if (engine_.wordsLaidOut() != toldWord_) {
+        toldWord_ = engine_.wordsLaidOut();
+        news += (news.empty() ? "" : " ") +
+                (newName ? speech::GreetingText(turn) : speech::NewWordText(turn));
+    }
+    Tell(news);
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));

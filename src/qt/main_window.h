@@ -95,6 +95,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderScene();
     void RenderSpeech();
     void Tell(const std::string& sentence);
+    void PickLetter(int row);
     void TellUntold();
     void SyncTimers();
     void Tick(void (scene::Scene::*step)());
@@ -115,6 +116,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     std::unique_ptr<ControlSet> controls_;
     Announcer* announcer_;
     std::uint64_t toldGuess_ = 0;  // the number of the last guess told
+    std::uint64_t toldWord_ = 0;   // the engine's count of words laid out, when last told
+    std::uint64_t toldNames_ = 0;  // the names given, when last told
     std::string untold_;           // waits for the window to be active again
     Scaler scaler_{0};
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1

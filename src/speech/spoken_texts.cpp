@@ -4,6 +4,7 @@
 #include "speech/spoken_texts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace raadsloep::speech {
 namespace {
@@ -13,21 +14,42 @@ constexpr int kGallowsParts = 9;
 }  // namespace
 
 std::string WordText(const turn::TurnState& turn) {
-    std::string cells;
+    std::vector<std::string> parts;
     int shown = 0;
+    int open = 0;  // the letters not yet found since the last one found
+    bool found = false;
+    const auto closeRun = [&] {
+        if (open > 0) {
+            parts.push_back(open == 1 ? std::string("open") : std::to_string(open) + " open");
+            open = 0;
+        }
+    };
     for (const turn::LetterCell& cell : turn.letter) {
         if (!cell.shown) {
             continue;
         }
-        cells += shown == 0 ? "" : ", ";
-        // A placeholder is read as words: " . " alone would be read as "punt" or not at all.
-        cells += cell.caption == turn::kPlaceholder ? std::string("nog niet") : cell.caption;
         ++shown;
+        if (cell.caption == turn::kPlaceholder) {
+            ++open;
+            continue;
+        }
+        closeRun();
+        parts.push_back(cell.caption);
+        found = true;
     }
+    closeRun();
     if (shown == 0) {
         return "geen letters";
     }
-    return std::to_string(shown) + (shown == 1 ? " letter: " : " letters: ") + cells;
+    const std::string count = std::to_string(shown) + (shown == 1 ? " letter" : " letters");
+    if (!found) {
+        return count + ", nog geen letter geraden";
+    }
+    std::string text = count + ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + parts[i];
+    }
+    return text;
 }
 
 std::string ScoreText(const turn::TurnState& turn) {
@@ -63,7 +85,7 @@ std::string CliffText(const scene::SceneState& scene) {
 
 std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& scene) {
     const std::string tried = TriedLetters(turn);
-    return "Het woord: " + WordText(turn) + ". " + GallowsText(scene) + ". " +
+    return GallowsText(scene) + ". " +
            (tried.empty() ? std::string("Nog geen letter geprobeerd") : "Al geprobeerd: " + tried) +
            ". Groep " + std::to_string(turn.groupNumber) + ", nivo " +
            std::to_string(turn.levelNumber) + ".";
@@ -85,13 +107,26 @@ std::string TriedLetters(const turn::TurnState& turn) {
     return tried;
 }
 
-std::string GuessText(const turn::JudgedGuess& guess, const turn::TurnState& turn,
+std::string GuessText(std::span<const turn::JudgedGuess> guesses, const turn::TurnState& turn,
                       const scene::SceneState& scene) {
-    if (guess.number == 0 || (guess.wholeWord && guess.right)) {
-        return {};
+    std::string text;
+    bool changed = false;  // something to see changed: the word or the gallows follow
+    for (const turn::JudgedGuess& guess : guesses) {
+        if (guess.number == 0 || (guess.wholeWord && guess.right)) {
+            continue;
+        }
+        text += text.empty() ? "" : " ";
+        if (guess.triedBefore) {
+            text += TriedBeforeText(guess.guessed.empty() ? '?' : guess.guessed[0]);
+            continue;
+        }
+        text += guess.guessed + (guess.right ? " is goed." : " is fout.");
+        changed = true;
     }
-    return guess.guessed + (guess.right ? " is goed. " : " is fout. ") + WordText(turn) + ". " +
-           GallowsText(scene) + ".";
+    if (changed) {
+        text += " " + WordText(turn) + ". " + GallowsText(scene) + ".";
+    }
+    return text;
 }
 
 std::string WithoutDirectionMarks(std::string_view text) {
@@ -106,6 +141,18 @@ std::string WithoutDirectionMarks(std::string_view text) {
 
 std::string TriedBeforeText(char letter) {
     return std::string(1, letter) + " had je al.";
+}
+
+std::string NewWordText(const turn::TurnState& turn) {
+    if (turn.wordLength == 0) {
+        return "Geen woord om te raden.";
+    }
+    return "Een nieuw woord van " + std::to_string(turn.wordLength) +
+           (turn.wordLength == 1 ? " letter." : " letters.");
+}
+
+std::string GreetingText(const turn::TurnState& turn) {
+    return "Hallo " + WithoutDirectionMarks(turn.pupilName) + ". " + NewWordText(turn);
 }
 
 std::string ChoiceText(const turn::TurnState& turn) {

@@ -3,6 +3,7 @@
 // The Dutch texts a screen reader says about the turn and the pictures, made from the game state.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,9 @@
 
 namespace raadsloep::speech {
 
-// The shown letter cells as one text: "3 letters: k, nog niet, t"; "geen letters" when none.
+// The shown letter cells as one short text, a run of letters not yet found counted as one:
+// "8 letters, nog geen letter geraden"; "6 letters: b, o, o, 3 open"; "3 letters: k, open, t";
+// "geen letters" when none shows.
 std::string WordText(const turn::TurnState& turn);
 
 // The two counter lines as one: "2 goed in 3 beurten".
@@ -29,21 +32,33 @@ std::string SeaText(const scene::SceneState& scene);
 // The cliff picture: the chest closed or open.
 std::string CliffText(const scene::SceneState& scene);
 
-// What the letter row says besides its name: the word so far, the gallows, the letters tried and
-// the group and level, so the pupil can hear the whole turn where the focus is while playing.
+// What the letter row says besides its name: the gallows, the letters tried and the group and
+// level. The word itself is the word row's, read with it whenever the focus enters the row.
 std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& scene);
 
 // The letters picked this turn, right and wrong, in the order of the alphabet: "a, e, k";
 // empty when none was.
 std::string TriedLetters(const turn::TurnState& turn);
 
-// What is told the moment a guess is judged: "o is goed. 4 letters: b, o, o, nog niet. Galg: 1
-// van de 9 delen." or "boom is fout. ...". A right whole word tells nothing: the win box does.
-std::string GuessText(const turn::JudgedGuess& guess, const turn::TurnState& turn,
+// What is told the moment guesses are judged: "o is goed. 4 letters: b, o, o, open. Galg: 1 van
+// de 9 delen." or "boom is fout. ...". Several judged at once (letters typed during a frown) are
+// told in one sentence, in order, with the word and gallows after the last: "e is goed. i is
+// fout. ...". A letter tried before says only "e had je al."; a right whole word tells nothing:
+// the win box does.
+std::string GuessText(std::span<const turn::JudgedGuess> guesses, const turn::TurnState& turn,
                       const scene::SceneState& scene);
 
 // A letter typed again that was picked before this turn: "e had je al."
 std::string TriedBeforeText(char letter);
+
+// A pick the letter row did not take, as the pirate still frowns.
+inline constexpr std::string_view kWaitText = "wacht even";
+
+// A new word laid out after a box: "Een nieuw woord van 3 letters."
+std::string NewWordText(const turn::TurnState& turn);
+
+// After a name is given: "Hallo Zoë. Een nieuw woord van 3 letters."
+std::string GreetingText(const turn::TurnState& turn);
 
 // After a choice of group or level: "groep 5, nivo 2: een nieuw woord van 6 letters."
 std::string ChoiceText(const turn::TurnState& turn);

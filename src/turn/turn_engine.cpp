@@ -130,6 +130,7 @@ void TurnEngine::FillLetterList() {
 }
 
 void TurnEngine::NewWord() {
+    typedAhead_.clear();  // typed for the word before
     state_.CmdNieuwwoordEnabled = false;
     state_.cmdwoordradenEnabled = true;
     wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
@@ -149,6 +150,7 @@ void TurnEngine::NewWord() {
     } else {
         RefuseWord(picked);
     }
+    ++wordsLaidOut_;  // after a box about it: told once the box is gone
 }
 
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
@@ -170,21 +172,71 @@ void TurnEngine::NewRound() {
     NewWord();
 }
 
-void TurnEngine::GuessLetter(std::size_t selectedIndex) {
-    if (scene_.Frowning() || selectedIndex >= state_.lstletters.size()) {
+bool TurnEngine::GuessLetter(std::size_t selectedIndex) {
+    if (scene_.Frowning()) {
+        return false;
+    }
+    PickEntry(selectedIndex);
+    JudgeTypedAhead();
+    return true;
+}
+
+void TurnEngine::TypeLetter(char letter) {
+    if (letter < 'a' || letter > 'z') {
+        return;
+    }
+    if (scene_.Frowning()) {
+        if (typedAhead_.find(letter) == std::string::npos) {
+            typedAhead_ += letter;
+        }
+        return;
+    }
+    JudgeTyped(letter);
+    JudgeTypedAhead();
+}
+
+void TurnEngine::JudgeTyped(char letter) {
+    const std::string entry = std::string(" ") + letter;
+    const auto& letters = state_.lstletters;
+    const auto found = std::find(letters.begin(), letters.end(), entry);
+    if (found != letters.end()) {
+        PickEntry(static_cast<std::size_t>(found - letters.begin()));
+    } else if (!letters.empty()) {
+        Judged({.guessed = std::string(1, letter), .triedBefore = true});
+    }
+    // Without letters no word is laid out, and there is nothing to judge.
+}
+
+// A wrong letter frowns again, and keys typed meanwhile join the queue: the loop takes them too.
+// A nested call (a handler run inside the frown) leaves them to the outermost one.
+void TurnEngine::JudgeTypedAhead() {
+    if (judgingTypedAhead_) {
+        return;
+    }
+    judgingTypedAhead_ = true;
+    while (!typedAhead_.empty() && !scene_.Frowning()) {
+        const char letter = typedAhead_.front();
+        typedAhead_.erase(0, 1);
+        JudgeTyped(letter);
+    }
+    judgingTypedAhead_ = false;
+}
+
+void TurnEngine::PickEntry(std::size_t index) {
+    if (index >= state_.lstletters.size()) {
         return;
     }
     bool found = false;
-    const std::string item = state_.lstletters[selectedIndex];
+    const std::string item = state_.lstletters[index];
     const char letter = item.size() >= 2 ? item[1] : '\0';
-    state_.lstletters.erase(state_.lstletters.begin() + static_cast<std::ptrdiff_t>(selectedIndex));
+    state_.lstletters.erase(state_.lstletters.begin() + static_cast<std::ptrdiff_t>(index));
     for (int position = 0; position < state_.wordLength; ++position) {
         if (state_.currentWord[position] == letter) {
             state_.letter[position].caption = std::string(1, letter);
             found = true;
         }
     }
-    Judged(std::string(1, letter), false, found);
+    Judged({.guessed = std::string(1, letter), .right = found});
     if (!found) {
         ++state_.wrongCount;
         scene_.DrawNextPart(state_.wrongCount);
@@ -193,11 +245,23 @@ void TurnEngine::GuessLetter(std::size_t selectedIndex) {
     CheckHanged();
 }
 
-void TurnEngine::Judged(std::string guessed, bool wholeWord, bool right) {
-    lastGuess_ = {.number = lastGuess_.number + 1,
-                  .guessed = std::move(guessed),
-                  .wholeWord = wholeWord,
-                  .right = right};
+void TurnEngine::Judged(JudgedGuess guess) {
+    guess.number = lastGuess_.number + 1;
+    lastGuess_ = guess;
+    recentGuesses_.push_back(std::move(guess));
+    if (recentGuesses_.size() > kKeptGuesses) {
+        recentGuesses_.pop_front();
+    }
+}
+
+std::vector<JudgedGuess> TurnEngine::GuessesAfter(std::uint64_t told) const {
+    std::vector<JudgedGuess> after;
+    for (const JudgedGuess& guess : recentGuesses_) {
+        if (guess.number > told) {
+            after.push_back(guess);
+        }
+    }
+    return after;
 }
 
 void TurnEngine::CheckWordComplete() {
@@ -236,6 +300,7 @@ void TurnEngine::OnWoordRadenClick() {
     }
     GuessWholeWord();
     CheckHanged();
+    JudgeTypedAhead();  // letters typed during the frown of a wrong word
 }
 
 void TurnEngine::GuessWholeWord() {
@@ -249,11 +314,11 @@ void TurnEngine::GuessWholeWord() {
                 state_.letter[i].caption = std::string(1, state_.currentWord[i]);
             }
         }
-        Judged(typed, true, true);
+        Judged({.guessed = typed, .wholeWord = true, .right = true});
         WinTurn();
         return;
     }
-    Judged(typed, true, false);
+    Judged({.guessed = typed, .wholeWord = true, .right = false});
     ++state_.wrongCount;
     scene_.DrawNextPart(state_.wrongCount);
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "scene/scene.h"
@@ -27,9 +29,22 @@ class TurnEngine {
     TurnState& state() { return state_; }
     // Set as the guess is judged, before the gallows or a box follows, so it can be told then.
     const JudgedGuess& lastGuess() const { return lastGuess_; }
+    // The guesses judged after the one numbered `told`, oldest first; only the latest few are
+    // kept, as several may be judged between two looks (letters typed during a frown).
+    std::vector<JudgedGuess> GuessesAfter(std::uint64_t told) const;
+    // One more with every word laid out, or refused: a new word to tell.
+    std::uint64_t wordsLaidOut() const { return wordsLaidOut_; }
+    // The letters typed during the frown that wait to be judged, in the order typed.
+    const std::string& typedAhead() const { return typedAhead_; }
 
-    // Handlers of the letter list, "Woord raden" and the hidden "Nieuw woord".
-    void GuessLetter(std::size_t selectedIndex);
+    // A click on the letter list, or the space bar on it. While the pirate frowns the list takes
+    // no pick: returns false then, and nothing changes.
+    bool GuessLetter(std::size_t selectedIndex);
+    // A letter a to z typed in the window. A typed letter is never lost: during the frown it is
+    // kept, once, and judged in the order typed when the frown is over; a letter picked before is
+    // judged as tried before. Letters kept for a turn that ends are dropped with it.
+    void TypeLetter(char letter);
+    // "Woord raden", and the hidden "Nieuw woord".
     void OnWoordRadenClick();
     void NewRound();
 
@@ -45,16 +60,25 @@ class TurnEngine {
     void CheckHanged();
 
   private:
+    static constexpr std::size_t kKeptGuesses = 64;
+
     void ShowCounters();
     void RefuseWord(const wordstore::PickedWord& picked);
-    void Judged(std::string guessed, bool wholeWord, bool right);
+    void PickEntry(std::size_t index);
+    void JudgeTyped(char letter);
+    void JudgeTypedAhead();
+    void Judged(JudgedGuess guess);
 
     Host& host_;
     scene::Scene& scene_;
     WordSource words_;
     TurnState state_;
     JudgedGuess lastGuess_;
-    std::string lastRefusal_;  // the message about the last word that could not be laid out
+    std::deque<JudgedGuess> recentGuesses_;  // the latest kKeptGuesses, oldest first
+    std::uint64_t wordsLaidOut_ = 0;
+    std::string typedAhead_;          // typed during the frown, to judge after it
+    bool judgingTypedAhead_ = false;  // the outermost call judges them; a nested one leaves them
+    std::string lastRefusal_;         // the message about the last word that could not be laid out
 };
 
 // The Dutch message for a group whose words cannot be played, naming the file.

@@ -21,12 +21,13 @@ struct LetterCell {
     bool operator==(const LetterCell&) const = default;
 };
 
-// The last guess the turn engine judged, for telling it: a letter picked or a whole word typed.
+// A guess the turn engine judged, for telling it: a letter picked or typed, or a whole word.
 struct JudgedGuess {
     std::uint64_t number = 0;  // 0 before the first guess; one more with every guess judged
     std::string guessed;       // the letter, or the word as judged (trimmed, in lower case)
     bool wholeWord = false;
     bool right = false;
+    bool triedBefore = false;  // a letter typed again: nothing changed
 
     bool operator==(const JudgedGuess&) const = default;
 };

@@ -37,7 +37,9 @@ void Pupils::NewPupil(int groupIndex) {
     turn::TurnState& turn = engine_.state();
     // Cancelling gives the previous name back and must leave the game as it was.
     bool tookPreviousNameBack = false;
+    bool asked = false;
     while (JudgeName(host_.ShapeOf(turn.pupilName)) != NameProblem::kNone) {
+        asked = true;
         turn.pupilName = host_.InputBox(kNamePrompt, kNameTitle, turn.previousName);
         if (turn.pupilName.empty()) {
             turn.pupilName = turn.previousName;
@@ -56,6 +58,7 @@ void Pupils::NewPupil(int groupIndex) {
     if (!tookPreviousNameBack) {
         SelectGroup(groupIndex);
     }
+    namesGiven_ += asked ? 1 : 0;
     turn.previousName = turn.pupilName;
 }
 

@@ -37,10 +37,14 @@ class Pupils {
     void SelectGroup(int index);
     void SelectLevel(int index);
 
+    // One more each time the name was asked and given.
+    std::uint64_t namesGiven() const { return namesGiven_; }
+
   private:
     Host& host_;
     turn::TurnEngine& engine_;
     WindowState& window_;
+    std::uint64_t namesGiven_ = 0;
 };
 
 }  // namespace raadsloep::window

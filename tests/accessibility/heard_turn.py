@@ -13,14 +13,20 @@ TRIPPED = re.compile(r"bad content sent to speak|ERROR: Could not process")
 # What a blind pupil must hear, step by step, each after the one before.
 STEPS = [
     ("the name prompt", "Hoe heet je ?"),
-    ("a wrong letter", "e is fout. 3 letters: nog niet, nog niet, nog niet. "
-                       "Galg: 1 van de 9 delen."),
-    ("a right letter", "a is goed. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 delen."),
-    ("a letter tried before", "e had je al."),
+    ("the greeting", "Hallo Toets. Een nieuw woord van 3 letters."),
+    ("a wrong letter", "e is fout. 3 letters, nog geen letter geraden. Galg: 1 van de 9 delen."),
+    ("the letters typed during the frown",
+     "a is goed. o is fout. 3 letters: open, a, open. Galg: 2 van de 9 delen."),
+    ("a letter tried before, typed during the frown", "e had je al."),
     ("the word box", "Geef het woord"),
-    ("a wrong word", "boom is fout. 3 letters: nog niet, a, nog niet. Galg: 2 van de 9 delen."),
+    ("a wrong word", "boom is fout. 3 letters: open, a, open. Galg: 3 van de 9 delen."),
     ("the win", "Je hebt het GOED!"),
+    ("the new word after the win", "Een nieuw woord van 3 letters."),
+    ("the ninth wrong letter of a quick burst", "m is fout."),
+    ("the lost word", "het goede woord was:  kat"),
+    ("the new word after the loss", "Een nieuw woord van 3 letters."),
     ("the new pupil's name prompt", "Hoe heet je ?"),
+    ("the new pupil's greeting", "Hallo Anna. Een nieuw woord van 3 letters."),
     ("the letter row the focus moved to", "Nog geen letter geprobeerd. Groep 3, nivo 2."),
     ("the new level", "groep 3, nivo 2: een nieuw woord van 3 letters."),
 ]

@@ -51,6 +51,19 @@ def type_text(text):
             key(char)
 
 
+def burst(text, gap=0.1):
+    """Types plain letters `gap` seconds apart, as a quick pupil does: a screen reader may be
+    talking meanwhile, and the keys do not wait for it."""
+    global before_key
+    waiting, before_key = before_key, None
+    try:
+        for char in text:
+            key(char)
+            pause(max(0.0, gap - 0.05))
+    finally:
+        before_key = waiting
+
+
 def _title(window):
     utf8 = window.get_full_property(_display.intern_atom("_NET_WM_NAME"),
                                     _display.intern_atom("UTF8_STRING"))

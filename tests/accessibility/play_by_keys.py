@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one turn of the running game with real key presses while a listener hears the
 # accessibility bus, as with a screen reader, an on-screen keyboard or a magnifier running:
-# a wrong letter, a right one, one tried before, a wrong and a right whole word, a new pupil and
-# a choice of level. Checks that every typed answer counts and what the game tells of each step.
+# the greeting, a quick burst of letters during the frown (wrong, right, wrong, tried before), a
+# wrong and a right whole word, a word lost by nine quick wrong letters, a new pupil and a choice
+# of level. Checks that every typed answer counts and what the game tells of each step.
 #   play_by_keys.py [--orca-log FILE] [HEARD_FILE]     writes the sentences told to HEARD_FILE
 # With Orca's log, every key waits until Orca has had its say about the one before, as a pupil
 # listening would.
@@ -146,17 +147,17 @@ def main():
         # The pirate frowns for a second after a wrong guess; picks then count for nothing.
         wait_for("the frown over", lambda: gallows.description.startswith("De piraat staat"))
 
-    keyboard.type_text("e")
-    after("a wrong letter counted", lambda: gallows.name == "Galg: 1 van de 9 delen")
-    heard("e is fout. 3 letters: nog niet, nog niet, nog niet. Galg: 1 van de 9 delen.")
-    keyboard.type_text("a")
-    after("a right letter counted", lambda: "nog niet, a, nog niet" in word.name)
-    heard("a is goed. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 delen.")
-    keyboard.type_text("e")
+    heard("Hallo Toets. Een nieuw woord van 3 letters.")
+
+    # A quick pupil, 100 ms a key: all but the first come during the frown, and none is lost.
+    keyboard.burst("eaoe")
+    heard("e is fout. 3 letters, nog geen letter geraden. Galg: 1 van de 9 delen.")
+    heard("a is goed. o is fout. 3 letters: open, a, open. Galg: 2 van de 9 delen.")
     heard("e had je al.")
-    if gallows.name != "Galg: 1 van de 9 delen" or letters.childCount != 24:
-        fail("a letter tried before counted again: %s, %d letters" %
-             (gallows.name, letters.childCount))
+    after("the burst judged", lambda: gallows.name == "Galg: 2 van de 9 delen")
+    if letters.childCount != 23:
+        fail("a letter typed during the frown was lost or counted twice: %d letters left" %
+             letters.childCount)
     if focused().name != "Woord raden":  # where the focus was all the time
         fail("the letters typed moved the focus to %s %r" %
              (focused().getRoleName(), focused().name))
@@ -164,8 +165,8 @@ def main():
     tab_to(window, "Woord raden")
     guess_word(app, "boom")
     window = at_window(app, "Raadsloep")
-    after("a wrong word counted", lambda: gallows.name == "Galg: 2 van de 9 delen")
-    heard("boom is fout. 3 letters: nog niet, a, nog niet. Galg: 2 van de 9 delen.")
+    after("a wrong word counted", lambda: gallows.name == "Galg: 3 van de 9 delen")
+    heard("boom is fout. 3 letters: open, a, open. Galg: 3 van de 9 delen.")
     guess_word(app, "kat")
     win = at_window(app, "Prima Toets !")
     if "Je hebt het GOED!" not in texts_of(win):
@@ -174,6 +175,23 @@ def main():
     wait_closed(app, "Prima Toets !")
     window = at_window(app, "Raadsloep")
     wait_for("the win counted", lambda: score.name == "1 goed in 1 beurt")
+    heard("Een nieuw woord van 3 letters.")
+
+    # Ten wrong letters typed quickly: the ninth hangs, and the tenth goes with the turn.
+    told_before = len(told)
+    keyboard.burst("bcdfghjlmn")
+    lose = at_window(app, "Jammer Toets , je hangt !")
+    if not any("het goede woord was:  kat" in text for text in texts_of(lose)):
+        fail("the lost word is not read out: %r" % texts_of(lose))
+    keyboard.key("Return")
+    wait_closed(app, "Jammer Toets , je hangt !")
+    window = at_window(app, "Raadsloep")
+    wait_for("the loss counted", lambda: score.name == "1 goed in 2 beurten")
+    wait_for("the new word told", lambda: told[-1:] == ["Een nieuw woord van 3 letters."])
+    judged = [t.split(" ")[0] for t in told[told_before:] if " is fout" in t]
+    if "".join(judged) != "bcdfghjlm" or letters.childCount != 26:
+        fail("the nine wrong letters were not judged in order, or the rest was kept: %r, %d "
+             "letters" % (told[told_before:], letters.childCount))
 
     tab_to(window, "Nieuwe leerling")
     keyboard.key("space")
@@ -183,6 +201,7 @@ def main():
     window = at_window(app, "Raadsloep")
     wait_for("the new name", lambda: named(window, pyatspi.ROLE_PANEL, "Score van Anna"))
     wait_for("the count afresh", lambda: score.name == "0 goed in 0 beurten")
+    heard("Hallo Anna. Een nieuw woord van 3 letters.")
 
     tab_to(window, "Nivo 2")
     keyboard.key("space")

@@ -78,11 +78,10 @@ def main():
                        lambda: getattr(node, attribute) == text and text)
         heard.append(got)
 
-    expect(word, "Raad het woord: 3 letters: nog niet, nog niet, nog niet")
+    expect(word, "Raad het woord: 3 letters, nog geen letter geraden")
     pick("a")
-    expect(word, "Raad het woord: 3 letters: nog niet, a, nog niet")
-    expect(letters, "Het woord: 3 letters: nog niet, a, nog niet. Galg: 0 van de 9 delen. "
-           "Al geprobeerd: a. Groep 3, nivo 1.",
+    expect(word, "Raad het woord: 3 letters: open, a, open")
+    expect(letters, "Galg: 0 van de 9 delen. Al geprobeerd: a. Groep 3, nivo 1.",
            "description")
     pick("e")
     expect(gallows, "Galg: 1 van de 9 delen")
@@ -91,18 +90,18 @@ def main():
     expect(gallows, "De piraat staat rustig op het strand. Een witte wolk boven de galg.",
            "description")
     pick("k")
-    expect(word, "Raad het woord: 3 letters: k, a, nog niet")
+    expect(word, "Raad het woord: 3 letters: k, a, open")
     pick("t")
     win = answer_box(app, "Prima Toets !", "OK")
     if "Je hebt het GOED!" not in win:
         fail("the win is not read out: %r" % win)
     heard.append(" / ".join(win))
     expect(score, "1 goed in 1 beurt")
-    expect(word, "Raad het woord: 3 letters: nog niet, nog niet, nog niet")
+    expect(word, "Raad het woord: 3 letters, nog geen letter geraden")
     expect(gallows, "Galg: 0 van de 9 delen")
 
     pump()
-    for kind, expected in (("name", "Raad het woord: 3 letters: nog niet, a, nog niet"),
+    for kind, expected in (("name", "Raad het woord: 3 letters: open, a, open"),
                            ("name", "Galg: 1 van de 9 delen"), ("name", "1 goed in 1 beurt"),
                            ("description", "Letters om te kiezen"),
                            ("description", "Galg: 1 van de 9 delen")):

@@ -139,7 +139,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(ChildNames("frascore"),
                  QStringList({"0 goed in 0 beurten", "groep 3", "nivo 1", "De zee"}));
         QCOMPARE(ChildNames("Frame1"),
-                 QStringList({"Raad het woord: 3 letters: nog niet, nog niet, nog niet",
+                 QStringList({"Raad het woord: 3 letters, nog geen letter geraden",
                               "Letters om te kiezen"}));
         QCOMPARE(ChildNames("Picture2"),
                  QStringList({"Kies een nivo", "Nivo 1", "Nivo 2", "Nivo 3", "Nivo 4", "Nivo 5"}));
@@ -156,15 +156,15 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QString>("gallows");
         QTest::addColumn<QString>("told");
         QTest::newRow("right") << "a"
-                               << "nog niet, a, nog niet"
+                               << "open, a, open"
                                << "0"
                                << "a is goed";
         QTest::newRow("right, wrong") << "ae"
-                                      << "nog niet, a, nog niet"
+                                      << "open, a, open"
                                       << "1"
                                       << "e is fout";
         QTest::newRow("right, wrong, right, wrong") << "aekq"
-                                                    << "k, a, nog niet"
+                                                    << "k, a, open"
                                                     << "2"
                                                     << "q is fout";
     }
@@ -183,9 +183,10 @@ class AccessibilityTest : public QObject {
         QCOMPARE(Name("picgalg"), "Galg: " + gallows + " van de 9 delen");
         QStringList tried = picks.split("", Qt::SkipEmptyParts);
         tried.sort();
-        QCOMPARE(
-            Spoken(W("lstletters"))->text(QAccessible::Description),
-            "Het woord: " + turn + " Al geprobeerd: " + tried.join(", ") + ". Groep 3, nivo 1.");
+        // The word is the word row's alone: entering the letter row reads both.
+        QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description),
+                 "Galg: " + gallows + " van de 9 delen. Al geprobeerd: " + tried.join(", ") +
+                     ". Groep 3, nivo 1.");
         QCOMPARE(window_->announcer().said(), told + ". " + turn);
         QVERIFY(qobject_cast<QListWidget*>(W("lstletters"))->selectedItems().isEmpty());
     }
@@ -199,7 +200,7 @@ class AccessibilityTest : public QObject {
         W("cmdwoordraden")->setFocus();
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
         QCOMPARE(told->text(QAccessible::Name),
-                 QString("a is goed. 3 letters: nog niet, a, nog niet. Galg: 0 van de 9 delen."));
+                 QString("a is goed. 3 letters: open, a, open. Galg: 0 van de 9 delen."));
         const turn::TurnState before = window_->engine().state();
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
         QCOMPARE(told->text(QAccessible::Name), QString("a had je al."));
@@ -212,9 +213,46 @@ class AccessibilityTest : public QObject {
         });
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_Return);
         QTRY_COMPARE(told->text(QAccessible::Name),
-                     QString("boom is fout. 3 letters: nog niet, a, nog niet. Galg: 1 van de 9 "
-                             "delen."));
+                     QString("boom is fout. 3 letters: open, a, open. Galg: 1 van de 9 delen."));
         QTRY_VERIFY(!window_->scene().state().impirgemeen);
+    }
+
+    // During the frown the row takes no click and no space bar, and says so; typed letters are
+    // kept, each once, and judged in the order typed when the frown is over.
+    void lettersTypedDuringTheFrownAreJudgedAfterIt() {
+        Open("kat");
+        auto* letters = qobject_cast<LetterListControl*>(W("lstletters"));
+        letters->setFocus();
+        QStringList said;  // each sentence as it comes up
+        QTimer listening;
+        connect(&listening, &QTimer::timeout, this, [&] {
+            if (said.isEmpty() || said.back() != window_->announcer().said()) {
+                said << window_->announcer().said();
+            }
+        });
+        listening.start(5);
+        std::size_t leftDuringFrown = 0;
+        QTimer::singleShot(100, this, [&] {
+            QVERIFY(window_->scene().state().impirgemeen);
+            QTest::keyClick(letters, Qt::Key_Space);
+            QTest::mouseClick(letters->viewport(), Qt::LeftButton, {},
+                              letters->visualRect(letters->model()->index(0, 0)).center());
+            for (const auto key : {Qt::Key_T, Qt::Key_O, Qt::Key_T, Qt::Key_E}) {
+                QTest::keyClick(letters, key);
+            }
+            leftDuringFrown = window_->engine().state().lstletters.size();
+        });
+        QTest::keyClick(letters, Qt::Key_E);  // wrong: the pirate frowns, and then for "o"
+        QTRY_COMPARE(said.size(), 4);
+        QCOMPARE(said, QStringList({"e is fout. 3 letters, nog geen letter geraden. Galg: 1 van "
+                                    "de 9 delen.",
+                                    "wacht even",
+                                    "t is goed. o is fout. 3 letters: 2 open, t. Galg: 2 "
+                                    "van de 9 delen.",
+                                    "e had je al."}));
+        QCOMPARE(leftDuringFrown, 25U);  // nothing but "e" was taken during the frown
+        QCOMPARE(window_->engine().state().lstletters.size(), 23U);
+        QCOMPARE(Name("picgalg"), QString("Galg: 2 van de 9 delen"));
     }
 
     // After a choice by keys the focus is in the letter row, not on a neighbouring button where
@@ -242,7 +280,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(Spoken(W("lstletters"))->text(QAccessible::Description), before);
         W("cmdwoordraden")->setFocus();
         QTRY_VERIFY(
-            Spoken(W("lstletters"))->text(QAccessible::Description).contains("k, nog niet"));
+            Spoken(W("lstletters"))->text(QAccessible::Description).contains("geprobeerd: k."));
 
         W("cmd_2")->setFocus();
         QTest::keyClick(W("cmd_2"), Qt::Key_Return);
@@ -250,6 +288,14 @@ class AccessibilityTest : public QObject {
         QCOMPARE(window_->announcer().said(),
                  QString("groep 5, nivo 2: een nieuw woord van 3 letters."));
         QCOMPARE(window_->choices().lblnivo, std::string("groep 5"));
+
+        // A second press of the space bar that chose picks nothing, until the pupil moves.
+        const std::size_t all = window_->engine().state().lstletters.size();
+        QTest::keyClick(letters, Qt::Key_Space);
+        QCOMPARE(window_->engine().state().lstletters.size(), all);
+        QTest::keyClick(letters, Qt::Key_Right);
+        QTest::keyClick(letters, Qt::Key_Space);
+        QCOMPARE(window_->engine().state().lstletters.size(), all - 1);
     }
 
     // The boxes' titles are said without the marks around the name; the info icon has a name.
@@ -283,6 +329,8 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_J);
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
         QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
+        // The focus is back on a button after the box: the new word waiting is told.
+        QTRY_COMPARE(window_->announcer().said(), QString("Een nieuw woord van 2 letters."));
     }
 
     // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu.

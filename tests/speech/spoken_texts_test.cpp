@@ -66,37 +66,42 @@ TEST_P(WordAndGallows, FollowTheTurn) {
     EXPECT_EQ(WordText(engine.state()), c.wordText);
     EXPECT_EQ(GallowsText(scene.state()), c.gallowsText);
     EXPECT_EQ(LetterRowText(engine.state(), scene.state()),
-              std::string("Het woord: ") + c.wordText + ". " + c.gallowsText + ". " + c.tried +
-                  ". Groep 5, nivo 2.");
+              std::string(c.gallowsText) + ". " + c.tried + ". Groep 5, nivo 2.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, WordAndGallows,
-    ::testing::Values(Case{"kat", "", "3 letters: nog niet, nog niet, nog niet",
-                           "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"},
-                      Case{"kat", "tk", "3 letters: k, nog niet, t", "Galg: 0 van de 9 delen",
-                           "Al geprobeerd: k, t"},
-                      Case{"banaan", "aeo", "6 letters: nog niet, a, nog niet, a, a, nog niet",
-                           "Galg: 2 van de 9 delen", "Al geprobeerd: a, e, o"},
-                      Case{"o", "xyzqw", "1 letter: nog niet", "Galg: 5 van de 9 delen",
-                           "Al geprobeerd: q, w, x, y, z"},
-                      Case{"o", "bcdfghjk", "1 letter: nog niet", "Galg: 8 van de 9 delen",
-                           "Al geprobeerd: b, c, d, f, g, h, j, k"},
-                      // The ninth wrong letter hangs: the next word stands, the gallows is empty.
-                      Case{"o", "bcdfghjkl", "3 letters: nog niet, nog niet, nog niet",
-                           "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"},
-                      // An empty word shows no cells and no letters to try.
-                      Case{"", "", "geen letters", "Galg: 0 van de 9 delen",
-                           "Nog geen letter geprobeerd"}));
+    ::testing::Values(
+        Case{"kat", "", "3 letters, nog geen letter geraden", "Galg: 0 van de 9 delen",
+             "Nog geen letter geprobeerd"},
+        Case{"kat", "tk", "3 letters: k, open, t", "Galg: 0 van de 9 delen", "Al geprobeerd: k, t"},
+        Case{"banaan", "aeo", "6 letters: open, a, open, a, a, open", "Galg: 2 van de 9 delen",
+             "Al geprobeerd: a, e, o"},
+        // Runs of letters not found yet are counted, not spelt one by one.
+        Case{"zeemeerminnetjes", "m", "16 letters: 3 open, m, 3 open, m, 8 open",
+             "Galg: 0 van de 9 delen", "Al geprobeerd: m"},
+        Case{"kaaskop", "kpx", "7 letters: k, 3 open, k, open, p", "Galg: 1 van de 9 delen",
+             "Al geprobeerd: k, p, x"},
+        Case{"o", "xyzqw", "1 letter, nog geen letter geraden", "Galg: 5 van de 9 delen",
+             "Al geprobeerd: q, w, x, y, z"},
+        Case{"o", "bcdfghjk", "1 letter, nog geen letter geraden", "Galg: 8 van de 9 delen",
+             "Al geprobeerd: b, c, d, f, g, h, j, k"},
+        // The ninth wrong letter hangs: the next word stands, the gallows is empty.
+        Case{"o", "bcdfghjkl", "3 letters, nog geen letter geraden", "Galg: 0 van de 9 delen",
+             "Nog geen letter geprobeerd"},
+        // An empty word shows no cells and no letters to try.
+        Case{"", "", "geen letters", "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"}));
 
 // Each guess is told as it is judged, before the frown's pause or a box waits.
 TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
     Start("boom");
     std::vector<std::string> told;
+    std::uint64_t toldNumber = 0;
     const auto tell = [&] {
-        told.push_back(GuessText(engine.lastGuess(), engine.state(), scene.state()));
+        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
+        toldNumber = engine.lastGuess().number;
     };
-    EXPECT_EQ(GuessText(engine.lastGuess(), engine.state(), scene.state()), "");
+    EXPECT_EQ(GuessText(engine.GuessesAfter(0), engine.state(), scene.state()), "");
     host.insidePause.push_back(tell);
     Pick('e');
     Pick('o');
@@ -108,14 +113,49 @@ TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
     host.typed.push_back("boom");
     engine.OnWoordRadenClick();
     EXPECT_EQ(told, (std::vector<std::string>{
-                        "e is fout. 4 letters: nog niet, nog niet, nog niet, nog niet. Galg: 1 "
-                        "van de 9 delen.",
-                        "o is goed. 4 letters: nog niet, o, o, nog niet. Galg: 1 van de 9 delen.",
-                        "boot is fout. 4 letters: nog niet, o, o, nog niet. Galg: 2 van de 9 "
-                        "delen.",
+                        "e is fout. 4 letters, nog geen letter geraden. Galg: 1 van de 9 delen.",
+                        "o is goed. 4 letters: open, o, o, open. Galg: 1 van de 9 delen.",
+                        "boot is fout. 4 letters: open, o, o, open. Galg: 2 van de 9 delen.",
                         // a right word: the win box tells it
                         ""}));
     EXPECT_EQ(engine.lastGuess().number, 4U);
+}
+
+// Letters typed during a frown are judged one after another once it is over; those judged
+// without a pause between are told together, the word and the gallows once, after the last.
+TEST_F(SpokenTurn, LettersTypedDuringAFrownAreToldInTheOrderTyped) {
+    Start("boom");
+    std::vector<std::string> told;
+    std::uint64_t toldNumber = 0;
+    const auto tell = [&] {
+        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
+        toldNumber = engine.lastGuess().number;
+    };
+    host.insidePause.push_back([&] {
+        tell();
+        for (const char letter : std::string("oeba")) {
+            engine.TypeLetter(letter);
+        }
+    });
+    host.insidePause.push_back(tell);  // the frown of "a"
+    engine.TypeLetter('e');
+    tell();
+    EXPECT_EQ(told,
+              (std::vector<std::string>{
+                  "e is fout. 4 letters, nog geen letter geraden. Galg: 1 van de 9 delen.",
+                  "o is goed. e had je al. b is goed. a is fout. 4 letters: b, o, o, open. Galg: "
+                  "2 van de 9 delen.",
+                  ""}));
+}
+
+TEST(SpokenNewWord, TheGreetingAndTheNewWordAreTold) {
+    turn::TurnState turn;
+    turn.pupilName = "\u2068Zo\u00eb\u2069";
+    turn.wordLength = 3;
+    EXPECT_EQ(NewWordText(turn), "Een nieuw woord van 3 letters.");
+    EXPECT_EQ(GreetingText(turn), "Hallo Zo\u00eb. Een nieuw woord van 3 letters.");
+    turn.wordLength = 1;
+    EXPECT_EQ(NewWordText(turn), "Een nieuw woord van 1 letter.");
 }
 
 TEST(SpokenChoice, TheChoiceAndTheNewWordAreTold) {
@@ -181,7 +221,7 @@ TEST_F(SpokenTurn, AWinOpensTheChestAndCountsAloud) {
     });
     Pick('j');
     Pick('a');
-    EXPECT_EQ(word, "2 letters: j, a");
+    EXPECT_EQ(word, "2 letters: j, a");  // every letter found: only the letters
     EXPECT_EQ(cliff, "De schatkist onder de rots is open en vol goud.");
     EXPECT_EQ(sea,
               "De zon schijnt boven de zee. Een grote haai springt uit de zee en roept: Prima");

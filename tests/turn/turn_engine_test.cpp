@@ -323,6 +323,76 @@ TEST_F(Game, ALetterClickDuringTheFrownIsIgnored) {
     EXPECT_EQ(engine.lastGuess(), (JudgedGuess{.number = 2, .guessed = "k", .right = true}));
 }
 
+// Letters typed during a frown: each typed during the first frown, judged after it in the order
+// typed, a wrong one frowning in its turn.
+struct TypedAheadCase {
+    const char* name;
+    const char* word;
+    const char* before;       // picked before the burst
+    char trigger;             // a wrong letter: the pirate frowns
+    const char* duringFrown;  // typed during that frown
+    const char* judged;       // from the trigger on, in order; '=' marks one judged as tried before
+    int wrongCount;           // at the end
+    std::int16_t turns;       // turns ended
+};
+
+class TypedAheadTest : public Game, public ::testing::WithParamInterface<TypedAheadCase> {};
+
+TEST_P(TypedAheadTest, NoTypedLetterIsLost) {
+    const TypedAheadCase& c = GetParam();
+    Start({c.word, "zon"});
+    for (const char* letter = c.before; *letter != '\0'; ++letter) {
+        engine.TypeLetter(*letter);
+    }
+    const std::uint64_t judgedBefore = engine.lastGuess().number;
+    host.insidePause.push_back([&] {
+        for (const char* letter = c.duringFrown; *letter != '\0'; ++letter) {
+            engine.TypeLetter(*letter);
+        }
+        EXPECT_EQ(engine.lastGuess().number, judgedBefore + 1) << "judged during the frown";
+    });
+    engine.TypeLetter(c.trigger);
+    std::string judged;
+    for (const JudgedGuess& guess : engine.GuessesAfter(judgedBefore)) {
+        judged += guess.triedBefore ? "=" + guess.guessed : guess.guessed;
+    }
+    EXPECT_EQ(judged, c.judged);
+    EXPECT_EQ(turn().wrongCount, c.wrongCount);
+    EXPECT_EQ(turn().turnCount, c.turns);
+    EXPECT_EQ(engine.typedAhead(), "");
+    EXPECT_FALSE(scene.Frowning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frown, TypedAheadTest,
+    ::testing::Values(
+        TypedAheadCase{"InTheOrderTyped", "kip", "", 'a', "eio", "aeio", 3, 0},
+        TypedAheadCase{"TwiceIsJudgedOnce", "kip", "", 'a', "kkp", "akp", 1, 0},
+        TypedAheadCase{"PickedBeforeIsToldSo", "kip", "", 'a', "ak", "a=ak", 1, 0},
+        TypedAheadCase{"CapitalsAndOthersAreNoLetters", "kip", "", 'a', "K1 ", "a", 1, 0},
+        // The word is complete at "p": the rest goes with the turn.
+        TypedAheadCase{"AWinDropsTheRest", "kip", "k", 'a', "ipxyz", "aip", 0, 1},
+        // The ninth wrong letter hangs: the rest goes with the turn.
+        TypedAheadCase{"AHangingDropsTheRest", "kip", "bcdefgh", 'j', "lmno", "jl", 0, 1}),
+    [](const ::testing::TestParamInfo<TypedAheadCase>& info) { return info.param.name; });
+
+TEST_F(Game, ALetterTypedDuringTheFrownOfAWrongWordIsJudgedAfterIt) {
+    Start({"kip"});
+    host.insidePause.push_back([&] { engine.TypeLetter('k'); });
+    TypeWord("kop");
+    EXPECT_THAT(Cells(), ElementsAre("k", " . ", " . "));
+    EXPECT_EQ(engine.lastGuess(), (JudgedGuess{.number = 2, .guessed = "k", .right = true}));
+}
+
+TEST_F(Game, APickDuringTheFrownIsRefusedAndSaysSo) {
+    Start({"kip"});
+    bool taken = true;
+    host.insidePause.push_back([&] { taken = engine.GuessLetter(0); });
+    EXPECT_TRUE(engine.GuessLetter(0));  // "a": wrong
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(turn().lstletters.size(), 25U);
+}
+
 TEST_F(Game, AWrongWordDuringTheFrownFrownsAgainInsideIt) {
     Start({"kip"});
     host.insidePause.push_back([&] {

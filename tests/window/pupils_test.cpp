@@ -220,7 +220,9 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
         PlayATurnAndMissOnce();
         ASSERT_EQ(turn().lblscore, "1");
         host.typed = {name};
+        const std::uint64_t greeted = pupils.namesGiven();
         pupils.OnCmdnllClick();
+        EXPECT_EQ(pupils.namesGiven(), greeted + 1) << "the new pupil is greeted";
         EXPECT_EQ(turn().lblscore, "0") << name;
         EXPECT_EQ(turn().lblpogingen, "0") << name;
         EXPECT_EQ(turn().Label3, "beurten") << name;
