@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/host.h"
@@ -27,6 +28,8 @@ class TurnEngine {
     TurnState& state() { return state_; }
     // Set as the guess is judged, before the gallows or a box follows, so it can be told then.
     const JudgedGuess& lastGuess() const { return lastGuess_; }
+    // Set before the box about a word that could not be laid out, so the box's end can be told.
+    const WordRefusal& lastRefusal() const { return lastRefusal_; }
 
     // Handlers of the letter list, "Woord raden" and the hidden "Nieuw woord".
     void GuessLetter(std::size_t selectedIndex);
@@ -46,7 +49,9 @@ class TurnEngine {
 
   private:
     void ShowCounters();
+    void LayOut(std::string word);
     void RefuseWord(const wordstore::PickedWord& picked);
+    void Tell(const std::string& message, WordRefusal::Then then);
     void Judged(std::string guessed, bool wholeWord, bool right);
 
     Host& host_;
@@ -54,10 +59,16 @@ class TurnEngine {
     WordSource words_;
     TurnState state_;
     JudgedGuess lastGuess_;
-    std::string lastRefusal_;  // the message about the last word that could not be laid out
+    WordRefusal lastRefusal_;
+    // The boxes about words that could not be laid out, told since the last choice of group or
+    // level: each is told once per choice.
+    std::set<std::string> told_;
 };
 
-// The Dutch message for a group whose words cannot be played, naming the file.
-std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group);
+// The Dutch message about a picked word that cannot be played, for the group and level asked: the
+// word skipped for another of its level, a level without a word to play, or a group whose file
+// cannot be played. It names the file, and the word that is wrong and why.
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                           std::int16_t level);
 
 }  // namespace raadsloep::turn
