@@ -118,4 +118,21 @@ std::string ChoiceText(const turn::TurnState& turn) {
            (turn.wordLength == 1 ? " letter." : " letters.");
 }
 
+std::string AfterRefusalText(const turn::WordRefusal& refusal, const turn::TurnState& turn) {
+    switch (refusal.then) {
+        case turn::WordRefusal::Then::kNone:
+            return {};
+        case turn::WordRefusal::Then::kOtherWord:
+            return "Een ander woord van " + std::to_string(turn.wordLength) +
+                   (turn.wordLength == 1 ? " letter." : " letters.");
+        case turn::WordRefusal::Then::kOtherLevel:
+            return "Nivo " + std::to_string(turn.levelNumber) +
+                   " heeft geen woord om te raden. Kies een ander nivo of een andere groep.";
+        case turn::WordRefusal::Then::kOtherGroup:
+            return "Groep " + std::to_string(turn.groupNumber) +
+                   " heeft geen woorden om te raden. Kies een andere groep.";
+    }
+    return {};
+}
+
 }  // namespace raadsloep::speech

@@ -48,6 +48,12 @@ std::string TriedBeforeText(char letter);
 // After a choice of group or level: "groep 5, nivo 2: een nieuw woord van 6 letters."
 std::string ChoiceText(const turn::TurnState& turn);
 
+// After a box about a word that could not be laid out, what the pupil can do now: "Een ander woord
+// van 5 letters.", "Nivo 2 heeft geen woord om te raden. Kies een ander nivo of een andere
+// groep." or "Groep 5 heeft geen woorden om te raden. Kies een andere groep."; empty before the
+// first such box.
+std::string AfterRefusalText(const turn::WordRefusal& refusal, const turn::TurnState& turn);
+
 // A text as it is said: without the marks that keep a pupil's name in its own writing direction.
 std::string WithoutDirectionMarks(std::string_view text);
 

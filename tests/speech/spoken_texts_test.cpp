@@ -131,6 +131,35 @@ TEST(SpokenChoice, TheChoiceAndTheNewWordAreTold) {
     EXPECT_EQ(TriedBeforeText('e'), "e had je al.");
 }
 
+// After the box about a word the real engine could not lay out: what the pupil can do now.
+TEST(SpokenRefusal, SaysWhatThePupilCanDoAfterTheBox) {
+    const struct {
+        wordstore::PickedWord picked;
+        const char* said;
+    } cases[] = {
+        {{.word = "Kat", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = "vis"},
+         "Een ander woord van 3 letters."},
+        {{.word = "K", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = "a"},
+         "Een ander woord van 1 letter."},
+        {{.word = "Kat", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = ""},
+         "Nivo 2 heeft geen woord om te raden. Kies een ander nivo of een andere groep."},
+        {{.word = "", .problem = wordstore::WordProblem::kNoFile, .path = "db/5.kwl"},
+         "Groep 5 heeft geen woorden om te raden. Kies een andere groep."},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        scene::Scene scene(host);
+        turn::TurnEngine engine(host, scene, [&](std::int16_t, std::int16_t) { return c.picked; });
+        EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), "");  // no box yet
+        engine.state().groupNumber = 5;
+        engine.state().levelNumber = 2;
+        engine.FillLetterList();
+        engine.NewWord();
+        EXPECT_EQ(host.messages.size(), 1U) << c.said;
+        EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), c.said);
+    }
+}
+
 TEST(SpokenName, IsSaidWithoutItsDirectionMarks) {
     EXPECT_EQ(WithoutDirectionMarks("Score van \u2068Tim\u2069"), "Score van Tim");
     EXPECT_EQ(WithoutDirectionMarks("Prima \u2068\u05D3\u05E0\u05D4\u2069 !"),
