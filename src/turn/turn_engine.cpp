@@ -209,8 +209,8 @@ void TurnEngine::LayOut(std::string word) {
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
     state_.lstletters.clear();
     state_.cmdwoordradenEnabled = false;
-    // Without another word the file's levels did not help: a level of a file with levels may
-    // have words another level lacks, a file without them has the same word in every level.
+    // Another level of a file with levels may hold words to play; a file without levels gives
+    // the same word in every level.
     Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
          picked.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
 }
