@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long one word pick takes: the largest possible file at level 5 (the longest sequential
-// read), and the largest file we ship.
+// read), the same with a word that cannot be played there (the level read once more for another),
+// and the largest file we ship.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,10 +17,21 @@ namespace {
 
 using raadsloep::wordstore::WordChooser;
 
-// Writes db/3.kwl with 32,765 words into a fresh folder and removes it when done.
+// Letters a to z for a number, as many as it needs.
+std::string Letters(int number) {
+    std::string letters;
+    do {
+        letters += static_cast<char>('a' + number % 26);
+        number /= 26;
+    } while (number > 0);
+    return letters;
+}
+
+// Writes db/3.kwl with 32,765 words into a fresh folder and removes it when done; with
+// `capitalLast`, the last word has a capital.
 class LargestFile {
   public:
-    LargestFile() {
+    explicit LargestFile(bool capitalLast = false) {
         std::string name =
             (std::filesystem::temp_directory_path() / "raadsloep-bench-XXXXXX").string();
         folder_ = ::mkdtemp(name.data()) ? name : std::string();
@@ -32,7 +44,11 @@ class LargestFile {
         };
         line(std::to_string(raadsloep::wordstore::kMaxWordCount));
         for (int k = 0; k < raadsloep::wordstore::kMaxWordCount; ++k) {
-            line("woordnummer" + std::to_string(k));  // 12 to 16 letters, like long words
+            std::string word = "woordnummer" + Letters(k);  // 12 to 15 letters, like long words
+            if (capitalLast && k + 1 == raadsloep::wordstore::kMaxWordCount) {
+                word[0] = 'W';
+            }
+            line(word);
         }
     }
     ~LargestFile() {
@@ -53,6 +69,15 @@ void PickAtLevelFiveFromTheLargestFile(benchmark::State& state) {
     }
 }
 BENCHMARK(PickAtLevelFiveFromTheLargestFile)->Unit(benchmark::kMicrosecond);
+
+void PickOfABadWordAtLevelFiveFromTheLargestFile(benchmark::State& state) {
+    const LargestFile largest(true);
+    const WordChooser chooser(largest.folder(), [] { return 0.999999; });
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chooser.PickWord(3, 5));
+    }
+}
+BENCHMARK(PickOfABadWordAtLevelFiveFromTheLargestFile)->Unit(benchmark::kMicrosecond);
 
 void PickAtLevelFiveFromTheLargestShippedFile(benchmark::State& state) {
     std::int16_t largestGroup = 3;

@@ -162,12 +162,16 @@ template <typename Handler>
 void MainWindow::Choose(Handler&& handler) {
     handler();
     toldWord_ = engine_.wordsLaidOut();  // the choice tells it
+    const bool refused = engine_.lastRefusal().number != toldRefusal_;
+    toldRefusal_ = engine_.lastRefusal().number;
+    const std::string choice = speech::ChoiceText(
+        engine_.state(), refused ? engine_.lastRefusal().then : turn::WordRefusal::Then::kNone);
     RenderSpeech();
     auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
     letters->setFocus(Qt::OtherFocusReason);
     letters->HoldSpaceUntilMoved();
     Render();
-    Tell(speech::ChoiceText(engine_.state()));
+    Tell(choice);
 }
 
 void MainWindow::Start() {
@@ -382,14 +386,8 @@ void MainWindow::RenderSpeech() {
         toldGuess_ = engine_.lastGuess().number;
         news = speech::GuessText(guesses, turn, scene);
     }
-    // A new word after a name or a box: the focus alone would not say that one is waiting.
-    const bool newName = pupils_.namesGiven() != toldNames_;
-    toldNames_ = pupils_.namesGiven();
-    if (engine_.wordsLaidOut() != toldWord_) {
-        toldWord_ = engine_.wordsLaidOut();
-        news += (news.empty() ? "" : " ") +
-                (newName ? speech::GreetingText(turn) : speech::NewWordText(turn));
-    }
+    const std::string word = NewWordNews();
+    news += (news.empty() || word.empty() ? "" : " ") + word;
     Tell(news);
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));
@@ -400,6 +398,23 @@ void MainWindow::RenderSpeech() {
     SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture2")), speech::CliffText(scene));
+}
+
+// A new word after a name or a box: the focus alone would not say that one is waiting. After a box
+// about a word that could not be laid out, what the pupil can do now.
+std::string MainWindow::NewWordNews() {
+    const turn::TurnState& turn = engine_.state();
+    const bool newName = pupils_.namesGiven() != toldNames_;
+    toldNames_ = pupils_.namesGiven();
+    if (engine_.wordsLaidOut() == toldWord_) {
+        return {};
+    }
+    toldWord_ = engine_.wordsLaidOut();
+    const bool refused = engine_.lastRefusal().number != toldRefusal_;
+    toldRefusal_ = engine_.lastRefusal().number;
+    const std::string word =
+        refused ? speech::AfterRefusalText(engine_.lastRefusal(), turn) : speech::NewWordText(turn);
+    return newName ? speech::GreetingText(turn) + " " + word : word;
 }
 
 void MainWindow::RenderTurn() {

@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderWindowState();
     void RenderScene();
     void RenderSpeech();
+    std::string NewWordNews();
     void Tell(const std::string& sentence);
     void PickLetter(int row);
     void TellUntold();
@@ -118,6 +119,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     std::uint64_t toldGuess_ = 0;  // the number of the last guess told
     std::uint64_t toldWord_ = 0;   // the engine's count of words laid out, when last told
     std::uint64_t toldNames_ = 0;  // the names given, when last told
+    std::uint64_t toldRefusal_ = 0;  // the number of the last box about a word told after it
     std::string untold_;           // waits for the window to be active again
     Scaler scaler_{0};
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1

@@ -152,17 +152,41 @@ std::string NewWordText(const turn::TurnState& turn) {
 }
 
 std::string GreetingText(const turn::TurnState& turn) {
-    return "Hallo " + WithoutDirectionMarks(turn.pupilName) + ". " + NewWordText(turn);
+    return "Hallo " + WithoutDirectionMarks(turn.pupilName) + ".";
 }
 
-std::string ChoiceText(const turn::TurnState& turn) {
+std::string ChoiceText(const turn::TurnState& turn, turn::WordRefusal::Then then) {
     const std::string choice = "groep " + std::to_string(turn.groupNumber) + ", nivo " +
                                std::to_string(turn.levelNumber) + ": ";
     if (turn.wordLength == 0) {
-        return choice + "geen woord om te raden.";
+        switch (then) {
+            case turn::WordRefusal::Then::kOtherLevel:
+                return choice + "geen woord om te raden. Kies een ander nivo of een andere groep.";
+            case turn::WordRefusal::Then::kOtherGroup:
+                return choice + "geen woord om te raden. Kies een andere groep.";
+            default:
+                return choice + "geen woord om te raden.";
+        }
     }
     return choice + "een nieuw woord van " + std::to_string(turn.wordLength) +
            (turn.wordLength == 1 ? " letter." : " letters.");
+}
+
+std::string AfterRefusalText(const turn::WordRefusal& refusal, const turn::TurnState& turn) {
+    switch (refusal.then) {
+        case turn::WordRefusal::Then::kNone:
+            return {};
+        case turn::WordRefusal::Then::kOtherWord:
+            return "Een ander woord van " + std::to_string(turn.wordLength) +
+                   (turn.wordLength == 1 ? " letter." : " letters.");
+        case turn::WordRefusal::Then::kOtherLevel:
+            return "Nivo " + std::to_string(turn.levelNumber) +
+                   " heeft geen woord om te raden. Kies een ander nivo of een andere groep.";
+        case turn::WordRefusal::Then::kOtherGroup:
+            return "Groep " + std::to_string(turn.groupNumber) +
+                   " heeft geen woorden om te raden. Kies een andere groep.";
+    }
+    return {};
 }
 
 }  // namespace raadsloep::speech

@@ -57,11 +57,19 @@ inline constexpr std::string_view kWaitText = "wacht even";
 // A new word laid out after a box: "Een nieuw woord van 3 letters."
 std::string NewWordText(const turn::TurnState& turn);
 
-// After a name is given: "Hallo Zoë. Een nieuw woord van 3 letters."
+// After a name is given, before what the pupil finds: "Hallo Zoë."
 std::string GreetingText(const turn::TurnState& turn);
 
-// After a choice of group or level: "groep 5, nivo 2: een nieuw woord van 6 letters."
-std::string ChoiceText(const turn::TurnState& turn);
+// After a choice of group or level: "groep 5, nivo 2: een nieuw woord van 6 letters."; where no
+// word could be laid out, what to choose instead when `then` says so.
+std::string ChoiceText(const turn::TurnState& turn,
+                       turn::WordRefusal::Then then = turn::WordRefusal::Then::kNone);
+
+// After a box about a word that could not be laid out, what the pupil can do now: "Een ander woord
+// van 5 letters.", "Nivo 2 heeft geen woord om te raden. Kies een ander nivo of een andere
+// groep." or "Groep 5 heeft geen woorden om te raden. Kies een andere groep."; empty before the
+// first such box.
+std::string AfterRefusalText(const turn::WordRefusal& refusal, const turn::TurnState& turn);
 
 // A text as it is said: without the marks that keep a pupil's name in its own writing direction.
 std::string WithoutDirectionMarks(std::string_view text);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "turn/isolated_text.h"
+#include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
@@ -83,9 +84,43 @@ std::string PlaceOfWord(const wordstore::PickedWord& picked) {
     return wrong.empty() ? std::string() : place + " " + wrong + ".\n";
 }
 
-}  // namespace
+// "Woord 12 van nivo 3 (\"Kat\") kan niet gespeeld worden: het heeft een hoofdletter.\n". The word
+// comes from a file and is shown as the word-list tools show it: control characters and the like
+// escaped, a long one cut.
+std::string WhyNotPlayed(const wordstore::PickedWord& picked) {
+    std::string named =
+        picked.wordNumber > 0 ? "Woord " + std::to_string(picked.wordNumber) : "Een woord";
+    if (picked.level > 0) {
+        named += " van nivo " + std::to_string(picked.level);
+    }
+    if (!picked.word.empty()) {
+        named += " (" + wordlist::QuotedExcerpt(picked.word) + ")";
+    }
+    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
+    return named + " kan niet gespeeld worden" + (wrong.empty() ? "" : ": het " + wrong) + ".\n";
+}
 
-std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group) {
+const char* const kWithTheTool = " met het programma raadsloep-woorden.";
+
+// A word skipped for another word of its level.
+std::string SkippedWordMessage(const wordstore::PickedWord& picked, std::int16_t level) {
+    return WhyNotPlayed(picked) + "Je krijgt een ander woord van nivo " + std::to_string(level) +
+           ".\nVraag de juf of meester om het woord te verbeteren in het woordbestand " +
+           picked.path + "," + kWithTheTool;
+}
+
+// A level whose block holds no word to play.
+std::string NoWordInLevelMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                                 std::int16_t level) {
+    return "Nivo " + std::to_string(level) + " van groep " + std::to_string(group) +
+           " heeft geen woord dat gespeeld kan worden.\n" + WhyNotPlayed(picked) +
+           "Kies een ander nivo of een andere groep.\nVraag de juf of meester om het "
+           "woordbestand " +
+           picked.path + " te herstellen" + kWithTheTool;
+}
+
+// A group whose file cannot be played at all.
+std::string NoWordsInGroupMessage(const wordstore::PickedWord& picked, std::int16_t group) {
     const std::string file = "Het woordbestand " + picked.path;
     const std::string mend =
         "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
@@ -118,6 +153,17 @@ std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t gro
     return {};
 }
 
+}  // namespace
+
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                           std::int16_t level) {
+    if (!picked.otherWord) {
+        return NoWordsInGroupMessage(picked, group);
+    }
+    return picked.otherWord->empty() ? NoWordInLevelMessage(picked, group, level)
+                                     : SkippedWordMessage(picked, level);
+}
+
 TurnEngine::TurnEngine(Host& host, scene::Scene& scene, WordSource words)
     : host_(host), scene_(scene), words_(std::move(words)) {}
 
@@ -133,11 +179,26 @@ void TurnEngine::NewWord() {
     typedAhead_.clear();  // typed for the word before
     state_.CmdNieuwwoordEnabled = false;
     state_.cmdwoordradenEnabled = true;
-    wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
-    // A word the letter row cannot spell cannot be won: lay out nothing rather than a word
-    // that hangs the pupil, and nothing rather than a free win for an empty one.
-    const bool playable = wordstore::PlayProblem(picked) == wordstore::WordProblem::kNone;
-    state_.currentWord = playable ? std::move(picked.word) : std::string();
+    const wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
+    // A word the letter row cannot spell cannot be won: another word of its level takes its
+    // place, and where there is none nothing is laid out, rather than a word that hangs the pupil
+    // or a free win for an empty one.
+    if (wordstore::PlayProblem(picked) == wordstore::WordProblem::kNone) {
+        LayOut(picked.word);
+    } else if (picked.otherWord && wordstore::IsPlayableWord(*picked.otherWord)) {
+        LayOut(*picked.otherWord);
+        // The other word stands behind the box, so nothing is left to do after it.
+        Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
+             WordRefusal::Then::kOtherWord);
+    } else {
+        LayOut({});
+        RefuseWord(picked);
+    }
+    ++wordsLaidOut_;  // after a box about it: told once the box is gone
+}
+
+void TurnEngine::LayOut(std::string word) {
+    state_.currentWord = std::move(word);
     state_.wordLength = static_cast<std::int16_t>(state_.currentWord.size());
     for (int i = 0; i < kCellCount; ++i) {
         state_.letter[i].shown = i < state_.wordLength;
@@ -145,23 +206,24 @@ void TurnEngine::NewWord() {
     for (int i = 0; i < state_.wordLength; ++i) {
         state_.letter[i].caption = std::string(kPlaceholder);
     }
-    if (playable) {
-        lastRefusal_.clear();
-    } else {
-        RefuseWord(picked);
-    }
-    ++wordsLaidOut_;  // after a box about it: told once the box is gone
 }
 
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
     state_.lstletters.clear();
     state_.cmdwoordradenEnabled = false;
-    std::string message = NoWordsMessage(picked, state_.groupNumber);
-    // Start-up lays out the first word twice; the pupil hears of a bad file once per choice.
-    if (message == lastRefusal_) {
+    // Another level of a file with levels may hold words to play; a file without levels gives
+    // the same word in every level.
+    Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
+         picked.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
+}
+
+void TurnEngine::Tell(const std::string& message, WordRefusal::Then then) {
+    // Start-up lays out the first word twice, and a skipped word may be drawn again: the pupil
+    // hears of a bad file or a bad word once per choice.
+    if (!told_.insert(message).second) {
         return;
     }
-    lastRefusal_ = message;
+    lastRefusal_ = {.number = lastRefusal_.number + 1, .then = then};
     host_.MessageBox(message, "Raadsloep", MessageStyle::kOk);
 }
 
@@ -343,7 +405,7 @@ void TurnEngine::CheckHanged() {
 }
 
 void TurnEngine::ResetScores() {
-    lastRefusal_.clear();  // a new choice: a file still bad is worth saying again
+    told_.clear();  // a new choice: a file or word still bad is worth saying again
     state_.lblscore = "0";
     state_.lblpogingen = "0";
     UpdateTurnWord();

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,13 @@ class TurnEngine {
     // The guesses judged after the one numbered `told`, oldest first; only the latest few are
     // kept, as several may be judged between two looks (letters typed during a frown).
     std::vector<JudgedGuess> GuessesAfter(std::uint64_t told) const;
-    // One more with every word laid out, or refused: a new word to tell.
+    // One more with every word laid out, or refused, once a box about it is gone: a new word to
+    // tell.
     std::uint64_t wordsLaidOut() const { return wordsLaidOut_; }
     // The letters typed during the frown that wait to be judged, in the order typed.
     const std::string& typedAhead() const { return typedAhead_; }
+    // Set before the box about a word that could not be laid out, so the box's end can be told.
+    const WordRefusal& lastRefusal() const { return lastRefusal_; }
 
     // A click on the letter list, or the space bar on it. While the pirate frowns the list takes
     // no pick: returns false then, and nothing changes.
@@ -63,7 +67,9 @@ class TurnEngine {
     static constexpr std::size_t kKeptGuesses = 64;
 
     void ShowCounters();
+    void LayOut(std::string word);
     void RefuseWord(const wordstore::PickedWord& picked);
+    void Tell(const std::string& message, WordRefusal::Then then);
     void PickEntry(std::size_t index);
     void JudgeTyped(char letter);
     void JudgeTypedAhead();
@@ -78,10 +84,16 @@ class TurnEngine {
     std::uint64_t wordsLaidOut_ = 0;
     std::string typedAhead_;          // typed during the frown, to judge after it
     bool judgingTypedAhead_ = false;  // the outermost call judges them; a nested one leaves them
-    std::string lastRefusal_;         // the message about the last word that could not be laid out
+    WordRefusal lastRefusal_;
+    // The boxes about words that could not be laid out, told since the last choice of group or
+    // level: each is told once per choice.
+    std::set<std::string> told_;
 };
 
-// The Dutch message for a group whose words cannot be played, naming the file.
-std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group);
+// The Dutch message about a picked word that cannot be played, for the group and level asked: the
+// word skipped for another of its level, a level without a word to play, or a group whose file
+// cannot be played. It names the file, and the word that is wrong and why.
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                           std::int16_t level);
 
 }  // namespace raadsloep::turn

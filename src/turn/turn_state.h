@@ -32,6 +32,21 @@ struct JudgedGuess {
     bool operator==(const JudgedGuess&) const = default;
 };
 
+// The last box the turn engine showed about a word it could not lay out, so that the pupil can be
+// told afterwards what to do now.
+struct WordRefusal {
+    enum class Then {
+        kNone,        // no such box yet
+        kOtherWord,   // the word was skipped: another word of the same level stands
+        kOtherLevel,  // the level holds no word to play: another level or group is to be chosen
+        kOtherGroup,  // the group's file cannot be played: another group is to be chosen
+    };
+    std::uint64_t number = 0;  // 0 before the first such box; one more with every box
+    Then then = Then::kNone;
+
+    bool operator==(const WordRefusal&) const = default;
+};
+
 struct TurnState {
     std::string pupilName;
     std::string previousName;

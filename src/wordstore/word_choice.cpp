@@ -70,7 +70,44 @@ void PlaceOf(int line, int levelSize, PickedWord& picked) {
     picked.wordNumber = (line - 1) % levelSize + 1;
 }
 
+// The words of a level's block that can be played, read afresh from the file: no further than the
+// block's end, a line too long or the end of the file, so no more lines than a pick of the last
+// level reads. A level outside 1 to 5 has no block.
+std::vector<std::string> PlayableWordsOfLevel(const std::string& path, int level, int levelSize,
+                                              std::string_view key) {
+    std::vector<std::string> words;
+    LineReader reader;
+    std::string line;
+    if (level < 1 || level > kLevelCount || reader.Open(path) != OpenResult::kOpened ||
+        reader.ReadLine(line) != LineRead::kLine) {
+        return words;
+    }
+    const int first = (level - 1) * levelSize + 1;
+    const int last = level * levelSize;
+    for (int number = 1; number <= last && reader.ReadLine(line) == LineRead::kLine; ++number) {
+        if (number < first) {
+            continue;
+        }
+        std::string word = DecodeText(StripEnds(line), key);
+        if (IsPlayableWord(word)) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
 }  // namespace
+
+// A bad word drawn and then one of the k good ones: each good word comes with 1 / n + (n - k) / n
+// * 1 / k = 1 / k, as if only the good words stood in the block.
+std::string WordChooser::OtherWord(const std::string& path, int level, int levelSize) const {
+    const std::vector<std::string> words = PlayableWordsOfLevel(path, level, levelSize, key_);
+    if (words.empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(words.size());
+    return words[static_cast<std::size_t>(BlockOffset(count, random_()))];
+}
 
 PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
     PickedWord picked;
@@ -110,6 +147,9 @@ PickedWord WordChooser::PickWord(std::int16_t group, std::int16_t level) const {
         PlaceOf(wordLinesRead, levelSize, picked);
         if (picked.word.empty()) {
             picked.problem = WordProblem::kNoWords;
+        }
+        if (levelSize > 0 && !IsPlayableWord(picked.word)) {
+            picked.otherWord = OtherWord(picked.path, level, levelSize);
         }
     }
     return picked;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,13 +35,19 @@ struct PickedWord {
     // The number is 0 when no word line was read.
     int wordNumber = 0;
     int level = 0;
+    // Set when a word line was read from a file with levels and its word cannot be played: a word
+    // of the asked level that can, drawn at random from those the level's block holds, to be
+    // played in its place; the empty text when the block holds none. Not set when the file
+    // itself cannot be played (see WordProblem) or names no levels.
+    std::optional<std::string> otherWord = std::nullopt;
 };
 
 // Why the picked word cannot be played, or kNone: what the pick said, else what is wrong with
 // the word itself. Only 1 to 16 letters a to z can be won by picking letters.
 WordProblem PlayProblem(const PickedWord& picked);
 
-// Uniform in [0, 1). Called exactly once per pick.
+// Uniform in [0, 1). Called once per pick, and once more when another word is drawn in place of
+// one that cannot be played.
 using RandomSource = std::function<double()>;
 
 // The folder that holds the running program, or the empty text when it cannot be found.
@@ -57,12 +64,16 @@ class WordChooser {
 
     // One line at random from the level's block of the group's file, decoded. Reads the file
     // from the start each time and keeps nothing, so an edited file counts at the next word.
+    // When that word cannot be played, reads the level's block once more for another word.
     PickedWord PickWord(std::int16_t group, std::int16_t level) const;
 
     // The file a pick for the group reads now.
     std::string WordFilePath(std::int16_t group) const;
 
   private:
+    // A word of the level's block that can be played, drawn as a pick draws, or the empty text.
+    std::string OtherWord(const std::string& path, int level, int levelSize) const;
+
     std::vector<std::string> wordFolders_;
     RandomSource random_;
     std::string key_;

@@ -3,7 +3,9 @@
 // Fuzzes the game's reading of a word file: arbitrary bytes as a group's file, any level, any
 // random number. The reader must split the bytes into the same lines as a plain reading from
 // memory (also where a 64 KB chunk ends inside a line or a CR LF), the pick must be the line
-// the rules name, and the turn engine must lay out a word of 1 to 16 letters a to z or refuse it.
+// the rules name, with the word the rules draw in its place where it cannot be played, and the
+// turn engine must lay out a word of 1 to 16 letters a to z or refuse it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,8 +43,29 @@ bool TooLong(const std::string& line) {
     return line.size() > LineReader::kLongestLine;
 }
 
+// The words of the level's block that can be played: its lines up to the end of the file or the
+// first line too long.
+std::vector<std::string> PlayableWordsOfLevel(const std::vector<std::string>& lines, int level,
+                                              int levelSize) {
+    std::vector<std::string> words;
+    if (level < 1 || level > wordstore::kLevelCount) {
+        return words;
+    }
+    const auto first = static_cast<std::size_t>((level - 1) * levelSize + 1);
+    const auto last = std::min(static_cast<std::size_t>(level * levelSize), lines.size() - 1);
+    for (std::size_t k = first; k <= last && !TooLong(lines[k]); ++k) {
+        std::string word =
+            wordstore::DecodeText(wordstore::StripEnds(lines[k]), wordstore::wordFileKey);
+        if (wordstore::IsPlayableWord(word)) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
 // The pick as the rules tell it: the s-th line after the header, or the last line there is; a
-// line too long on the way there makes the file damaged.
+// line too long on the way there makes the file damaged. A word that cannot be played, from a
+// file with levels, comes with another of the level, drawn with the same r.
 wordstore::PickedWord RulesPick(const std::vector<std::string>& lines, int level, double r) {
     const std::string_view key = wordstore::wordFileKey;
     wordstore::PickedWord picked;
@@ -70,6 +93,12 @@ wordstore::PickedWord RulesPick(const std::vector<std::string>& lines, int level
     picked.word = wordstore::DecodeText(wordstore::StripEnds(lines[line]), key);
     if (picked.word.empty()) {
         picked.problem = wordstore::WordProblem::kNoWords;
+    }
+    if (levelSize > 0 && !wordstore::IsPlayableWord(picked.word)) {
+        const std::vector<std::string> words = PlayableWordsOfLevel(lines, level, levelSize);
+        picked.otherWord = words.empty() ? std::string()
+                                         : words[static_cast<std::size_t>(wordstore::BlockOffset(
+                                               static_cast<int>(words.size()), r))];
     }
     return picked;
 }
@@ -103,17 +132,21 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     engine.NewWord();
 
     const turn::TurnState& state = engine.state();
-    // Only what the letter row can spell is laid out; anything else is refused with a message.
+    // Only what the letter row can spell is laid out: the word, or the other word of its level
+    // with a message, or nothing with a message.
     const bool playable = wordstore::IsPlayableWord(picked.word);
+    const std::string laidOut = playable ? picked.word : picked.otherWord.value_or("");
+    const bool plays = !laidOut.empty();
+    RAADSLOEP_FUZZ_CHECK(plays == wordstore::IsPlayableWord(laidOut));
     RAADSLOEP_FUZZ_CHECK(state.wordLength >= 0 && state.wordLength <= turn::kCellCount);
-    RAADSLOEP_FUZZ_CHECK(state.currentWord == (playable ? picked.word : std::string()));
+    RAADSLOEP_FUZZ_CHECK(state.currentWord == laidOut);
     RAADSLOEP_FUZZ_CHECK(static_cast<std::size_t>(state.wordLength) == state.currentWord.size());
     for (int i = 0; i < turn::kCellCount; ++i) {
         RAADSLOEP_FUZZ_CHECK(state.letter[i].shown == (i < state.wordLength));
     }
     RAADSLOEP_FUZZ_CHECK(host.messages == (playable ? 0 : 1));
-    RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == playable);
-    RAADSLOEP_FUZZ_CHECK(state.lstletters.size() == (playable ? 26u : 0u));
+    RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == plays);
+    RAADSLOEP_FUZZ_CHECK(state.lstletters.size() == (plays ? 26u : 0u));
 
     while (!engine.state().lstletters.empty() && engine.state().turnCount == 0) {
         engine.GuessLetter(0);
@@ -122,7 +155,7 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     RAADSLOEP_FUZZ_CHECK(state.wrongCount >= 0 && state.wrongCount <= 8);
     host.typed = state.currentWord;
     engine.OnWoordRadenClick();  // the right word always wins, whatever its bytes
-    RAADSLOEP_FUZZ_CHECK(!playable || state.score >= 1);
+    RAADSLOEP_FUZZ_CHECK(!plays || state.score >= 1);
 }
 
 }  // namespace
@@ -162,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RAADSLOEP_FUZZ_CHECK(picked.path == path);
     RAADSLOEP_FUZZ_CHECK(picked.word == expected.word);
     RAADSLOEP_FUZZ_CHECK(picked.problem == expected.problem);
+    RAADSLOEP_FUZZ_CHECK(picked.otherWord == expected.otherWord);
     RAADSLOEP_FUZZ_CHECK(picked.word.size() <= LineReader::kLongestLine);
 
     CheckLayout(picked, group);

@@ -93,13 +93,17 @@ void WriteWithHugeLine(const std::string& path, const std::string& before,
 
 const std::vector<std::string> kFive{"kat", "maan", "vis", "boom", "roos"};
 
+using Then = turn::WordRefusal::Then;
+
 struct BadFile {
     const char* name;
     std::function<void(const std::string& folder)> make;  // lays out db/ in the program folder
-    // The word the reader gives for every level, or empty where it gives none.
+    // The word the game plays for every level, or empty where it plays none.
     std::vector<std::string> levels;
     // Why the pupil gets a message instead of the first level's word, or kNone.
     wordstore::WordProblem refusal = wordstore::WordProblem::kNone;
+    // What the first level's box leaves the pupil to do, or kNone where there is no box.
+    Then then = Then::kNone;
 };
 
 std::string Db3(const std::string& folder) {
@@ -120,14 +124,16 @@ const std::vector<BadFile>& BadFiles() {
              testing::WriteBytes(Db3(folder), bytes);
          },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kDamaged},  // the first line runs on past any header
+         wordstore::WordProblem::kDamaged,
+         Then::kOtherGroup},  // the first line runs on past any header
         {"a 50 MB word line",
          [](const std::string& folder) {
              WriteWithHugeLine(Db3(folder), Line("5") + "\"", "x", 50 * kMegabyte,
                                "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
          },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kDamaged},
+         wordstore::WordProblem::kDamaged,
+         Then::kOtherGroup},
         {"a 50 MB header line",
          [](const std::string& folder) {
              // "5" and then fifty million zeros: far above 32,767, so counted as 0. The key
@@ -137,7 +143,8 @@ const std::vector<BadFile>& BadFiles() {
                                "\"\r\n" + WordFile("5", kFive).substr(Line("5").size()));
          },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kDamaged},
+         wordstore::WordProblem::kDamaged,
+         Then::kOtherGroup},
         {"a header of 99999",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder), WordFile("99999", kFive));
@@ -159,7 +166,8 @@ const std::vector<BadFile>& BadFiles() {
         {"a file of only quotes",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), std::string(999, '"')); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kDamaged},
+         wordstore::WordProblem::kDamaged,
+         Then::kOtherGroup},
         {"lines of only quotes",
          [](const std::string& folder) {
              std::string lines;
@@ -169,49 +177,69 @@ const std::vector<BadFile>& BadFiles() {
              testing::WriteBytes(Db3(folder), lines);
          },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoWords},
-        // Read as they are, but refused: the letter row cannot spell them.
+         wordstore::WordProblem::kNoWords,
+         Then::kOtherGroup},
+        // Read as they are, but refused: the letter row cannot spell them, and the first level
+        // holds no other word.
         {"words with capitals",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder),
                                  WordFile("5", {"Kat", "MAAN", "vis", "Boom", "roos"}));
          },
-         {"Kat", "MAAN", "vis", "Boom", "roos"},
-         wordstore::WordProblem::kNotWordFile},
+         {"", "", "vis", "", "roos"},
+         wordstore::WordProblem::kNotWordFile,
+         Then::kOtherLevel},
         {"words with \xc3\xa9",
          [](const std::string& folder) {
              testing::WriteBytes(Db3(folder), WordFile("5", {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n",
                                                              "vis", "boom", "roos"}));
          },
-         {"caf\xc3\xa9", "\xc3\xa9\xc3\xa9n", "vis", "boom", "roos"},
-         wordstore::WordProblem::kNotWordFile},
+         {"", "", "vis", "boom", "roos"},
+         wordstore::WordProblem::kNotWordFile,
+         Then::kOtherLevel},
         {"a 40-letter word",
          [](const std::string& folder) {
              testing::WriteBytes(
                  Db3(folder), WordFile("5", {std::string(40, 'a'), "maan", "vis", "boom", "roos"}));
          },
          {"", "maan", "vis", "boom", "roos"},
-         wordstore::WordProblem::kTooLong},
+         wordstore::WordProblem::kTooLong,
+         Then::kOtherLevel},
+        // One word the letter row cannot spell: another of its level is played in its place.
+        {"a capital among good words",
+         [](const std::string& folder) {
+             testing::WriteBytes(
+                 Db3(folder), WordFile("10", {"Kat", "vis", "maan", "maan", "boom", "boom", "roos",
+                                              "roos", "zee", "zee"}));
+         },
+         {"vis", "maan", "boom", "roos", "zee"},
+         wordstore::WordProblem::kNone,
+         Then::kOtherWord},
         {"a directory named 3.kwl",
          [](const std::string& folder) { std::filesystem::create_directories(Db3(folder)); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kUnreadable},
+         wordstore::WordProblem::kUnreadable,
+         Then::kOtherGroup},
         {"an empty db",
          [](const std::string& folder) { std::filesystem::create_directories(folder + "/db"); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoFile},
+         wordstore::WordProblem::kNoFile,
+         Then::kOtherGroup},
         {"no db at all",
          [](const std::string&) {},
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoFile},
+         wordstore::WordProblem::kNoFile,
+         Then::kOtherGroup},
         {"an empty file",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), ""); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoWords},
+         wordstore::WordProblem::kNoWords,
+         Then::kOtherGroup},
         {"a header and no words",
          [](const std::string& folder) { testing::WriteBytes(Db3(folder), Line("25")); },
          {"", "", "", "", ""},
-         wordstore::WordProblem::kNoWords},
+         wordstore::WordProblem::kNoWords,
+         Then::kOtherGroup},
     };
     return files;
 }
@@ -225,10 +253,13 @@ void CheckReader(const std::string& folder, const BadFile& file) {
             const wordstore::PickedWord picked = chooser.PickWord(3, level);
             QVERIFY2(picked.word.size() <= wordstore::LineReader::kLongestLine,
                      qPrintable(QString::number(picked.word.size())));
+            const bool playable = wordstore::PlayProblem(picked) == wordstore::WordProblem::kNone;
+            const std::string played = playable ? picked.word : picked.otherWord.value_or("");
             if (!expected.empty()) {
-                QCOMPARE(QString::fromStdString(picked.word), QString::fromStdString(expected));
+                QCOMPARE(QString::fromStdString(played), QString::fromStdString(expected));
                 QVERIFY(picked.problem == wordstore::WordProblem::kNone);
             } else {
+                QCOMPARE(QString::fromStdString(played), QString());
                 QVERIFY2(wordstore::PlayProblem(picked) != wordstore::WordProblem::kNone,
                          picked.word.c_str());
             }
@@ -237,7 +268,7 @@ void CheckReader(const std::string& folder, const BadFile& file) {
 }
 
 // The real window, group 3 level 1 chosen with its button: the word laid out and won by typing
-// it, or the one message.
+// it, turn after turn where a word of the level is skipped, or the one message.
 void CheckWindow(const std::string& folder, const BadFile& file) {
     const std::string word =
         file.refusal == wordstore::WordProblem::kNone ? file.levels[0] : std::string();
@@ -285,21 +316,38 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
         const wordstore::PickedWord refused =
             wordstore::WordChooser(folder, [] { return 0.0; }).PickWord(3, 1);
         QVERIFY(wordstore::PlayProblem(refused) == file.refusal);
-        QCOMPARE(
-            pupil.messages,
-            QStringList{"Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(refused, 3))});
+        QCOMPARE(pupil.messages,
+                 QStringList{"Raadsloep|" +
+                             QString::fromStdString(turn::NoWordsMessage(refused, 3, 1))});
+        QVERIFY(window.engine().lastRefusal().then == file.then);
         QCOMPARE(cellsShown, 0);
         QCOMPARE(list->count(), 0);
         QVERIFY(!guess->isEnabled());
         return;
     }
-    QVERIFY2(pupil.messages.isEmpty(), qPrintable(pupil.messages.join('\n')));
     QCOMPARE(cellsShown, int(word.size()));
     QCOMPARE(list->count(), 26);
     QVERIFY(guess->isEnabled());
-    QTest::mouseClick(guess, Qt::LeftButton);
-    QCOMPARE(pupil.messages, QStringList{"Prima \u2068Tim\u2069 !|Je hebt het GOED!"});
-    QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString("1"));
+    // Where the level has a word to skip, enough turns that it is drawn (the window's numbers
+    // are not seeded here, so the same every run): told once, and the count goes on.
+    const int turns = file.then == Then::kOtherWord ? 30 : 1;
+    for (int won = 1; won <= turns; ++won) {
+        QCOMPARE(QString::fromStdString(state.currentWord), QString::fromStdString(word));
+        QTest::mouseClick(guess, Qt::LeftButton);
+        QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString::number(won));
+    }
+    const QString win = "Prima \u2068Tim\u2069 !|Je hebt het GOED!";
+    QCOMPARE(pupil.messages.count(win), turns);
+    if (file.then == Then::kOtherWord) {
+        const wordstore::PickedWord skipped =
+            wordstore::WordChooser(folder, [] { return 0.0; }).PickWord(3, 1);
+        const QString told =
+            "Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(skipped, 3, 1));
+        QVERIFY2(told.contains("Je krijgt een ander woord"), qPrintable(told));
+        QCOMPARE(pupil.messages.count(told), 1);
+        QVERIFY(window.engine().lastRefusal().then == Then::kOtherWord);
+    }
+    QCOMPARE(pupil.messages.size(), turns + (file.then == Then::kOtherWord ? 1 : 0));
 }
 
 const BadFile kUnreadable{"a file without read permission",
@@ -308,7 +356,8 @@ const BadFile kUnreadable{"a file without read permission",
                               ::chmod(Db3(folder).c_str(), 0);
                           },
                           {"", "", "", "", ""},
-                          wordstore::WordProblem::kUnreadable};
+                          wordstore::WordProblem::kUnreadable,
+                          Then::kOtherGroup};
 
 void CheckUnreadable() {
     testing::TempFolder folder;

@@ -298,6 +298,18 @@ class AccessibilityTest : public QObject {
         QCOMPARE(window_->engine().state().lstletters.size(), all - 1);
     }
 
+    // A level without a word to play: after its box the pupil hears what to do.
+    void aChoiceWithoutAWordSaysWhatToDo() {
+        const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        Open("Kat");
+        const auto answeringAgain = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
+        W("knop_1")->setFocus();
+        QTest::keyClick(W("knop_1"), Qt::Key_Space);
+        QTRY_COMPARE(window_->announcer().said(),
+                     QString("groep 3, nivo 2: geen woord om te raden. Kies een ander nivo of "
+                             "een andere groep."));
+    }
+
     // The boxes' titles are said without the marks around the name; the info icon has a name.
     void theBoxesSayTheirTitlesAndIcons() {
         Open("kat");

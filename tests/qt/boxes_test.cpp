@@ -409,7 +409,7 @@ class BoxesTest : public QObject {
         QVERIFY(chosenGreyed);
         QVERIFY(oldEnabled);
         QCOMPARE(group, QString("groep 4"));
-        QVERIFY2(text.contains("geen woordbestand dat Raadsloep kan lezen") &&
+        QVERIFY2(text.contains("Nivo 1 van groep 4 heeft geen woord dat gespeeld kan worden") &&
                      text.contains("raadsloep-woorden"),
                  qPrintable(text));
     }

@@ -153,7 +153,7 @@ TEST(SpokenNewWord, TheGreetingAndTheNewWordAreTold) {
     turn.pupilName = "\u2068Zo\u00eb\u2069";
     turn.wordLength = 3;
     EXPECT_EQ(NewWordText(turn), "Een nieuw woord van 3 letters.");
-    EXPECT_EQ(GreetingText(turn), "Hallo Zo\u00eb. Een nieuw woord van 3 letters.");
+    EXPECT_EQ(GreetingText(turn), "Hallo Zo\u00eb.");
     turn.wordLength = 1;
     EXPECT_EQ(NewWordText(turn), "Een nieuw woord van 1 letter.");
 }
@@ -168,7 +168,38 @@ TEST(SpokenChoice, TheChoiceAndTheNewWordAreTold) {
     EXPECT_EQ(ChoiceText(turn), "groep 5, nivo 2: een nieuw woord van 1 letter.");
     turn.wordLength = 0;  // the group's file could not be played
     EXPECT_EQ(ChoiceText(turn), "groep 5, nivo 2: geen woord om te raden.");
+    EXPECT_EQ(ChoiceText(turn, turn::WordRefusal::Then::kOtherLevel),
+              "groep 5, nivo 2: geen woord om te raden. Kies een ander nivo of een andere groep.");
     EXPECT_EQ(TriedBeforeText('e'), "e had je al.");
+}
+
+// After the box about a word the real engine could not lay out: what the pupil can do now.
+TEST(SpokenRefusal, SaysWhatThePupilCanDoAfterTheBox) {
+    const struct {
+        wordstore::PickedWord picked;
+        const char* said;
+    } cases[] = {
+        {{.word = "Kat", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = "vis"},
+         "Een ander woord van 3 letters."},
+        {{.word = "K", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = "a"},
+         "Een ander woord van 1 letter."},
+        {{.word = "Kat", .path = "db/5.kwl", .wordNumber = 2, .level = 2, .otherWord = ""},
+         "Nivo 2 heeft geen woord om te raden. Kies een ander nivo of een andere groep."},
+        {{.word = "", .problem = wordstore::WordProblem::kNoFile, .path = "db/5.kwl"},
+         "Groep 5 heeft geen woorden om te raden. Kies een andere groep."},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        scene::Scene scene(host);
+        turn::TurnEngine engine(host, scene, [&](std::int16_t, std::int16_t) { return c.picked; });
+        EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), "");  // no box yet
+        engine.state().groupNumber = 5;
+        engine.state().levelNumber = 2;
+        engine.FillLetterList();
+        engine.NewWord();
+        EXPECT_EQ(host.messages.size(), 1U) << c.said;
+        EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), c.said);
+    }
 }
 
 TEST(SpokenName, IsSaidWithoutItsDirectionMarks) {

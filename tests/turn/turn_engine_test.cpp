@@ -7,7 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
+#include <optional>
 
 #include "support/fake_host.h"
 #include "support/shown_cells.h"
@@ -77,8 +80,11 @@ class Game : public ::testing::Test {
     FakeHost host;
     scene::Scene scene{host};
     std::deque<std::string> words;
+    // What the word store draws in place of a word that cannot be played, as the second word of
+    // its level: another word of that level, or "" when the level holds none.
+    std::map<std::string, std::string> otherWords;
     std::vector<std::int16_t> askedGroups;
-    TurnEngine engine{host, scene, [this](std::int16_t group, std::int16_t) {
+    TurnEngine engine{host, scene, [this](std::int16_t group, std::int16_t level) {
                           askedGroups.push_back(group);
                           PickedWord picked{.word = "",
                                             .problem = WordProblem::kNoFile,
@@ -87,6 +93,12 @@ class Game : public ::testing::Test {
                               picked.word = words.front();
                               picked.problem = WordProblem::kNone;
                               words.pop_front();
+                          }
+                          if (const auto other = otherWords.find(picked.word);
+                              other != otherWords.end()) {
+                              picked.otherWord = other->second;
+                              picked.wordNumber = 2;
+                              picked.level = level;
                           }
                           return picked;
                       }};
@@ -464,6 +476,8 @@ TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
     EXPECT_TRUE(Cells().empty());
     EXPECT_TRUE(turn().lstletters.empty());
     EXPECT_FALSE(turn().cmdwoordradenEnabled);
+    EXPECT_EQ(engine.lastRefusal(),
+              (WordRefusal{.number = 1, .then = WordRefusal::Then::kOtherGroup}));
 
     engine.GuessLetter(0);
     host.typed.push_back("iets");
@@ -496,6 +510,8 @@ struct RefusedWordCase {
     const char* name;
     std::string word;
     const char* says;
+    // Set where the file has levels: the word store found no other word in the level.
+    std::optional<std::string> otherWord = std::nullopt;
 };
 
 class RefusedWordTest : public Game, public ::testing::WithParamInterface<RefusedWordCase> {};
@@ -503,6 +519,9 @@ class RefusedWordTest : public Game, public ::testing::WithParamInterface<Refuse
 // A word the letter row cannot spell would hang the pupil whatever they pick.
 TEST_P(RefusedWordTest, IsToldOnceAndNothingIsLaidOut) {
     const RefusedWordCase& c = GetParam();
+    if (c.otherWord) {
+        otherWords = {{c.word, *c.otherWord}};
+    }
     Start({c.word});
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_THAT(host.messages[0].text, HasSubstr("/spel/db/3.kwl"));
@@ -513,6 +532,8 @@ TEST_P(RefusedWordTest, IsToldOnceAndNothingIsLaidOut) {
     EXPECT_TRUE(Cells().empty());
     EXPECT_TRUE(turn().lstletters.empty());
     EXPECT_FALSE(turn().cmdwoordradenEnabled);
+    EXPECT_EQ(engine.lastRefusal().then,
+              c.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
 
     words = {c.word};  // start-up lays out the first word a second time
     engine.FillLetterList();
@@ -534,7 +555,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWordCase{"Accent", "caf\xC3\xA9", kNotWordFile},
                       RefusedWordCase{"Blank", "zee ", kNotWordFile},
                       RefusedWordCase{"ScrambledBytes", "+!5\x7F", kNotWordFile},
-                      RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile}),
+                      RefusedWordCase{"LongAndScrambled", std::string(40, '\x01'), kNotWordFile},
+                      // A file with levels, and none in this level that the letter row can spell.
+                      RefusedWordCase{"CapitalInALevelOfBadWords", "Kat",
+                                      "Nivo 1 van groep 3 heeft geen woord dat gespeeld kan "
+                                      "worden.\nWoord 2 van nivo 1 (\"Kat\") kan niet gespeeld "
+                                      "worden: het heeft een hoofdletter.\nKies een ander nivo of "
+                                      "een andere groep.\n",
+                                      ""},
+                      RefusedWordCase{"EmptyLineInALevelOfBadWords", "",
+                                      "\nWoord 2 van nivo 1 kan niet gespeeld worden: het is "
+                                      "leeg.\nKies een ander nivo",
+                                      ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sound file with one bad word: the message names its place and what is wrong with it, so
@@ -546,7 +578,7 @@ TEST(NoWordsMessage, NamesTheWordToMendAndWhatIsWrongWithIt) {
                                .path = "/juf/5.kwl",
                                .wordNumber = wordNumber,
                                .level = level},
-                              5);
+                              5, 3);
     };
     EXPECT_EQ(message("Abc", WordProblem::kNone, 12, 3),
               "De woorden van groep 5 kunnen niet gespeeld worden.\n"
@@ -579,6 +611,126 @@ TEST(NoWordsMessage, NamesTheWordToMendAndWhatIsWrongWithIt) {
     EXPECT_THAT(message("", WordProblem::kDamaged, 0, 0),
                 HasSubstr("Het woordbestand /juf/5.kwl is beschadigd.\n"));
     EXPECT_THAT(message("", WordProblem::kDamaged, 0, 0), ::testing::Not(HasSubstr("Woord")));
+}
+
+// A file with levels: the word and its place named, and what comes now.
+TEST(NoWordsMessage, SaysWhetherAnotherWordOfTheLevelComes) {
+    PickedWord picked{.word = "Kat",
+                      .problem = WordProblem::kNone,
+                      .path = "/juf/5.kwl",
+                      .wordNumber = 12,
+                      .level = 3,
+                      .otherWord = "vis"};
+    EXPECT_EQ(NoWordsMessage(picked, 5, 3),
+              "Woord 12 van nivo 3 (\"Kat\") kan niet gespeeld worden: het heeft een hoofdletter.\n"
+              "Je krijgt een ander woord van nivo 3.\n"
+              "Vraag de juf of meester om het woord te verbeteren in het woordbestand /juf/5.kwl, "
+              "met het programma raadsloep-woorden.");
+    picked.otherWord = "";
+    EXPECT_EQ(NoWordsMessage(picked, 5, 3),
+              "Nivo 3 van groep 5 heeft geen woord dat gespeeld kan worden.\n"
+              "Woord 12 van nivo 3 (\"Kat\") kan niet gespeeld worden: het heeft een hoofdletter.\n"
+              "Kies een ander nivo of een andere groep.\n"
+              "Vraag de juf of meester om het woordbestand /juf/5.kwl te herstellen met het "
+              "programma raadsloep-woorden.");
+}
+
+struct SkippedWordCase {
+    const char* name;
+    std::string word;
+    const char* says;  // the first line of the box
+};
+
+class SkippedWordTest : public Game, public ::testing::WithParamInterface<SkippedWordCase> {};
+
+// A word the letter row cannot spell in a file with levels costs that word only: the pupil is
+// told, and plays another word of the same level without losing the count.
+TEST_P(SkippedWordTest, IsToldAndAnotherWordOfTheLevelIsPlayed) {
+    const SkippedWordCase& c = GetParam();
+    otherWords = {{c.word, "vis"}};
+    Start({"kip", c.word, "zon"});
+    host.insideMessage.push_back([] {});  // "Je hebt het GOED!"
+    host.insideMessage.push_back([&] {
+        // The other word stands behind the box, over the count the win left.
+        EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
+        EXPECT_EQ(turn().lstletters.size(), 26U);
+        EXPECT_EQ(turn().lblscore, "1");
+    });
+    TypeWord("kip");
+    ASSERT_EQ(host.messages.size(), 2U);
+    const std::string& box = host.messages[1].text;
+    EXPECT_EQ(host.messages[1].title, "Raadsloep");
+    EXPECT_EQ(box.substr(0, box.find('\n')), c.says);
+    EXPECT_THAT(box, HasSubstr("\nJe krijgt een ander woord van nivo 1.\n"));
+    EXPECT_THAT(box, HasSubstr("/spel/db/3.kwl"));
+    // Nothing from the file reaches the box raw that a box would obey or hide.
+    EXPECT_TRUE(std::none_of(box.begin(), box.end(), [](char k) {
+        return (static_cast<unsigned char>(k) < 0x20 && k != '\n') || k == 0x7F;
+    })) << box;
+    EXPECT_THAT(box, ::testing::Not(HasSubstr("\u202E")));
+    EXPECT_EQ(engine.lastRefusal(),
+              (WordRefusal{.number = 1, .then = WordRefusal::Then::kOtherWord}));
+
+    EXPECT_EQ(turn().currentWord, "vis");
+    EXPECT_TRUE(turn().cmdwoordradenEnabled);
+    EXPECT_EQ(turn().score, 1);
+    EXPECT_EQ(turn().turnCount, 1);
+    TypeWord("vis");
+    EXPECT_EQ(turn().score, 2);
+    EXPECT_EQ(turn().currentWord, "zon");
+}
+
+void PrintTo(const SkippedWordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, SkippedWordTest,
+    ::testing::Values(
+        SkippedWordCase{"Capital", "Kat",
+                        "Woord 2 van nivo 1 (\"Kat\") kan niet gespeeld worden: het heeft een "
+                        "hoofdletter."},
+        SkippedWordCase{"Digit", "k9",
+                        "Woord 2 van nivo 1 (\"k9\") kan niet gespeeld worden: het heeft een "
+                        "cijfer."},
+        SkippedWordCase{"Blank", "zee ",
+                        "Woord 2 van nivo 1 (\"zee \") kan niet gespeeld worden: het heeft een "
+                        "spatie."},
+        SkippedWordCase{"Seventeen", "zeventienletterss",
+                        "Woord 2 van nivo 1 (\"zeventienletterss\") kan niet gespeeld worden: het "
+                        "heeft 17 letters."},
+        SkippedWordCase{"EmptyLine", "",
+                        "Woord 2 van nivo 1 kan niet gespeeld worden: het is leeg."},
+        SkippedWordCase{"TerminalControls", "k\x1b[2J\rt\x7f",
+                        "Woord 2 van nivo 1 (\"k\\x1b[2J\\x0dt\\x7f\") kan niet gespeeld "
+                        "worden: het heeft een teken dat geen letter a tot z is."},
+        SkippedWordCase{"RightToLeftOverride", "kat\u202E",
+                        "Woord 2 van nivo 1 (\"kat\\u202e\") kan niet gespeeld worden: het heeft "
+                        "een teken dat geen letter a tot z is."},
+        SkippedWordCase{"LongCut", std::string(60, 'k'),
+                        "Woord 2 van nivo 1 (\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\u2026\") "
+                        "kan niet gespeeld worden: het heeft 60 letters."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Game, ASkippedWordIsToldOncePerChoice) {
+    otherWords = {{"Kat", "vis"}};
+    Start({"Kat", "Kat", "zon", "Kat"});
+    engine.FillLetterList();
+    engine.NewWord();  // start-up lays out the first word a second time
+    EXPECT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(turn().currentWord, "vis");
+    TypeWord("vis");
+    TypeWord("zon");                      // and the next word is the bad one again
+    EXPECT_EQ(host.messages.size(), 3U);  // the two wins
+    EXPECT_EQ(turn().currentWord, "vis");
+    EXPECT_EQ(turn().score, 2);
+    EXPECT_EQ(engine.lastRefusal().number, 1U);
+
+    words = {"Kat"};
+    ChooseGroup(3);  // a new choice: said again
+    ASSERT_EQ(host.messages.size(), 4U);
+    EXPECT_THAT(host.messages[3].text, HasSubstr("(\"Kat\")"));
+    EXPECT_EQ(engine.lastRefusal().number, 2U);
 }
 
 // The box about the next word stands over the whole state that the turn left.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "support/temp_folder.h"
 #include "wordstore/text_codec.h"
@@ -51,15 +52,21 @@ class WordChoiceTest : public ::testing::Test {
     }
 
     PickedWord Pick(std::int16_t group, std::int16_t level, double r) {
+        return Pick(group, level, std::vector<double>{r});
+    }
+
+    // The random numbers in order; the last again when more are drawn.
+    PickedWord Pick(std::int16_t group, std::int16_t level, const std::vector<double>& draws) {
+        std::size_t next = 0;
         WordChooser chooser(folder_.path().string(), [&] {
             ++draws_;
-            return r;
+            return draws[std::min(next++, draws.size() - 1)];
         });
         return chooser.PickWord(group, level);
     }
 
     TempFolder folder_;
-    int draws_ = 0;
+    int draws_ = 0;  // by all picks of the test
 };
 
 struct BlockCase {
@@ -226,6 +233,81 @@ TEST_F(WordChoiceTest, APickSaysWhereItsWordLineStands) {
     WriteGroup(5, Scrambled({"60"}));
     EXPECT_EQ(Pick(5, 1, 0.0).wordNumber, 0);  // a header alone: no word line to name
 }
+
+// A file with levels whose drawn word the letter row cannot spell: another word of the same level
+// is drawn in its place, with a second number and as the first was, from the words of the level's
+// block that can be played. A file without levels, or a good word, draws once.
+struct OtherWordCase {
+    const char* name;
+    std::vector<std::string> lines;  // the header first
+    std::int16_t level;
+    std::vector<double> draws;
+    const char* drawn;
+    std::optional<std::string> otherWord;
+    int drawsMade;
+    friend void PrintTo(const OtherWordCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OtherWordTest : public WordChoiceTest, public ::testing::WithParamInterface<OtherWordCase> {};
+
+TEST_P(OtherWordTest, IsDrawnFromTheWordsOfTheLevelThatCanBePlayed) {
+    const OtherWordCase& c = GetParam();
+    WriteGroup(4, Scrambled(c.lines));
+    const PickedWord picked = Pick(4, c.level, c.draws);
+    EXPECT_EQ(picked.word, c.drawn);
+    EXPECT_EQ(picked.otherWord, c.otherWord);
+    EXPECT_EQ(draws_, c.drawsMade);
+}
+
+// Six words a level: level 2 has three that can be played, level 3 none.
+std::vector<std::string> MixedLevels(std::vector<std::string> levelTwo) {
+    std::vector<std::string> lines{"30", "kat", "maan", "vis", "boom", "roos", "zee"};
+    lines.insert(lines.end(), levelTwo.begin(), levelTwo.end());
+    for (const char* word :
+         {"Kat", "KAT", "", "k at", "k1p", "zeventienletterss", "aap", "noot", "mies", "wim", "zus",
+          "jet", "teun", "vuur", "gijs", "lam", "kees", "bok"}) {
+        lines.emplace_back(word);
+    }
+    return lines;
+}
+
+const std::vector<std::string> kLevelTwo{"Kat", "aap", "Noot", "mies", "k9", "wim"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OtherWordTest,
+    ::testing::Values(
+        OtherWordCase{"AGoodWordAlone", MixedLevels(kLevelTwo), 2, {0.2}, "aap", std::nullopt, 1},
+        OtherWordCase{"FirstOfThree", MixedLevels(kLevelTwo), 2, {0.0, 0.0}, "Kat", "aap", 2},
+        OtherWordCase{"MiddleOfThree", MixedLevels(kLevelTwo), 2, {0.0, 0.5}, "Kat", "mies", 2},
+        OtherWordCase{
+            "LastOfThree", MixedLevels(kLevelTwo), 2, {0.7, kJustBelowOne}, "k9", "wim", 2},
+        OtherWordCase{"NoneInTheLevel", MixedLevels(kLevelTwo), 3, {0.5}, "k at", "", 1},
+        OtherWordCase{"EmptyLine", MixedLevels(kLevelTwo), 3, {0.4}, "", "", 1},
+        OtherWordCase{"NoLevels", {"abc", "Kat", "vis"}, 2, {0.0}, "Kat", std::nullopt, 1},
+        // The search reads no line too long to be a word, and nothing after it.
+        OtherWordCase{"ALineTooLongEndsTheSearch",
+                      MixedLevels({"Kat", "aap", std::string(300, 'x'), "mies", "wim", "zus"}),
+                      2,
+                      {0.0, kJustBelowOne},
+                      "Kat",
+                      "aap",
+                      2},
+        // A file that ends inside the block: the lines it has; before it: none.
+        OtherWordCase{"AShortFileEndsInTheBlock",
+                      {"30", "kat", "maan", "vis", "boom", "roos", "zee", "Kat", "aap", "Noot"},
+                      2,
+                      {kJustBelowOne, kJustBelowOne},
+                      "Noot",
+                      "aap",
+                      2},
+        OtherWordCase{"AShortFileEndsBeforeTheBlock",
+                      {"30", "kat", "maan", "vis", "boom", "roos", "zee", "Kat"},
+                      4,
+                      {0.0},
+                      "Kat",
+                      "",
+                      1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordChoiceTest, ALineOfOneCharacterIsDecodedWhole) {
     WriteGroup(7, Scrambled({"5"}) + EncodeText("k", wordFileKey) + "\r\n");
