@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupil's name as the score frame shows it: names that would show nothing, or only their
-// first line, are refused as Qt measures them, and a name of twelve wide letters stands whole
+// The pupil's name as the score frame shows it: names that only look empty, or would show only
+// their first line, are refused as Qt measures them, and a name of twelve wide letters stands whole
 // in "Score van …". Writes pictures of the frame to the build folder.
 #include <QApplication>
 #include <QMenuBar>
@@ -81,9 +81,13 @@ class ScoreNameTest : public QObject {
         QTest::addColumn<NameProblem>("problem");
         QTest::newRow("plain") << "Tim" << NameProblem::kNone;
         QTest::newRow("blanks around") << " Tim " << NameProblem::kNone;
-        QTest::newRow("three blanks") << "   " << NameProblem::kShowsNothing;
+        QTest::newRow("three blanks") << "   " << NameProblem::kNone;
         QTest::newRow("no-break and ideographic blanks")
-            << QString::fromUtf8("\u00A0\u3000 ") << NameProblem::kShowsNothing;
+            << QString::fromUtf8("\u00A0\u3000 ") << NameProblem::kNone;
+        QTest::newRow("blanks around a filler")
+            << QString::fromUtf8(" \u3164 ") << NameProblem::kShowsNothing;
+        QTest::newRow("a mark on a blank")
+            << QString::fromUtf8("  \u0301") << NameProblem::kShowsNothing;
         QTest::newRow("three Hangul fillers")
             << QString::fromUtf8("\u3164\u3164\u3164") << NameProblem::kShowsNothing;
         QTest::newRow("halfwidth filler and braille blank")
@@ -112,7 +116,7 @@ class ScoreNameTest : public QObject {
                                 << NameProblem::kNone;
         QTest::newRow("Devanagari")
             << QString::fromUtf8("\u0915\u093F\u0902") << NameProblem::kNone;
-        QTest::newRow("thirteen blanks") << QString(13, ' ') << NameProblem::kShowsNothing;
+        QTest::newRow("thirteen blanks") << QString(13, ' ') << NameProblem::kTooLong;
         QTest::newRow("thirteen letters") << "Anne-Mariekes" << NameProblem::kTooLong;
     }
     void namesThatDoNotShowAreRefused() {
