@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
@@ -286,7 +287,8 @@ class AccessibilityTest : public QObject {
         QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
     }
 
-    // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu.
+    // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu
+    // and T in it the box that tells all this.
     void theWholeGameGoesByKeys() {
         Open("kat");
         W("cmdwoordraden")->setFocus();
@@ -321,7 +323,14 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(window_->focusWidget(), Qt::Key_I, Qt::AltModifier);
         auto* menu = window_->findChild<QMenu*>("mnuhelp");
         QTRY_VERIFY(menu->isVisible());
-        menu->close();
+        QString keys;
+        const auto reading = OnNextDialog([&](QWidget* box) {
+            keys = static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(menu, Qt::Key_T);  // as the box itself says
+        QTRY_VERIFY2(keys.startsWith("Zo speel je met het toetsenbord."), qPrintable(keys));
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     // The boxes ring the focused field or button in black, as the main window does; a button

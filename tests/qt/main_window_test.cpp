@@ -304,7 +304,8 @@ class MainWindowTest : public QObject {
         for (QAction* action : help->actions()) {
             items << action->objectName() + '=' + action->text();
         }
-        QCOMPARE(items, QStringList({"mnuinfo=&Info", "mnuregels=Spel&regels"}));
+        QCOMPARE(items,
+                 QStringList({"mnuinfo=&Info", "mnuregels=Spel&regels", "mnutoetsen=&Toetsen"}));
         window_->activateWindow();
         W("cmdwoordraden")->setFocus();
         QStringList order;
