@@ -15,6 +15,7 @@ readonly PLAY_PACKAGES=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libhunspell-dev
     qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2
+    fonts-noto-color-emoji
 )
 # What the tests, the benchmarks and the checks of the licences and the package need besides.
 readonly TEST_PACKAGES=(

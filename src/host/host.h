@@ -28,6 +28,9 @@ struct TextShape {
     // At least one letter, digit, punctuation mark or symbol that draws something: not only
     // blanks, or fillers that draw nothing.
     bool visible = false;
+    // Every character a blank (a space of any width) and nothing else: a name the pupil may
+    // choose, unlike one of fillers or marks that only looks empty.
+    bool onlyBlanks = false;
     // A line or paragraph separator: what follows would stand on a line of its own.
     bool breaksLine = false;
     // The most combining marks on one character (variation selectors not counted).

@@ -15,6 +15,8 @@
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "qt/pictures.h"
 
@@ -38,6 +40,26 @@ void DrawSunkenEdge(QPainter& painter, const QRect& outer, int width) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
     }
+}
+
+// WCAG 2.1 relative luminance and the contrast ratio of two colours.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// Black or white, whichever stands out more: 4.58:1 at the least, on any face.
+QColor ReadableOn(const QColor& face) {
+    return Contrast(Qt::black, face) >= Contrast(Qt::white, face) ? QColor(Qt::black)
+                                                                  : QColor(Qt::white);
 }
 
 QSize DevicePixels(QSize logical, const QWidget& widget) {
@@ -347,6 +369,16 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
     : QPushButton(parent), Control(std::move(spec)) {
     setText(this->spec().caption);
     setAutoDefault(false);
+    // A button that takes no click, the chosen group or level above all, stays pressed in on
+    // the style's dark grey, its caption as readable as on the others: the toolkit's grey on
+    // grey (1.6:1) is lost to a pupil who sees poorly.
+    QPalette colours = palette();
+    const QColor face = colours.color(QPalette::Active, QPalette::Dark);
+    colours.setColor(QPalette::Disabled, QPalette::Button, face);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, ReadableOn(face));
+    colours.setColor(QPalette::Disabled, QPalette::Dark,
+                     colours.color(QPalette::Active, QPalette::Shadow));
+    setPalette(colours);
 }
 
 void ButtonControl::ApplyScale(const Scaler& scaler) {
@@ -356,15 +388,15 @@ void ButtonControl::ApplyScale(const Scaler& scaler) {
 
 void ButtonControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPalette& colours = palette();
+    QPalette colours = palette();
+    colours.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
     const int edge = std::max(1, pen_ / 2);
     const bool down = isDown();
     // Pressed, the face darkens as well as sinks, so a click shows even under the focus ring.
     const QBrush face =
         down ? QBrush(colours.button().color().darker(kPressedDarker)) : colours.button();
-    qDrawShadePanel(&painter, rect(), colours, down, edge, &face);
-    painter.setPen(
-        colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    qDrawShadePanel(&painter, rect(), colours, down || !isEnabled(), edge, &face);
+    painter.setPen(colours.buttonText().color());
     const int shift = down ? edge : 0;
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic,
                      text());

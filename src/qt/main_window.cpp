@@ -126,10 +126,13 @@ void MainWindow::BuildMenu() {
     info->setObjectName(QStringLiteral("mnuinfo"));
     QAction* rules = help->addAction(QStringLiteral("Spel&regels"));
     rules->setObjectName(QStringLiteral("mnuregels"));
+    QAction* keys = help->addAction(QStringLiteral("&Toetsen"));
+    keys->setObjectName(QStringLiteral("mnutoetsen"));
     connect(info, &QAction::triggered, this,
             [this] { Handle([&] { window::OnMnuinfoClick(host_); }); });
     connect(rules, &QAction::triggered, this,
             [this] { Handle([&] { window::ShowRules(host_); }); });
+    connect(keys, &QAction::triggered, this, [this] { Handle([&] { window::ShowKeys(host_); }); });
 }
 
 void MainWindow::BindControls() {

@@ -76,8 +76,15 @@ bool IsCombiningMark(char32_t point) {
     return QChar::isMark(point) && !variationSelector;
 }
 
+// One blank of any width, with no mark on it.
+bool IsBlank(QStringView cluster) {
+    const QList<uint> points = cluster.toUcs4();
+    return points.size() == 1 && QChar::category(points.front()) == QChar::Separator_Space;
+}
+
 void AddCluster(QStringView cluster, TextShape& shape) {
     ++shape.characters;
+    shape.onlyBlanks = (shape.characters == 1 || shape.onlyBlanks) && IsBlank(cluster);
     shape.hidden = shape.hidden || HasHiddenPoint(cluster);
     std::size_t marks = 0;
     for (const uint point : cluster.toUcs4()) {

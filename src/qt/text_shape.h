@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A typed text measured with Qt's Unicode segmentation: its characters as the pupil sees them,
 // whether it holds a control or format character outside an emoji sequence, whether anything
-// in it draws, whether it breaks the line, and the most combining marks on one character.
+// in it draws or it is only blanks, whether it breaks the line, and the most combining marks on
+// one character.
 #pragma once
 
 #include <QString>

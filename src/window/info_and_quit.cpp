@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The information and rules boxes, the stop question and closing the main window.
+// The information, rules and keys boxes, the stop question and closing the main window.
 #include "window/info_and_quit.h"
 
 #include <string>
@@ -25,6 +25,20 @@ constexpr std::string_view kRules =
     "Je mag ook tijdens het spel het hele woord raden, maar als het niet het goede woord is "
     "wordt de galg getekend.  ";
 
+// For a pupil of seven who may not see the screen: one short sentence a line, each key named.
+constexpr std::string_view kKeys =
+    "Zo speel je met het toetsenbord.\n"
+    "Typ een letter om hem te kiezen.\n"
+    "Met Tab ga je naar de volgende knop, de rij letters of een plaatje.\n"
+    "Met Shift en Tab ga je terug.\n"
+    "Met Enter of de spatiebalk druk je op een knop.\n"
+    "In de rij letters ga je met de pijltjes naar een letter.\n"
+    "Met de spatiebalk kies je die letter.\n"
+    "Bij Woord raden typ je het hele woord en druk je op Enter.\n"
+    "Met Alt en I open je het menu Info.\n"
+    "Met de T kies je daar Toetsen.\n"
+    "Met Orca hoor je bij elke letter en elk woord of het goed of fout is.";
+
 constexpr std::string_view kStopQuestion = "Wil je echt stoppen ?";
 constexpr std::string_view kStopTitle = "Wat maak je me nou ?!";
 
@@ -41,6 +55,10 @@ void OnMnuinfoClick(Host& host) {
 
 void ShowRules(Host& host) {
     host.MessageBox(kRules, kBoxTitle, MessageStyle::kOk);
+}
+
+void ShowKeys(Host& host) {
+    host.MessageBox(kKeys, kBoxTitle, MessageStyle::kOkInformation);
 }
 
 void OnCmdstopClick(Host& host) {

@@ -15,7 +15,7 @@ NameProblem JudgeName(const TextShape& shape) {
     if (shape.breaksLine) {
         return NameProblem::kBreaksLine;
     }
-    if (!shape.visible) {
+    if (!shape.visible && !shape.onlyBlanks) {
         return NameProblem::kShowsNothing;
     }
     if (shape.mostMarks > kMostMarksOnALetter) {

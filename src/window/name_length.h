@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which names the game takes: 1 to 12 characters as the pupil sees them, none of them hidden, at
-// least one that shows, on one line, no letter under a pile of marks.
+// Which names the game takes: 1 to 12 characters as the pupil sees them, none of them hidden,
+// only blanks or at least one character that shows, on one line, no letter under a pile of marks.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +22,7 @@ enum class NameProblem {
     kTooLong,
     kHidden,        // a control or format character
     kBreaksLine,    // a line or paragraph separator: "Score van" would show the first line only
-    kShowsNothing,  // only blanks or fillers: the score frame would show no name
+    kShowsNothing,  // nothing but fillers, lone marks and blanks, not blanks alone: looks empty
     kPiledMarks,    // more than kMostMarksOnALetter marks on one letter
 };
 

@@ -239,7 +239,13 @@ done
 for package in qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2; do
     [[ ", $depends," == *", $package,"* ]] || fail "the .deb does not depend on $package: $depends"
 done
-ok "the .deb's control fields; Depends: $depends"
+recommends=$(field Recommends)
+# The colour emoji font draws the emoji in a pupil's name, which DejaVu Sans leaves as boxes.
+for package in fonts-noto-color-emoji hunspell-nl qt6-wayland; do
+    [[ ", $recommends," == *", $package,"* ]] ||
+        fail "the .deb does not recommend $package: $recommends"
+done
+ok "the .deb's control fields; Depends: $depends; Recommends: $recommends"
 
 # The package holds what the CMake install gives, and Debian's copyright and changelog besides.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./||p' | grep -v -e '/$' -e '^$' | sort \

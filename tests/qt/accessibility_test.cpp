@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a keyboard meet it: Dutch names for every control that takes
 // the focus, the word and the gallows told as the turn goes, every guess and choice announced,
-// picking by selection, the whole game by keys, the boxes' titles and icons, and focus rings that
-// stand out in the window at 1:1 and on a 3840 x 2160 screen and in the boxes. That it all
-// reaches a screen reader is tested on the real bus, with Orca too (tests/accessibility).
+// picking by selection, the whole game by keys, the boxes' titles and icons, focus rings that
+// stand out in the window at 1:1 and on a 3840 x 2160 screen and in the boxes, and the chosen
+// group and level that read as clearly as the others. That it all reaches a screen reader is
+// tested on the real bus, with Orca too (tests/accessibility).
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
@@ -345,7 +347,8 @@ class AccessibilityTest : public QObject {
         QTRY_COMPARE(window_->announcer().said(), QString("Een nieuw woord van 2 letters."));
     }
 
-    // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu.
+    // Tab goes the window's order, Return and the space bar press buttons, Alt+I opens the menu
+    // and T in it the box that tells all this.
     void theWholeGameGoesByKeys() {
         Open("kat");
         W("cmdwoordraden")->setFocus();
@@ -380,7 +383,14 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(window_->focusWidget(), Qt::Key_I, Qt::AltModifier);
         auto* menu = window_->findChild<QMenu*>("mnuhelp");
         QTRY_VERIFY(menu->isVisible());
-        menu->close();
+        QString keys;
+        const auto reading = OnNextDialog([&](QWidget* box) {
+            keys = static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(menu, Qt::Key_T);  // as the box itself says
+        QTRY_VERIFY2(keys.startsWith("Zo speel je met het toetsenbord."), qPrintable(keys));
+        QTRY_VERIFY(!menu->isVisible());
     }
 
     // The boxes ring the focused field or button in black, as the main window does; a button
@@ -415,6 +425,58 @@ class AccessibilityTest : public QObject {
         QCOMPARE(field, QColor(Qt::black));
         QCOMPARE(ok, QColor(Qt::black));
         QVERIFY2(cancel != QColor(Qt::black), qPrintable(cancel.name()));
+    }
+
+    // The chosen group and level take no click, yet their numbers read at 4.5:1 or more, as the
+    // others' do, and they look pressed in on a darker face. Pictures go to the build folder.
+    void chosenButtonsReadAndStandApart_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1:1") << QSize() << "1x";
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << "3840x2160";
+    }
+    void chosenButtonsReadAndStandApart() {
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        Open("kat", size);
+        const QImage picture = window_->grab().toImage();
+        picture.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/chosen-%1.png").arg(suffix));
+        struct Look {
+            QColor face;
+            QColor ink;  // the caption's colour that stands out most from the face
+            QColor topEdge;
+        };
+        const auto look = [&](const QString& name) {
+            const QWidget* button = W(name);
+            const QRect area(button->mapTo(window_.get(), QPoint(0, 0)), button->size());
+            Look seen{.face = picture.pixelColor(area.left() + area.width() / 6, area.center().y()),
+                      .ink = {},
+                      .topEdge = picture.pixelColor(area.center().x(), area.top())};
+            seen.ink = seen.face;
+            for (int y = area.top() + area.height() / 4; y < area.bottom() - area.height() / 4;
+                 ++y) {
+                for (int x = area.left() + area.width() / 4; x < area.right() - area.width() / 4;
+                     ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    seen.ink =
+                        Contrast(c, seen.face) > Contrast(seen.ink, seen.face) ? c : seen.ink;
+                }
+            }
+            return seen;
+        };
+        for (const auto& [chosen, other] : {std::pair{"cmd_0", "cmd_1"}, {"knop_0", "knop_1"}}) {
+            QVERIFY(!W(chosen)->isEnabled() && W(other)->isEnabled());
+            const Look off = look(chosen);
+            const Look on = look(other);
+            QVERIFY2(Contrast(off.ink, off.face) >= 4.5,
+                     qPrintable(chosen + (": " + off.ink.name()) + " on " + off.face.name()));
+            QVERIFY2(Contrast(on.ink, on.face) >= 4.5, qPrintable(on.ink.name()));
+            QVERIFY2(Contrast(off.face, on.face) >= 2.0,
+                     qPrintable(off.face.name() + " beside " + on.face.name()));
+            // Sunken: the top edge darker than the face; raised: lighter.
+            QVERIFY(Luminance(off.topEdge) < Luminance(off.face));
+            QVERIFY(Luminance(on.topEdge) > Luminance(on.face));
+        }
     }
 
     // The ring is black, at least 3:1 on the olive background and on the button's face, and as

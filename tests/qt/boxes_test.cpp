@@ -256,11 +256,12 @@ class BoxesTest : public QObject {
     }
 
     // At every scale a box is as tall as its text and its button need, and its icon grows
-    // with its text: the information, the rules, and a word file refused.
+    // with its text: the information, the rules, the keys, and a word file refused.
     void boxesFitTheirTextAtEveryScale_data() {
         QTest::addColumn<QString>("box");
         QTest::newRow("information") << "mnuinfo";
         QTest::newRow("rules") << "mnuregels";
+        QTest::newRow("keys") << "mnutoetsen";
         QTest::newRow("refused word file") << "cmd_1";
     }
     void boxesFitTheirTextAtEveryScale() {
@@ -312,7 +313,7 @@ class BoxesTest : public QObject {
             QVERIFY2(seen.size.height() <= seen.rows + seen.font,
                      qPrintable(QString("%1 high for %2").arg(seen.size.height()).arg(seen.rows)));
         }
-        if (box == "mnuinfo") {
+        if (box == "mnuinfo" || box == "mnutoetsen") {
             QVERIFY(small.icon > 0);
             const double grown = large.icon / double(small.icon);
             QVERIFY2(grown > 0.9 * scale && grown < 1.1 * scale,

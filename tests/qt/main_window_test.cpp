@@ -92,7 +92,8 @@ class MainWindowTest : public QObject {
     }
 
     // A button is a raised face with its caption centred; pressed, it sinks, darkens and the
-    // caption moves with it; disabled, the caption greys; with the focus, a black ring lies inside.
+    // caption moves with it; disabled, it stays sunk on a darker face, its caption readable; with
+    // the focus, a black ring lies inside.
     void buttonsDrawARaisedFaceThatSinksWhenPressed() {
         Open();
         auto* button = Get<ButtonControl>("cmdstop");
@@ -123,7 +124,9 @@ class MainWindowTest : public QObject {
         button->setEnabled(false);
         const QImage greyed = shot();
         button->setEnabled(true);
-        QVERIFY2(CaptionInk(greyed).isEmpty(), "a disabled caption is grey, not black");
+        QVERIFY(qGray(greyed.pixel(0, middle)) < qGray(greyed.pixel(greyed.width() - 1, middle)));
+        QVERIFY(qGray(greyed.pixel(8, middle)) <= upFace - 40);
+        QVERIFY2(CaptionInk(greyed).intersects(ink), "a disabled caption stays dark, in place");
 
         window_->activateWindow();
         button->setFocus();
@@ -301,7 +304,8 @@ class MainWindowTest : public QObject {
         for (QAction* action : help->actions()) {
             items << action->objectName() + '=' + action->text();
         }
-        QCOMPARE(items, QStringList({"mnuinfo=&Info", "mnuregels=Spel&regels"}));
+        QCOMPARE(items,
+                 QStringList({"mnuinfo=&Info", "mnuregels=Spel&regels", "mnutoetsen=&Toetsen"}));
         window_->activateWindow();
         W("cmdwoordraden")->setFocus();
         QStringList order;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pupil's name as the score frame shows it: names that would show nothing, or only their
-// first line, are refused as Qt measures them, and a name of twelve wide letters stands whole
-// in "Score van …". Writes pictures of the frame to the build folder.
+// The pupil's name as the score frame shows it: names that only look empty, or would show only
+// their first line, are refused as Qt measures them, and a name of twelve wide letters stands whole
+// in "Score van …", as does a name with emoji, in colour. Writes pictures of the frame to the
+// build folder.
 #include <QApplication>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -81,9 +82,13 @@ class ScoreNameTest : public QObject {
         QTest::addColumn<NameProblem>("problem");
         QTest::newRow("plain") << "Tim" << NameProblem::kNone;
         QTest::newRow("blanks around") << " Tim " << NameProblem::kNone;
-        QTest::newRow("three blanks") << "   " << NameProblem::kShowsNothing;
+        QTest::newRow("three blanks") << "   " << NameProblem::kNone;
         QTest::newRow("no-break and ideographic blanks")
-            << QString::fromUtf8("\u00A0\u3000 ") << NameProblem::kShowsNothing;
+            << QString::fromUtf8("\u00A0\u3000 ") << NameProblem::kNone;
+        QTest::newRow("blanks around a filler")
+            << QString::fromUtf8(" \u3164 ") << NameProblem::kShowsNothing;
+        QTest::newRow("a mark on a blank")
+            << QString::fromUtf8("  \u0301") << NameProblem::kShowsNothing;
         QTest::newRow("three Hangul fillers")
             << QString::fromUtf8("\u3164\u3164\u3164") << NameProblem::kShowsNothing;
         QTest::newRow("halfwidth filler and braille blank")
@@ -112,13 +117,41 @@ class ScoreNameTest : public QObject {
                                 << NameProblem::kNone;
         QTest::newRow("Devanagari")
             << QString::fromUtf8("\u0915\u093F\u0902") << NameProblem::kNone;
-        QTest::newRow("thirteen blanks") << QString(13, ' ') << NameProblem::kShowsNothing;
+        QTest::newRow("thirteen blanks") << QString(13, ' ') << NameProblem::kTooLong;
         QTest::newRow("thirteen letters") << "Anne-Mariekes" << NameProblem::kTooLong;
     }
     void namesThatDoNotShowAreRefused() {
         QFETCH(QString, name);
         QFETCH(NameProblem, problem);
         QCOMPARE(window::JudgeName(ShapeOfText(name)), problem);
+    }
+
+    // Emoji in a name show in their own colours, from the colour emoji font the game recommends
+    // (fonts-noto-color-emoji): Qt falls back to it for what the caption's font lacks, here the
+    // flag's red stripe. Without it they would stand as empty boxes.
+    void aNameWithEmojiShowsThemInColour_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("1:1") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void aNameWithEmojiShowsThemInColour() {
+        QFETCH(bool, maximised);
+        const std::string name = "Tim\U0001F34E\U0001F1F3\U0001F1F1";
+        QCOMPARE(window::JudgeName(ShapeOfText(QString::fromStdString(name))), NameProblem::kNone);
+        const QImage frame =
+            Frame(name, maximised, maximised ? "score-emoji-max.png" : "score-emoji-1.png");
+        const int band = QFontMetrics(window_->controls().Widget("frascore")->font()).height();
+        // The caption's blue on the olive frame mixes to red as much as green: red stands out
+        // only in an emoji.
+        int red = 0;
+        for (int y = 0; y < band; ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                red += c.red() > 120 && c.red() - std::max(c.green(), c.blue()) > 60 ? 1 : 0;
+            }
+        }
+        QVERIFY2(red >= band / 2,
+                 qPrintable(QString("%1 red pixels: is a colour emoji font installed?").arg(red)));
     }
 
     // Twelve W's are the widest name the game takes: the caption shrinks to hold all of it

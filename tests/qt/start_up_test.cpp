@@ -112,7 +112,7 @@ class StartUpTest : public QObject {
         QVERIFY(!W("knop_3")->isEnabled() && W("knop_0")->isEnabled());
     }
 
-    void theMenuOpensTheInformationAndTheRules_data() {
+    void theMenuOpensTheInformationTheRulesAndTheKeys_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("opening");
         QTest::addColumn<int>("icon");
@@ -122,8 +122,11 @@ class StartUpTest : public QObject {
         QTest::newRow("mnuregels")
             << "mnuregels"
             << "Bij Raadsloep moet je een door de computer" << int(QMessageBox::NoIcon);
+        QTest::newRow("mnutoetsen")
+            << "mnutoetsen"
+            << "Zo speel je met het toetsenbord.\nTyp een letter" << int(QMessageBox::Information);
     }
-    void theMenuOpensTheInformationAndTheRules() {
+    void theMenuOpensTheInformationTheRulesAndTheKeys() {
         QFETCH(QString, item);
         QFETCH(QString, opening);
         QFETCH(int, icon);

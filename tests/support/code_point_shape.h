@@ -25,6 +25,7 @@ inline TextShape CodePointShape(std::string_view utf8) {
             shape.visible = true;
         }
     }
+    shape.onlyBlanks = !utf8.empty() && utf8.find_first_not_of(' ') == std::string_view::npos;
     return shape;
 }
 

@@ -153,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, NameTest,
     ::testing::Values(NameCase{"TwelveLetters", "Anne-Marieke", nullptr},
                       NameCase{"ThirteenLetters", "Anne-Mariekes", kTooLong},
+                      // a name of blanks is the pupil's choice, and counted like any other
+                      NameCase{"ThreeBlanks", "   ", nullptr}, NameCase{"OneBlank", " ", nullptr},
+                      NameCase{"ThirteenBlanks", std::string(13, ' '), kTooLong},
                       // names the score frame would not show, whole or at all
-                      NameCase{"ThreeBlanks", "   ", kHidden},
-                      NameCase{"ThirteenBlanks", std::string(13, ' '), kHidden},
                       NameCase{"HangulFillers", "\u3164\u3164\u3164", kHidden,
                                TextShape{.characters = 3, .visible = false}},
                       NameCase{"LineSeparator", "Pim\u2028Jan", kHidden,
