@@ -8,10 +8,12 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -19,7 +21,12 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
 
 #include "qt/menu_scale.h"
 
@@ -29,6 +36,7 @@ namespace {
 // What Qt's message box would give its text at 1:1 before it wraps.
 constexpr int kWrapWidth = 500;
 constexpr int kScreenMargin = 40;
+constexpr int kLongestFrameWaitMilliseconds = 200;
 
 QFont Scaled(QFont font, double scale) {
     if (font.pixelSize() > 0) {
@@ -122,6 +130,124 @@ class DestroyedWindowWatch : public QAbstractNativeEventFilter {
     WId window_;
 };
 
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr),
+        &std::free);
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+PropertyReply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                       xcb_atom_t type, uint32_t longs) {
+    return PropertyReply(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, property, type, 0, longs), nullptr),
+        &std::free);
+}
+
+bool WindowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+    constexpr uint32_t kMostAtoms = 1024;
+    const PropertyReply supported =
+        Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kMostAtoms);
+    if (supported == nullptr || supported->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, atoms + count, request) != atoms + count;
+}
+
+// The frame the window manager will put round the window once it is shown, asked of it before
+// (_NET_REQUEST_FRAME_EXTENTS): a box can then be centred by its frame, title bar included. No
+// margins where there is no X11 window manager that answers.
+QMargins FrameToCome(WId box) {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return {};
+    }
+    const auto window = static_cast<xcb_window_t>(box);
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    if (tree == nullptr) {
+        return {};
+    }
+    const xcb_window_t root = tree->root;
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !WindowManagerAnswers(connection, root, request)) {
+        return {};
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    // The window manager answers at once; one that does not costs the pupil a moment only.
+    const QDeadlineTimer deadline(kLongestFrameWaitMilliseconds);
+    do {
+        const PropertyReply reply = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+        if (reply != nullptr && reply->format == 32 &&
+            xcb_get_property_value_length(reply.get()) == 16) {
+            const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+            // left, right, top, bottom
+            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                            static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+// `wanted` moved as little as needed to lie within `area`; its top left stays inside where it
+// cannot be wholly, so that the title bar can be reached.
+QRect Within(QRect wanted, const QRect& area) {
+    wanted.moveLeft(
+        std::max(area.left(), std::min(wanted.left(), area.right() + 1 - wanted.width())));
+    wanted.moveTop(
+        std::max(area.top(), std::min(wanted.top(), area.bottom() + 1 - wanted.height())));
+    return wanted;
+}
+
+// The box at the size it will be shown with, its frame centred over the frame of its parent's
+// window, or over the screen while that is hidden, and on the screen. All before the box is
+// shown: the window manager then frames it where it belongs, and it never moves.
+void SizeAndPlace(QDialog& box, WId window) {
+    box.ensurePolished();
+    if (auto* wide = dynamic_cast<WideMessageBox*>(&box)) {
+        wide->TakeFinalSize();
+    } else {
+        box.adjustSize();  // what Qt does as it shows the box
+    }
+    const QWidget* parent = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+    const bool overParent = parent != nullptr && parent->isVisible();
+    const QScreen* screen = overParent ? parent->screen() : box.screen();
+    if (screen == nullptr) {
+        screen = QApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect over = overParent ? parent->frameGeometry() : area;
+    const QMargins margins = FrameToCome(window);
+    const QSize frame = box.size().grownBy(margins);
+    const QRect centred(over.left() + (over.width() - frame.width()) / 2,
+                        over.top() + (over.height() - frame.height()) / 2, frame.width(),
+                        frame.height());
+    const QRect placed = Within(centred, area);
+    box.setGeometry(QRect(placed.topLeft() + QPoint(margins.left(), margins.top()), box.size()));
+}
+
 }  // namespace
 
 int TitleBarWidth(const QString& title) {
@@ -132,21 +258,43 @@ int TitleBarWidth(const QString& title) {
     return metrics.horizontalAdvance(title) + 4 * titleBar + 2 * metrics.height();
 }
 
-// Qt's box sets its own fixed size when it shows and whenever its layout or font changes.
-// The box may be deleted inside its own event (a deferred delete), so look again before using it.
+void WideMessageBox::TakeFinalSize() {
+    KeepFinalSize();  // wrapped, so that the height below is the one for the width
+    layout()->activate();
+    int width = std::max(leastWidth_, layout()->totalMinimumSize().width());
+    if (const QScreen* screen = this->screen()) {
+        width = std::min(width, screen->availableGeometry().width() - kScreenMargin);
+    }
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    finalSize_ = QSize(width, height);
+    setFixedSize(finalSize_);
+}
+
+// The text wraps at the box's width, and the box has the size it was placed with.
+void WideMessageBox::KeepFinalSize() {
+    if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setWordWrap(true);
+    }
+    if (finalSize_.isValid()) {
+        setFixedSize(finalSize_);
+    }
+}
+
+// Qt's box sets a fixed size of its own, capped and unwrapped, when it shows and after each
+// layout request. As it shows, its window is not on the screen yet and takes the final size back
+// at once. Once it is up, its layout requests do not resize it: a resize sent just after the
+// window manager framed the window carries the place Qt believed in meanwhile, and can move the
+// box to the screen's corner. The box may be deleted inside its own event (a deferred delete),
+// so look again before using it.
 bool WideMessageBox::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && isVisible() && finalSize_.isValid()) {
+        return QDialog::event(event);  // its layout has been laid out already
+    }
     const QPointer<WideMessageBox> alive(this);
     const bool handled = QMessageBox::event(event);
-    if (alive.isNull()) {
-        return handled;
-    }
-    // Qt measured the height for its own, narrower width; at the width given the text needs
-    // fewer lines, and the box is as tall as they are.
-    if (isVisible() && width() < leastWidth_) {
-        const int height = layout()->hasHeightForWidth()
-                               ? layout()->totalHeightForWidth(leastWidth_)
-                               : this->height();
-        setFixedSize(leastWidth_, height);
+    if (!alive.isNull() && isVisible() && finalSize_.isValid() && size() != finalSize_) {
+        KeepFinalSize();
     }
     return handled;
 }
@@ -202,6 +350,7 @@ int RunBox(const QPointer<QDialog>& box) {
         return QDialog::Rejected;
     }
     const DestroyedWindowWatch watch(*box);
+    SizeAndPlace(*box, box->internalWinId());
     const int result = box->exec();
     return box == nullptr ? QDialog::Rejected : result;
 }

@@ -43,6 +43,29 @@ void SendDestroyed(WId window) {
     QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &event, &result);
 }
 
+// Counts how often a window is moved or resized while it is watched.
+class GeometryChanges : public QObject {
+  public:
+    explicit GeometryChanges(QWidget& window) : window_(window) {
+        window_.installEventFilter(this);
+    }
+    ~GeometryChanges() override { window_.removeEventFilter(this); }
+    GeometryChanges(const GeometryChanges&) = delete;
+    GeometryChanges& operator=(const GeometryChanges&) = delete;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            ++count;
+        }
+        return false;
+    }
+
+    int count = 0;
+
+  private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 class BoxesTest : public QObject {
@@ -384,6 +407,42 @@ class BoxesTest : public QObject {
         level->setFocus();
         QTest::keyClick(level, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(window_->engine().state().levelNumber, std::int16_t(4));
+    }
+
+    // A box shows at its final size, centred over the window, and stays so while it is up,
+    // also after a layout request: a window manager frames it once, where it belongs. The
+    // information box is wider than Qt's own box would be; the word box is Qt's input box.
+    void aBoxStaysWhereItShows_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("information") << "mnuinfo";
+        QTest::newRow("stop question") << "cmdstop";
+        QTest::newRow("word box") << "cmdwoordraden";
+    }
+    void aBoxStaysWhereItShows() {
+        QFETCH(QString, box);
+        Open(true, "kat");
+        QRect shown;
+        QRect later;
+        int changes = -1;
+        const auto answering = OnNextDialog([&](QWidget* dialog) {
+            shown = dialog->frameGeometry();
+            const GeometryChanges watch(*dialog);
+            QCoreApplication::postEvent(dialog, new QEvent(QEvent::LayoutRequest));
+            QTest::qWait(50);
+            changes = watch.count;
+            later = dialog->frameGeometry();
+            Press(dialog, box == "cmdstop" ? "Nee" : box == "cmdwoordraden" ? "Annuleren" : "OK");
+        });
+        if (box.startsWith("mnu")) {
+            window_->findChild<QAction*>(box)->trigger();
+        } else {
+            QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
+        }
+        QCOMPARE(changes, 0);
+        QCOMPARE(later, shown);
+        const QPoint off = shown.center() - window_->frameGeometry().center();
+        QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+                 qPrintable(QString("%1, %2 from centred").arg(off.x()).arg(off.y())));
     }
 
     // A box about a word the letter row cannot spell stands over the group already chosen.
