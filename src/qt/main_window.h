@@ -116,11 +116,11 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
     Announcer* announcer_;
-    std::uint64_t toldGuess_ = 0;  // the number of the last guess told
-    std::uint64_t toldWord_ = 0;   // the engine's count of words laid out, when last told
-    std::uint64_t toldNames_ = 0;  // the names given, when last told
+    std::uint64_t toldGuess_ = 0;    // the number of the last guess told
+    std::uint64_t toldWord_ = 0;     // the engine's count of words laid out, when last told
+    std::uint64_t toldNames_ = 0;    // the names given, when last told
     std::uint64_t toldRefusal_ = 0;  // the number of the last box about a word told after it
-    std::string untold_;           // waits for the window to be active again
+    std::string untold_;             // waits for the window to be active again
     Scaler scaler_{0};
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1
     double menuWanted_ = 1.0;  // the scale the room asked for when the menus were last scaled

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "support/fake_host.h"
@@ -34,6 +35,15 @@ class SpokenTurn : public ::testing::Test {
         engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
     }
 
+    // What the window tells at this moment: the guesses judged since it last told.
+    void Tell() {
+        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
+        toldNumber = engine.lastGuess().number;
+    }
+    std::function<void()> tell = [this] { Tell(); };
+
+    std::vector<std::string> told;
+    std::uint64_t toldNumber = 0;
     FakeHost host;
     scene::Scene scene{host};
     std::deque<std::string> words;
@@ -95,12 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Each guess is told as it is judged, before the frown's pause or a box waits.
 TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
     Start("boom");
-    std::vector<std::string> told;
-    std::uint64_t toldNumber = 0;
-    const auto tell = [&] {
-        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
-        toldNumber = engine.lastGuess().number;
-    };
     EXPECT_EQ(GuessText(engine.GuessesAfter(0), engine.state(), scene.state()), "");
     host.insidePause.push_back(tell);
     Pick('e');
@@ -125,12 +129,6 @@ TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
 // without a pause between are told together, the word and the gallows once, after the last.
 TEST_F(SpokenTurn, LettersTypedDuringAFrownAreToldInTheOrderTyped) {
     Start("boom");
-    std::vector<std::string> told;
-    std::uint64_t toldNumber = 0;
-    const auto tell = [&] {
-        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
-        toldNumber = engine.lastGuess().number;
-    };
     host.insidePause.push_back([&] {
         tell();
         for (const char letter : std::string("oeba")) {
