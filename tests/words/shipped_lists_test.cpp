@@ -48,6 +48,7 @@ constexpr int kFirstGroup = 3;
 constexpr int kLastGroup = 8;
 constexpr std::size_t kMostHangingsInALevel = 6;
 const std::string kWordsFolder = std::string(RAADSLOEP_SOURCE_DIR) + "/data/words/";
+const std::string kDutchWordList = "/usr/share/dict/dutch";
 
 std::set<std::string> ReadWordSet(const std::string& path) {
     std::set<std::string> words;
@@ -66,13 +67,12 @@ std::set<std::string> ReadWordSet(const std::string& path) {
 class DutchSpelling {
   public:
     DutchSpelling()
-        : flatList_(ReadWordSet("/usr/share/dict/dutch")),
+        : flatList_(ReadWordSet(kDutchWordList)),
           allowed_(ReadWordSet(kWordsFolder + "allowed.txt")),
           hunspell_(std::make_unique<Hunspell>("/usr/share/hunspell/nl.aff",
                                                "/usr/share/hunspell/nl.dic")) {}
 
     bool Ready() const { return !flatList_.empty(); }
-    const std::set<std::string>& FlatList() const { return flatList_; }
     bool InDictionaries(const std::string& word) const {
         return flatList_.contains(word) || hunspell_->spell(word);
     }
@@ -92,8 +92,16 @@ const DutchSpelling& Spelling() {
     return spelling;
 }
 
+// The player knows the flat list's lines as they stand: "a capella" is no word of eight letters.
 const ModelPlayer& Player() {
-    static const ModelPlayer player(Spelling().FlatList());
+    static const ModelPlayer player = [] {
+        std::set<std::string> lines;
+        std::ifstream file(kDutchWordList);
+        for (std::string line; std::getline(file, line);) {
+            lines.insert(line);
+        }
+        return ModelPlayer(lines);
+    }();
     return player;
 }
 
