@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Forms of one word, padding with one stem and words built on a later group's words, found in word
-// lists.
+// Forms of one word, padding with one stem, words built on a later group's words and small
+// additions to an earlier group's, found in word lists.
 #include "words/list_checks.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -109,6 +110,63 @@ std::vector<std::pair<std::string, std::string>> CompoundSplits(const std::strin
     return splits;
 }
 
+// The stems a suffix that starts with a vowel is written on: kleien, bomen, saxofonist, and
+// without the last vowel parachutist and pianist.
+std::set<std::string> StemsBeforeAVowel(const std::string& base) {
+    std::set<std::string> stems = PluralStems(base);
+    if (base.size() > 1 && IsVowel(base.back())) {
+        stems.insert(base.substr(0, base.size() - 1));
+    }
+    return stems;
+}
+
+// The stem of a doer or a verb that -ster is written on: schrijver and schrijven give schrijf-,
+// zwemmen gives zwem-. Other words take no -ster: ham and hamster only look alike.
+std::optional<std::string> StemBeforeSter(const std::string& base) {
+    constexpr std::size_t kEnding = 2;
+    if (base.size() <= kEnding + 1 || !(base.ends_with("er") || base.ends_with("en"))) {
+        return std::nullopt;
+    }
+    std::string stem = base.substr(0, base.size() - kEnding);
+    const std::size_t n = stem.size();
+    if (n >= 2 && stem[n - 1] == stem[n - 2] && !IsVowel(stem[n - 1])) {
+        stem.pop_back();
+    }
+    if (stem.back() == 'v') {
+        stem.back() = 'f';
+    } else if (stem.back() == 'z') {
+        stem.back() = 's';
+    }
+    return stem;
+}
+
+// Words in front that only say where a thing is or what it is for: a harmonica is played with the
+// mouth anyway.
+constexpr std::string_view kSmallFronts[] = {"mond", "muziek", "zee"};
+
+// What a later group may not make of an earlier word: the word with only a small part added.
+std::set<std::string> SmallAdditionsTo(const std::string& base) {
+    std::set<std::string> forms;
+    for (const auto& stem : StemsBeforeAVowel(base)) {
+        forms.insert(stem + "en");
+        forms.insert(stem + "ist");
+    }
+    if (base.ends_with("en")) {
+        forms.insert(base.substr(0, base.size() - 1) + "r");  // wielrennen -> wielrenner
+    }
+    forms.insert(base + "man");
+    if (const auto stem = StemBeforeSter(base)) {
+        forms.insert(*stem + "ster");
+    }
+    for (const auto front : kSmallFronts) {
+        if (front.size() < base.size()) {
+            forms.insert(std::string(front) + base);
+        }
+    }
+    forms.erase(base);
+    return forms;
+}
+
 std::vector<BuiltOn> ToBuiltOn(const std::set<std::pair<std::string, std::string>>& found) {
     std::vector<BuiltOn> built;
     for (const auto& [word, base] : found) {
@@ -208,6 +266,19 @@ std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& wor
             }
             if (words.contains(last) && isSmallPartOf(first, last)) {
                 found.emplace(word, last);
+            }
+        }
+    }
+    return ToBuiltOn(found);
+}
+
+std::vector<BuiltOn> SmallAdditionsToEarlierWords(const std::set<std::string>& earlier,
+                                                  const std::set<std::string>& later) {
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& base : earlier) {
+        for (const auto& form : SmallAdditionsTo(base)) {
+            if (later.contains(form)) {
+                found.emplace(form, base);
             }
         }
     }

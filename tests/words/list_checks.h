@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a machine can see of a word list beyond its format: forms of one word, padding with a stem,
-// words built on a word of a later group.
+// words built on a word of a later group, small additions to a word of an earlier group.
 #pragma once
 
 #include <functional>
@@ -57,6 +57,15 @@ struct BuiltOn {
 // musical, schoolmusical). Shorter added words are too often chance: kast|eel, ham|ster.
 std::vector<BuiltOn> SmallAdditionsToOtherWords(const std::set<std::string>& words,
                                                 const IsWord& isWord);
+
+// Every word of `later` that only adds a small part to a word of `earlier`, so that it teaches
+// nothing the earlier word did not: -en (klei, kleien; boom, bomen), -r for the n of a verb
+// (wielrennen, wielrenner), -man (brandweer, brandweerman), -ist (saxofoon, saxofonist;
+// parachute, parachutist), -ster for the -er or -en of a doer (schrijver, schrijfster), or a short
+// word in front that only says where a thing is or what it is for, shorter than the word it stands
+// before (harmonica, mondharmonica; instrument, muziekinstrument; schildpad, zeeschildpad).
+std::vector<BuiltOn> SmallAdditionsToEarlierWords(const std::set<std::string>& earlier,
+                                                  const std::set<std::string>& later);
 
 // Every word of `lower` built on a word of `higher`: with an affix as above, or as one part of a
 // compound (goud in goudvis, hockey in ijshockey) whose other part is a word of either set or

@@ -22,6 +22,7 @@
 #include "wordlist/word_file.h"
 #include "wordlist/word_list.h"
 #include "words/list_checks.h"
+#include "words/model_player.h"
 #include "wordstore/word_choice.h"
 
 namespace raadsloep::wordlist {
@@ -34,13 +35,20 @@ void PrintTo(const BuiltOn& found, std::ostream* out) {
     *out << found.word << " on " << found.base;
 }
 
+void PrintTo(const PlayedWord& played, std::ostream* out) {
+    *out << "tried " << played.tried << ", " << played.misses << " misses"
+         << (played.hanged ? ", hanged" : "");
+}
+
 namespace {
 
 constexpr int kMinimumLevelSize = 60;
 constexpr std::size_t kMostWordsOnOneLead = 2;
 constexpr int kFirstGroup = 3;
 constexpr int kLastGroup = 8;
+constexpr std::size_t kMostHangingsInALevel = 6;
 const std::string kWordsFolder = std::string(RAADSLOEP_SOURCE_DIR) + "/data/words/";
+const std::string kDutchWordList = "/usr/share/dict/dutch";
 
 std::set<std::string> ReadWordSet(const std::string& path) {
     std::set<std::string> words;
@@ -59,7 +67,7 @@ std::set<std::string> ReadWordSet(const std::string& path) {
 class DutchSpelling {
   public:
     DutchSpelling()
-        : flatList_(ReadWordSet("/usr/share/dict/dutch")),
+        : flatList_(ReadWordSet(kDutchWordList)),
           allowed_(ReadWordSet(kWordsFolder + "allowed.txt")),
           hunspell_(std::make_unique<Hunspell>("/usr/share/hunspell/nl.aff",
                                                "/usr/share/hunspell/nl.dic")) {}
@@ -82,6 +90,19 @@ class DutchSpelling {
 const DutchSpelling& Spelling() {
     static const DutchSpelling spelling;
     return spelling;
+}
+
+// The player knows the flat list's lines as they stand: "a capella" is no word of eight letters.
+const ModelPlayer& Player() {
+    static const ModelPlayer player = [] {
+        std::set<std::string> lines;
+        std::ifstream file(kDutchWordList);
+        for (std::string line; std::getline(file, line);) {
+            lines.insert(line);
+        }
+        return ModelPlayer(lines);
+    }();
+    return player;
 }
 
 double AverageLength(const Level& level) {
@@ -197,6 +218,37 @@ TEST_P(ShippedListTest, BuildsOnNoWordOfALaterGroup) {
             ADD_FAILURE() << word << " is built on " << base << " of groep " << later
                           << "; the base comes first";
         }
+    }
+}
+
+// A later group's word teaches something of its own, not only a small part after or before an
+// earlier group's word (kleien after klei).
+TEST_P(ShippedListTest, AddsMoreThanASmallPartToEarlierGroupsWords) {
+    for (int earlier = kFirstGroup; earlier < GetParam(); ++earlier) {
+        for (const auto& [word, base] :
+             SmallAdditionsToEarlierWords(WordsOfGroup(earlier), WordsOfGroup(GetParam()))) {
+            ADD_FAILURE() << word << " only adds a small part to " << base << " of groep "
+                          << earlier << "; the later group takes a word of its own";
+        }
+    }
+}
+
+// A pupil can win at every level: a player who knows every Dutch word of the length and always
+// plays the best letter is hanged on only a few words of each.
+TEST_P(ShippedListTest, HangsTheModelPlayerOnFewWordsOfEachLevel) {
+    if (!Spelling().Ready()) {
+        GTEST_SKIP() << "Debian's wdutch is not installed (/usr/share/dict/dutch), so the model "
+                        "player knows no words";
+    }
+    const ParsedList parsed = ParseShipped(GetParam());
+    for (int level = 0; level < wordstore::kLevelCount; ++level) {
+        std::vector<std::string> hanged;
+        std::copy_if(parsed.levels[level].begin(), parsed.levels[level].end(),
+                     std::back_inserter(hanged),
+                     [](const std::string& word) { return Player().Play(word).hanged; });
+        EXPECT_LE(hanged.size(), kMostHangingsInALevel)
+            << "nivo " << level + 1 << " hangs the model player on "
+            << ::testing::PrintToString(hanged) << "; choose words a pupil can guess";
     }
 }
 
@@ -342,6 +394,83 @@ TEST(ListChecks, FindWordsBuiltOnALaterGroupsWord) {
     EXPECT_THAT(
         WordsBuiltOnWordsOf({"meester", "pompoen", "brug"}, {"mees", "pomp", "rug"}, isWord),
         ::testing::IsEmpty());
+}
+
+TEST(ListChecks, FindLaterWordsThatOnlyAddASmallPart) {
+    const std::vector<std::pair<std::string, std::string>> small = {
+        {"klei", "kleien"},
+        {"lijm", "lijmen"},
+        {"golf", "golfen"},
+        {"boom", "bomen"},
+        {"wielrennen", "wielrenner"},
+        {"vertellen", "verteller"},
+        {"brandweer", "brandweerman"},
+        {"saxofoon", "saxofonist"},
+        {"parachute", "parachutist"},
+        {"piano", "pianist"},
+        {"schrijver", "schrijfster"},
+        {"zwemmen", "zwemster"},
+        {"harmonica", "mondharmonica"},
+        {"instrument", "muziekinstrument"},
+        {"schildpad", "zeeschildpad"}};
+    for (const auto& [base, word] : small) {
+        EXPECT_THAT(SmallAdditionsToEarlierWords({base, "kat"}, {word, "vis"}),
+                    ::testing::ElementsAre(BuiltOn{word, base}));
+        // The longer word first is the other check's business.
+        EXPECT_THAT(SmallAdditionsToEarlierWords({word, "kat"}, {base, "vis"}),
+                    ::testing::IsEmpty())
+            << word;
+    }
+}
+
+TEST(ListChecks, LeaveLaterWordsAloneThatBuildOnAnEarlierWord) {
+    // A trade and a princess are other people than a tool and a prince; hamster is no doer; kopen,
+    // bomen, koken and molen only look like kop, bom, kok and mol with -en. A full word in front
+    // makes a compound of two words, and so does a front word as long as the word it stands before.
+    EXPECT_THAT(SmallAdditionsToEarlierWords(
+                    {"bak", "kap", "prins", "ham", "kop", "bom", "kok", "mol", "pop", "schoen",
+                     "licht", "school", "muziek", "mond"},
+                    {"bakker", "kapper", "prinses", "hamster", "kopen", "bomen", "koken", "molen",
+                     "sneeuwpop", "handschoen", "maanlicht", "muziekschool", "mondkapje"}),
+                ::testing::IsEmpty());
+}
+
+// Small dictionaries, each showing one rule of the player.
+TEST(ModelPlayer, PlaysTheBestLetterAsDefined) {
+    const std::vector<std::string> oneOfEachLetter = {"eee", "nnn", "aaa", "ttt", "iii",
+                                                      "rrr", "ooo", "ddd", "sss"};
+    struct Case {
+        std::string why;
+        std::string word;
+        std::set<std::string> dictionary;
+        PlayedWord played;
+    };
+    const std::vector<Case> cases = {
+        {"the word itself is a candidate; ties go in letter order", "kat", {}, {"atk", 0, false}},
+        {"other lengths, capitals and signs are no candidates",
+         "kat",
+         {"eend", "Eva", "e-n", "d'r"},
+         {"atk", 0, false}},
+        {"a hit keeps the candidates with the letter at the same places only",
+         "pas",
+         {"nta", "tna", "aat"},
+         {"asp", 0, false}},
+        {"a miss drops every candidate with the letter",
+         "vis",
+         {"eis", "les", "ren"},
+         {"eisv", 1, false}},
+        {"eight misses still win",
+         "zzz",
+         {oneOfEachLetter.begin(), oneOfEachLetter.end() - 1},
+         {"enatirodz", 8, false}},
+        {"the ninth miss hangs",
+         "zzz",
+         {oneOfEachLetter.begin(), oneOfEachLetter.end()},
+         {"enatirods", 9, true}},
+        {"a word beyond a to z cannot be guessed", "e-n", {}, {"", 0, true}}};
+    for (const auto& [why, word, dictionary, played] : cases) {
+        EXPECT_EQ(ModelPlayer(dictionary).Play(word), played) << why;
+    }
 }
 
 TEST(AllowedWords, AreOnlyWordsTheDictionariesLack) {
