@@ -15,8 +15,10 @@ STEPS = [
     ("the name prompt", "Hoe heet je ?"),
     ("the greeting", "Hallo Toets. Een nieuw woord van 3 letters."),
     ("a wrong letter", "e is fout. 3 letters, nog geen letter geraden. Galg: 1 van de 9 delen."),
-    ("the letters typed during the frown",
-     "a is goed. o is fout. 3 letters: open, a, open. Galg: 2 van de 9 delen."),
+    # Typed during the frown: judged after it, in the order typed, however the sentences fall.
+    ("a right letter typed during the frown", "a is goed."),
+    ("a wrong letter typed during the frown", "o is fout."),
+    ("the gallows after it", "Galg: 2 van de 9 delen."),
     ("a letter tried before, typed during the frown", "e had je al."),
     ("the word box", "Geef het woord"),
     ("a wrong word", "boom is fout. 3 letters: open, a, open. Galg: 3 van de 9 delen."),
@@ -40,15 +42,17 @@ def main():
     if len(sys.argv) > 2 and sys.argv[2] != "-":
         with open(sys.argv[2], "w", encoding="utf-8") as out:
             out.write("\n".join(spoken) + "\n")
+    # Searched in all that was said, in order: two steps may come in one sentence, as guesses
+    # judged at one moment are told together.
+    said = "\n".join(spoken)
     at = 0
     for step, sentence in STEPS:
-        found = next((i for i in range(at, len(spoken)) if sentence in spoken[i]), None)
-        if found is None:
-            print("FAILED: Orca did not say %r (%s) after %r; it said:\n  %s" %
-                  (sentence, step, spoken[at - 1] if at else "", "\n  ".join(spoken[at:])),
-                  file=sys.stderr)
+        found = said.find(sentence, at)
+        if found < 0:
+            print("FAILED: Orca did not say %r (%s); after the step before it said:\n  %s" %
+                  (sentence, step, said[at:].replace("\n", "\n  ")), file=sys.stderr)
             return 1
-        at = found + 1
+        at = found + len(sentence)
     marks = [line for line in spoken if "\u2068" in line or "\u2069" in line]
     if marks:
         print("FAILED: Orca spoke the direction marks: %r" % marks, file=sys.stderr)

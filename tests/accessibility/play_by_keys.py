@@ -9,6 +9,7 @@
 # With Orca's log, every key waits until Orca has had its say about the one before, as a pupil
 # listening would.
 import os
+import re
 import sys
 import time
 
@@ -150,10 +151,16 @@ def main():
     heard("Hallo Toets. Een nieuw woord van 3 letters.")
 
     # A quick pupil, 100 ms a key: all but the first come during the frown, and none is lost.
+    # Guesses judged at one moment are told in one sentence; how they fall depends on the pace.
+    told_before = len(told)
     keyboard.burst("eaoe")
-    heard("e is fout. 3 letters, nog geen letter geraden. Galg: 1 van de 9 delen.")
-    heard("a is goed. o is fout. 3 letters: open, a, open. Galg: 2 van de 9 delen.")
     heard("e had je al.")
+    judged = re.findall(r"(\w) (is goed|is fout|had je al)\.", " ".join(told[told_before:]))
+    if judged != [("e", "is fout"), ("a", "is goed"), ("o", "is fout"), ("e", "had je al")]:
+        fail("the letters typed during the frown were not each judged and told in order: %r" %
+             told[told_before:])
+    if "3 letters: open, a, open. Galg: 2 van de 9 delen." not in " ".join(told[told_before:]):
+        fail("the word and the gallows after the burst were not told: %r" % told[told_before:])
     after("the burst judged", lambda: gallows.name == "Galg: 2 van de 9 delen")
     if letters.childCount != 23:
         fail("a letter typed during the frown was lost or counted twice: %d letters left" %
