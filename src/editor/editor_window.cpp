@@ -171,10 +171,7 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     changed->addWidget(readAgain);
     changedOnDisk_->hide();
     layout->addWidget(changedOnDisk_);
-    connect(readAgain, &QPushButton::clicked, this, [this] {
-        document_->MarkSaved();  // the teacher chose the file's words over the changes
-        ReadAgain();
-    });
+    connect(readAgain, &QPushButton::clicked, this, &EditorWindow::ReadAgain);
 
     auto* levels = new QHBoxLayout;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
@@ -785,10 +782,7 @@ bool EditorWindow::MayOverwrite(WordSource whose) {
                 .arg(Q(path)),
             {keep, take, QStringLiteral("Annuleren")}, QStringLiteral("Annuleren"));
     if (answer == take) {
-        document_->MarkSaved();
-        const int group = group_;
-        group_ = 0;
-        ShowGroup(group);
+        Reopen();
         SetStatus(QStringLiteral("De nieuwe woorden uit %1 zijn ingelezen.").arg(Q(path)));
     }
     return answer == keep;
@@ -871,16 +865,13 @@ void EditorWindow::BackToShipped() {
         SetStatus(Q(error));
         return;
     }
-    document_->MarkSaved();
-    group_ = 0;  // nothing of the removed list is kept
-    ShowGroup(group);
+    Reopen();
     SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. \"Vorige "
                              "woorden terugzetten\" zet ze terug.")
                   .arg(Q(own)));
 }
 
 void EditorWindow::RestoreBackup(WordSource whose) {
-    const auto group = static_cast<std::int16_t>(group_);
     const std::string path = files_.Target(whose);
     if (!files_.HasBackup(whose) || !MayLeaveGroup()) {
         return;
@@ -891,9 +882,7 @@ void EditorWindow::RestoreBackup(WordSource whose) {
         SetStatus(Q(error));
         return;
     }
-    document_->MarkSaved();
-    group_ = 0;
-    ShowGroup(group);
+    Reopen();
     QString text = QStringLiteral("De vorige woorden staan weer in %1. %2")
                        .arg(Q(path), Q(files_.WhoGets(whose)));
     if (wasThere) {
@@ -944,9 +933,7 @@ void EditorWindow::RemoveList(WordSource whose) {
         SetStatus(Q(failed));
         return;
     }
-    document_->MarkSaved();
-    group_ = 0;
-    ShowGroup(group);
+    Reopen();
     SetStatus((school ? QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat "
                                        "in %2.bak.")
                       : QStringLiteral("De lijst voor alle leerlingen van groep %1 is verwijderd; "
@@ -985,13 +972,18 @@ void EditorWindow::CheckFilesOnDisk() {
     changedOnDisk_->show();
 }
 
-void EditorWindow::ReadAgain() {
+void EditorWindow::Reopen() {
+    document_->MarkSaved();  // nothing of the words shown is kept
     const int group = group_;
     group_ = 0;
     ShowGroup(group);
+}
+
+void EditorWindow::ReadAgain() {
+    Reopen();
     SetStatus(QStringLiteral("De woorden van groep %1 zijn buiten deze editor veranderd en "
                              "opnieuw ingelezen uit %2.")
-                  .arg(group)
+                  .arg(group_)
                   .arg(Q(files_.shown().path)));
 }
 

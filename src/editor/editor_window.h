@@ -96,6 +96,8 @@ class EditorWindow : public QMainWindow {
     void FitHeight();
     bool WriteTo(WordSource whose);
     void RemoveList(WordSource whose);
+    // Shows the group's file as it is now; the words shown are dropped, saved or not.
+    void Reopen();
     void ReadAgain();
     void WatchFiles();
     void CheckFilesOnDisk();
