@@ -76,8 +76,14 @@ class EditorFilesTest : public QObject {
     void Click(const QString& button) {
         QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
     }
-    QString FirstWord() const {
-        return Find<QListView>("nivo1")->model()->index(0, 0).data().toString();
+    // A menu item by its underlined letters, as the keyboard reaches it: Alt+B, L.
+    void Menu(Qt::Key menu, Qt::Key item) {
+        window_->activateWindow();  // back from a message box
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_.get(), menu, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup != nullptr);
+        QTest::keyClick(popup, item);
     }
     // A word typed in level 1 and added with Enter: a change not saved yet.
     void TypeWord(const QString& word) {
@@ -114,7 +120,7 @@ class EditorFilesTest : public QObject {
                  qPrintable(Text("status")));
         QVERIFY(Text("bron").contains("meegeleverde woorden"));
 
-        Click("terugzetten");
+        Menu(Qt::Key_E, Qt::Key_V);  // Bewerken, Vorige woorden terugzetten
         QCOMPARE(testing::ReadBytes(UserFile()), saved);
         QVERIFY(!std::filesystem::exists(UserFile() + ".bak"));
         QVERIFY(Text("bron").contains("eigen woorden van deze gebruiker"));
@@ -216,11 +222,15 @@ class EditorFilesTest : public QObject {
                      .arg(QString::fromStdString(SharedFile())));
         QVERIFY(Text("bron").contains("woorden voor alle leerlingen op deze computer"));
 
-        Click("opslaan");
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Text("status"),
                  QStringLiteral("Opgeslagen in %1. Deze woorden krijgt alleen wie als %2 inlogt, "
                                 "vanaf het volgende woord.")
                      .arg(QString::fromStdString(UserFile()), QString::fromStdString(LoginName())));
+
+        TypeWord("vuurtoren");
+        Menu(Qt::Key_B, Qt::Key_L);  // Bestand, Opslaan voor alle leerlingen
+        QCOMPARE(ReadGroupFile(SharedFile()).levels[0].back(), std::string("vuurtoren"));
 
         auto answering = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
         Click("leerlingenweg");
