@@ -28,8 +28,10 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "editor/disk_watch.h"
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
+#include "editor/shared_access.h"
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
@@ -75,16 +77,21 @@ QString FolderOrderText(const WordSources& sources) {
     const auto& folders = sources.folders();
     QStringList school;
     for (std::size_t at = 1; at + 1 < folders.size(); ++at) {
-        school << Q(folders[at]);
+        if (folders[at] != sources.sharedFolder()) {
+            school << Q(folders[at]);
+        }
     }
+    const auto orNone = [](const QString& folder) {
+        return folder.isEmpty() ? QStringLiteral("(geen map)") : folder;
+    };
     return QStringLiteral(
                "Het spel neemt de woorden van een groep uit het eerste bestand dat er is:\n"
                "1. eigen woorden van deze gebruiker: %1\n"
-               "2. woorden van de school: %2\n"
-               "3. meegeleverde woorden: %3")
-        .arg(folders.front().empty() ? QStringLiteral("(geen map)") : Q(folders.front()),
-             school.isEmpty() ? QStringLiteral("(geen map)") : school.join(QStringLiteral(", ")),
-             Q(folders.back()));
+               "2. woorden voor alle leerlingen op deze computer: %2\n"
+               "3. woorden van de school: %3\n"
+               "4. meegeleverde woorden: %4")
+        .arg(orNone(Q(folders.front())), orNone(Q(sources.sharedFolder())),
+             orNone(school.join(QStringLiteral(", "))), Q(folders.back()));
 }
 
 // The black ring the game draws around what has the keyboard, here on the lists and fields;
@@ -119,8 +126,9 @@ constexpr std::uintmax_t kMostListBytes = 4U << 20U;
 
 }  // namespace
 
-EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller)
-    : sources_(std::move(wordFolders)),
+EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller,
+                           std::string sharedFolder)
+    : files_(WordSources(std::move(wordFolders), std::move(sharedFolder)), LoginName()),
       speller_(std::move(speller)),
       document_(new WordDocument(speller_.get(), this)),
       remarkModel_(new RemarkListModel(document_->words(), this)),
@@ -150,6 +158,20 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
 
     status_ = MessageLabel(QStringLiteral("status"), QStringLiteral("Bericht"), central);
     layout->addWidget(status_);
+    changedOnDisk_ = new QWidget(central);
+    auto* changed = new QHBoxLayout(changedOnDisk_);
+    changed->setContentsMargins(0, 0, 0, 0);
+    changedText_ = MessageLabel(QStringLiteral("veranderd"),
+                                QStringLiteral("Het woordbestand is buiten de editor veranderd"),
+                                changedOnDisk_);
+    auto* readAgain = Button(QStringLiteral("Opnieuw inlezen"), QStringLiteral("Opnieuw inlezen"),
+                             changedOnDisk_);
+    readAgain->setObjectName(QStringLiteral("inlezen"));
+    changed->addWidget(changedText_, 1);
+    changed->addWidget(readAgain);
+    changedOnDisk_->hide();
+    layout->addWidget(changedOnDisk_);
+    connect(readAgain, &QPushButton::clicked, this, &EditorWindow::ReadAgain);
 
     auto* levels = new QHBoxLayout;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
@@ -183,27 +205,42 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     backToShipped_ = Button(QStringLiteral("Terug naar de meegeleverde woorden"),
                             QStringLiteral("Terug naar de meegeleverde woorden"), central);
     backToShipped_->setObjectName(QStringLiteral("terug"));
+    restore_ = Button(QStringLiteral("Vorige woorden terugzetten"),
+                      QStringLiteral("Vorige woorden terugzetten"), central);
+    restore_->setObjectName(QStringLiteral("terugzetten"));
     removeSchool_ = Button(QStringLiteral("Schoollijst verwijderen"),
                            QStringLiteral("Schoollijst verwijderen"), central);
     removeSchool_->setObjectName(QStringLiteral("schoolweg"));
     saveForEveryone_ = Button(QStringLiteral("Opslaan voor alle gebruikers"),
                               QStringLiteral("Opslaan voor alle gebruikers"), central);
     saveForEveryone_->setObjectName(QStringLiteral("opslaanvooralle"));
+    removePupils_ = Button(QStringLiteral("Lijst voor alle leerlingen verwijderen"),
+                           QStringLiteral("Lijst voor alle leerlingen verwijderen"), central);
+    removePupils_->setObjectName(QStringLiteral("leerlingenweg"));
+    saveForPupils_ = Button(QStringLiteral("Opslaan voor alle leerlingen"),
+                            QStringLiteral("Opslaan voor alle leerlingen"), central);
+    saveForPupils_->setObjectName(QStringLiteral("opslaanvoorleerlingen"));
     save_ = Button(QStringLiteral("&Opslaan"), QStringLiteral("Opslaan"), central);
     save_->setObjectName(QStringLiteral("opslaan"));
     layout->addWidget(saveReason_);
     saving->addStretch(1);
     saving->addWidget(backToShipped_);
+    saving->addWidget(restore_);
     saving->addWidget(removeSchool_);
     saving->addWidget(saveForEveryone_);
+    saving->addWidget(removePupils_);
+    saving->addWidget(saveForPupils_);
     saving->addWidget(save_);
     layout->addLayout(saving);
     connect(save_, &QPushButton::clicked, this, &EditorWindow::Save);
     connect(saveForEveryone_, &QPushButton::clicked, this, &EditorWindow::SaveForEveryone);
     connect(removeSchool_, &QPushButton::clicked, this, &EditorWindow::RemoveSchoolList);
     connect(backToShipped_, &QPushButton::clicked, this, &EditorWindow::BackToShipped);
+    connect(restore_, &QPushButton::clicked, this, [this] { RestoreBackup(WordSource::kUser); });
+    connect(saveForPupils_, &QPushButton::clicked, this, &EditorWindow::SaveForPupils);
+    connect(removePupils_, &QPushButton::clicked, this, &EditorWindow::RemovePupilsList);
 
-    auto* order = new QLabel(FolderOrderText(sources_), central);
+    auto* order = new QLabel(FolderOrderText(files_.sources()), central);
     order->setObjectName(QStringLiteral("volgorde"));
     order->setAccessibleDescription(QStringLiteral("Waar het spel de woorden zoekt"));
     order->setWordWrap(true);
@@ -221,6 +258,8 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     suggestLater_->setSingleShot(true);
     suggestLater_->setInterval(400);
     connect(suggestLater_, &QTimer::timeout, this, &EditorWindow::SuggestForWaitingWord);
+    diskWatch_ = new DiskWatch(this);
+    connect(diskWatch_, &DiskWatch::changed, this, &EditorWindow::CheckFilesOnDisk);
 
     connect(groupChoice_, &QComboBox::activated, this, [this](int index) {
         if (!ShowGroup(groupChoice_->itemData(index).toInt())) {
@@ -378,6 +417,15 @@ void EditorWindow::BuildMenus() {
             Tell(saveReason_->text());
         }
     });
+    if (!files_.sources().sharedFolder().empty()) {
+        file->addAction(QStringLiteral("Opslaan voor alle &leerlingen"), this, [this] {
+            if (saveForPupils_->isEnabled()) {
+                SaveForPupils();
+            } else {
+                Tell(saveReason_->text());
+            }
+        });
+    }
     file->addSeparator();
     file->addAction(QStringLiteral("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -409,6 +457,14 @@ void EditorWindow::BuildMenus() {
     edit->addSeparator();
     removeSchoolAction_ = edit->addAction(QStringLiteral("&Schoollijst verwijderen"), this,
                                           &EditorWindow::RemoveSchoolList);
+    removePupilsAction_ = edit->addAction(QStringLiteral("Lijst voor alle leerlingen ve&rwijderen"),
+                                          this, &EditorWindow::RemovePupilsList);
+    edit->addSeparator();
+    restoreAction_ = edit->addAction(QStringLiteral("&Vorige woorden terugzetten"), this,
+                                     [this] { RestoreBackup(WordSource::kUser); });
+    restorePupilsAction_ =
+        edit->addAction(QStringLiteral("Vorige lijst voor alle leerlingen terug&zetten"), this,
+                        [this] { RestoreBackup(WordSource::kShared); });
 }
 
 int EditorWindow::CurrentLevel() const {
@@ -444,11 +500,9 @@ bool EditorWindow::ShowGroup(int group) {
     group_ = group;
     groupChoice_->setCurrentIndex(groupChoice_->findData(group));
     Settings().setValue(QStringLiteral("groep"), group);
-    const auto found = sources_.GameFile(static_cast<std::int16_t>(group));
-    userStamp_ = StampOf(sources_.UserFile(static_cast<std::int16_t>(group)));
-    const std::string school = sources_.WritableSchoolFile(static_cast<std::int16_t>(group));
-    schoolStamp_ = school.empty() ? FileStamp{} : StampOf(school);
-    const GroupFile file = ReadGroupFile(found.path);
+    const GroupFile file = files_.Open(static_cast<std::int16_t>(group));
+    const auto& found = files_.shown();
+    changedOnDisk_->hide();
     document_->Load(file.levels);
 
     // A damaged file can have a problem on every line: the first ones say what happened.
@@ -483,19 +537,40 @@ bool EditorWindow::ShowGroup(int group) {
 
 void EditorWindow::RefreshSource() {
     const auto group = static_cast<std::int16_t>(group_);
-    const auto found = sources_.GameFile(group);
+    const auto found = files_.sources().GameFile(group);
     std::error_code error;
     const bool there = std::filesystem::exists(found.path, error);
     Say(source_, QStringLiteral("Het spel gebruikt nu: %1\n%2%3")
                      .arg(Q(SourceName(found.source)), Q(found.path),
                           there ? QString() : QStringLiteral(" (ontbreekt)")));
-    backToShipped_->setEnabled(std::filesystem::exists(sources_.UserFile(group), error));
-    const std::string school = sources_.WritableSchoolFile(group);
+    backToShipped_->setEnabled(files_.HasFile(WordSource::kUser));
+    restore_->setEnabled(files_.HasBackup(WordSource::kUser));
+    restoreAction_->setEnabled(restore_->isEnabled());
+    const std::string school = files_.Target(WordSource::kSchool);
     saveForEveryone_->setVisible(!school.empty());
     removeSchool_->setVisible(!school.empty());
-    removeSchool_->setEnabled(!school.empty() && std::filesystem::exists(school, error));
+    removeSchool_->setEnabled(files_.HasFile(WordSource::kSchool));
     removeSchoolAction_->setVisible(!school.empty());
     removeSchoolAction_->setEnabled(removeSchool_->isEnabled());
+
+    // Every teacher sees the way to the pupils; who may not take it yet is told how to.
+    const std::string& shared = files_.sources().sharedFolder();
+    const SharedAccessCheck access = CheckSharedAccess(shared, files_.login());
+    const bool mayShare = !shared.empty() && access.access == SharedAccess::kMayWrite;
+    saveForPupils_->setVisible(!shared.empty());
+    saveForPupils_->setToolTip(
+        mayShare
+            ? QStringLiteral("Slaat de woorden op in %1, voor alle leerlingen op deze computer")
+                  .arg(Q(shared))
+            : Q(SharedAccessAdvice(access, shared, files_.login())));
+    saveForPupils_->setAccessibleDescription(saveForPupils_->toolTip());
+    removePupils_->setVisible(mayShare);
+    removePupils_->setEnabled(mayShare && files_.HasFile(WordSource::kShared));
+    removePupilsAction_->setVisible(mayShare);
+    removePupilsAction_->setEnabled(removePupils_->isEnabled());
+    restorePupilsAction_->setVisible(mayShare);
+    restorePupilsAction_->setEnabled(mayShare && files_.HasBackup(WordSource::kShared));
+    WatchFiles();
 }
 
 void EditorWindow::Refresh() {
@@ -692,12 +767,11 @@ void EditorWindow::ShowRemark(const QModelIndex& index) {
     }
 }
 
-bool EditorWindow::MayOverwrite(const std::string& path) {
-    const FileStamp& read =
-        path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_;
-    if (StampOf(path) == read) {
+bool EditorWindow::MayOverwrite(WordSource whose) {
+    if (!files_.ChangedElsewhere(whose)) {
         return true;
     }
+    const std::string path = files_.Target(whose);
     const QString keep = QStringLiteral("Mijn woorden opslaan");
     const QString take = QStringLiteral("De nieuwe woorden nemen");
     const QString answer =
@@ -708,33 +782,32 @@ bool EditorWindow::MayOverwrite(const std::string& path) {
                 .arg(Q(path)),
             {keep, take, QStringLiteral("Annuleren")}, QStringLiteral("Annuleren"));
     if (answer == take) {
-        document_->MarkSaved();
-        const int group = group_;
-        group_ = 0;
-        ShowGroup(group);
+        Reopen();
         SetStatus(QStringLiteral("De nieuwe woorden uit %1 zijn ingelezen.").arg(Q(path)));
     }
     return answer == keep;
 }
 
-bool EditorWindow::WriteTo(const std::string& path, const QString& whose) {
-    if (!MayOverwrite(path)) {
+bool EditorWindow::WriteTo(WordSource whose) {
+    if (!MayOverwrite(whose)) {
         return false;
     }
-    const std::string error = WriteGroupFile(path, model().levels());
+    const std::string path = files_.Target(whose);
+    const std::string error = files_.Save(whose, model().levels());
     if (!error.empty()) {
         Tell(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
         SetStatus(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
         return false;
     }
-    (path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_) =
-        StampOf(path);
     document_->MarkSaved();
+    changedOnDisk_->hide();
     RefreshSource();
     Refresh();
-    SetStatus(QStringLiteral("Opgeslagen als %1 in %2. Het spel gebruikt ze bij het "
-                             "volgende woord.")
-                  .arg(whose, Q(path)));
+    QString text = QStringLiteral("Opgeslagen in %1. %2").arg(Q(path), Q(files_.WhoGets(whose)));
+    if (whose != WordSource::kUser && files_.HasFile(WordSource::kUser)) {
+        text += QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn.");
+    }
+    SetStatus(text);
     return true;
 }
 
@@ -742,36 +815,41 @@ bool EditorWindow::Save() {
     if (model().HasRefusal()) {
         return false;
     }
-    const std::string path = sources_.UserFile(static_cast<std::int16_t>(group_));
-    if (path.empty()) {
+    if (files_.Target(WordSource::kUser).empty()) {
         Tell(
             QStringLiteral("De woorden zijn niet opgeslagen: er is geen map voor eigen woorden "
                            "(HOME en XDG_DATA_HOME geven geen volledig pad)."));
         return false;
     }
-    return WriteTo(path, QStringLiteral("eigen woorden van deze gebruiker"));
+    return WriteTo(WordSource::kUser);
 }
 
 bool EditorWindow::SaveForEveryone() {
-    const std::string path = sources_.WritableSchoolFile(static_cast<std::int16_t>(group_));
-    if (model().HasRefusal() || path.empty()) {
+    if (model().HasRefusal() || files_.Target(WordSource::kSchool).empty()) {
         return false;
     }
-    if (!WriteTo(path, QStringLiteral("woorden van de school"))) {
+    return WriteTo(WordSource::kSchool);
+}
+
+bool EditorWindow::SaveForPupils() {
+    const std::string& folder = files_.sources().sharedFolder();
+    if (model().HasRefusal() || folder.empty()) {
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::exists(sources_.UserFile(static_cast<std::int16_t>(group_)), error)) {
-        SetStatus(status_->text() +
-                  QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn."));
+    const SharedAccessCheck access = CheckSharedAccess(folder, files_.login());
+    if (access.access != SharedAccess::kMayWrite) {
+        const QString advice = Q(SharedAccessAdvice(access, folder, files_.login()));
+        Tell(advice);
+        SetStatus(advice);
+        return false;
     }
-    return true;
+    return WriteTo(WordSource::kShared);
 }
 
 void EditorWindow::BackToShipped() {
     const auto group = static_cast<std::int16_t>(group_);
-    const std::string own = sources_.UserFile(group);
-    const auto next = sources_.WithoutUserFile(group);
+    const std::string own = files_.Target(WordSource::kUser);
+    const auto next = files_.sources().WithoutUserFile(group);
     const QString answer =
         Ask(QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd "
                            "(%2); er blijft een kopie staan. Het spel "
@@ -782,48 +860,131 @@ void EditorWindow::BackToShipped() {
     if (answer != QStringLiteral("Ja")) {
         return;
     }
-    if (const std::string error = BackUpAndRemove(own); !error.empty()) {
+    if (const std::string error = files_.BackUpAndRemove(WordSource::kUser); !error.empty()) {
         Tell(Q(error));
         SetStatus(Q(error));
         return;
     }
-    document_->MarkSaved();
-    group_ = 0;  // nothing of the removed list is kept
-    ShowGroup(group);
-    SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. Wilt u ze "
-                             "terug, geef dat bestand dan weer de naam %2.")
-                  .arg(Q(own), Q(std::filesystem::path(own).filename().string())));
+    Reopen();
+    SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. \"Vorige "
+                             "woorden terugzetten\" zet ze terug.")
+                  .arg(Q(own)));
+}
+
+void EditorWindow::RestoreBackup(WordSource whose) {
+    const std::string path = files_.Target(whose);
+    if (!files_.HasBackup(whose) || !MayLeaveGroup()) {
+        return;
+    }
+    const bool wasThere = files_.HasFile(whose);
+    if (const std::string error = files_.RestoreBackup(whose); !error.empty()) {
+        Tell(Q(error));
+        SetStatus(Q(error));
+        return;
+    }
+    Reopen();
+    QString text = QStringLiteral("De vorige woorden staan weer in %1. %2")
+                       .arg(Q(path), Q(files_.WhoGets(whose)));
+    if (wasThere) {
+        text +=
+            QStringLiteral(" De woorden die er stonden, zijn nu de kopie (%1.bak).").arg(Q(path));
+    }
+    if (!status_->text().isEmpty()) {
+        text += ' ' + status_->text();  // what is wrong with the file put back
+    }
+    SetStatus(text);
 }
 
 void EditorWindow::RemoveSchoolList() {
+    RemoveList(WordSource::kSchool);
+}
+
+void EditorWindow::RemovePupilsList() {
+    RemoveList(WordSource::kShared);
+}
+
+void EditorWindow::RemoveList(WordSource whose) {
     const auto group = static_cast<std::int16_t>(group_);
-    const std::string school = sources_.WritableSchoolFile(group);
-    std::error_code error;
-    if (school.empty() || !std::filesystem::exists(school, error)) {
+    const std::string path = files_.Target(whose);
+    if (!files_.HasFile(whose)) {
         return;
     }
+    const bool school = whose == WordSource::kSchool;
+    const QString question =
+        school ? QStringLiteral(
+                     "De woorden van de school voor groep %1 worden verwijderd (%2); er "
+                     "blijft een kopie staan. Leerlingen zonder eigen woorden krijgen "
+                     "daarna weer de meegeleverde woorden. Doorgaan?")
+                     .arg(group_)
+                     .arg(Q(path))
+               : QStringLiteral(
+                     "De woorden voor alle leerlingen op deze computer voor groep %1 "
+                     "worden verwijderd (%2); er blijft een kopie staan. Leerlingen "
+                     "zonder eigen woorden krijgen daarna de %3. Doorgaan?")
+                     .arg(group_)
+                     .arg(Q(path), Q(SourceName(files_.sources().WithoutSharedFile(group).source)));
     const QString answer =
-        Ask(QStringLiteral("De woorden van de school voor groep %1 worden verwijderd (%2); er "
-                           "blijft een kopie staan. Leerlingen zonder eigen woorden krijgen "
-                           "daarna weer de meegeleverde woorden. Doorgaan?")
-                .arg(group_)
-                .arg(Q(school)),
-            {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
+        Ask(question, {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
     if (answer != QStringLiteral("Ja") || !MayLeaveGroup()) {
         return;
     }
-    if (const std::string failed = BackUpAndRemove(school); !failed.empty()) {
+    if (const std::string failed = files_.BackUpAndRemove(whose); !failed.empty()) {
         Tell(Q(failed));
         SetStatus(Q(failed));
         return;
     }
-    document_->MarkSaved();
+    Reopen();
+    SetStatus((school ? QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat "
+                                       "in %2.bak.")
+                      : QStringLiteral("De lijst voor alle leerlingen van groep %1 is verwijderd; "
+                                       "een kopie staat in %2.bak."))
+                  .arg(group)
+                  .arg(Q(path)));
+}
+
+void EditorWindow::WatchFiles() {
+    std::vector<std::string> paths = files_.sources().folders();
+    paths.push_back(files_.shown().path);
+    diskWatch_->Watch(paths);
+}
+
+void EditorWindow::CheckFilesOnDisk() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, &EditorWindow::CheckFilesOnDisk);  // after the question
+        return;
+    }
+    WatchFiles();  // a file renamed over its name is no longer watched
+    if (!files_.ShownChangedElsewhere()) {
+        return;
+    }
+    const bool typing = std::any_of(columns_.begin(), columns_.end(), [](const Column& column) {
+        return !column.newWord->text().isEmpty();
+    });
+    if (!Modified() && !typing) {
+        ReadAgain();  // nothing of the teacher's is lost
+        return;
+    }
+    Say(changedText_,
+        QStringLiteral("De woorden van groep %1 zijn buiten deze editor veranderd (%2). Opnieuw "
+                       "inlezen laat uw wijzigingen vallen.")
+            .arg(group_)
+            .arg(Q(files_.sources().GameFile(static_cast<std::int16_t>(group_)).path)));
+    changedOnDisk_->show();
+}
+
+void EditorWindow::Reopen() {
+    document_->MarkSaved();  // nothing of the words shown is kept
+    const int group = group_;
     group_ = 0;
     ShowGroup(group);
-    SetStatus(QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat in "
-                             "%2.bak.")
-                  .arg(group)
-                  .arg(Q(school)));
+}
+
+void EditorWindow::ReadAgain() {
+    Reopen();
+    SetStatus(QStringLiteral("De woorden van groep %1 zijn buiten deze editor veranderd en "
+                             "opnieuw ingelezen uit %2.")
+                  .arg(group_)
+                  .arg(Q(files_.shown().path)));
 }
 
 void EditorWindow::ImportFrom(const QString& path) {

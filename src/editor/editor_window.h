@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/group_file.h"
+#include "editor/group_files.h"
 #include "editor/pasted_words.h"
 #include "editor/speller.h"
 #include "editor/word_document.h"
@@ -26,15 +27,18 @@ class QTimer;
 
 namespace raadsloep::editor {
 
+class DiskWatch;
 class RemarkListModel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `wordFolders` in the game's order (the user's own first, the program's db folder last).
+    // `wordFolders` in the game's order (the user's own first, the program's db folder last);
+    // `sharedFolder`, when it is among them, holds the words for every pupil of the computer.
     // The editor opens at the group last worked on.
-    EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller);
+    EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller,
+                 std::string sharedFolder = {});
     ~EditorWindow() override;
 
     // Shows the group's words from the file the game reads now; false when the teacher kept
@@ -47,8 +51,13 @@ class EditorWindow : public QMainWindow {
 
     bool Save();
     bool SaveForEveryone();
+    // Saves for every pupil of the computer, or says what lets this account do so.
+    bool SaveForPupils();
     void BackToShipped();
+    // Puts the copy of the words last removed or replaced back; those there become the copy.
+    void RestoreBackup(WordSource whose = WordSource::kUser);
     void RemoveSchoolList();
+    void RemovePupilsList();
     void ImportFrom(const QString& path);
     // `replaceConfirmed`: the teacher already agreed to replace the file that is there.
     void ExportTo(const QString& path, bool replaceConfirmed = false);
@@ -85,22 +94,25 @@ class EditorWindow : public QMainWindow {
     void RefreshSource();
     void SetStatus(const QString& text);
     void FitHeight();
-    bool WriteTo(const std::string& path, const QString& whose);
+    bool WriteTo(WordSource whose);
+    void RemoveList(WordSource whose);
+    // Shows the group's file as it is now; the words shown are dropped, saved or not.
+    void Reopen();
+    void ReadAgain();
+    void WatchFiles();
+    void CheckFilesOnDisk();
     bool MayLeaveGroup();
-    bool MayOverwrite(const std::string& path);
+    bool MayOverwrite(WordSource whose);
     int CurrentLevel() const;
     QString Ask(const QString& text, const QStringList& answers, const QString& normal);
     void Tell(const QString& text);
 
-    WordSources sources_;
+    GroupFiles files_;
     std::unique_ptr<Speller> speller_;
     WordDocument* document_;
     RemarkListModel* remarkModel_;
     int group_ = 0;
     int lastLevel_ = 1;
-    // The files as they were when this editor read them, to notice someone else's change.
-    FileStamp userStamp_;
-    FileStamp schoolStamp_;
 
     QComboBox* groupChoice_;
     QLabel* source_;
@@ -112,7 +124,16 @@ class EditorWindow : public QMainWindow {
     QPushButton* saveForEveryone_;
     QPushButton* removeSchool_;
     QPushButton* backToShipped_;
+    QPushButton* restore_;
+    QPushButton* saveForPupils_;
+    QPushButton* removePupils_;
+    QWidget* changedOnDisk_;  // the offer to read a file someone else changed
+    QLabel* changedText_;
+    DiskWatch* diskWatch_;
     QAction* removeSchoolAction_ = nullptr;
+    QAction* removePupilsAction_ = nullptr;
+    QAction* restoreAction_ = nullptr;
+    QAction* restorePupilsAction_ = nullptr;
     QTimer* suggestLater_;
 };
 

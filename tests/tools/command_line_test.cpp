@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "raadsloep/shared_word_folder.h"
 #include "support/temp_folder.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_choice.h"
@@ -253,8 +254,10 @@ TEST(WoordenUse, HelpAndWrongUse) {
     const ToolRun help = Woorden({"--help"});
     EXPECT_EQ(help.code, kExitDone);
     EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl"));
-    // The three folders the game looks in, first to last.
+    // The four folders the game looks in, first to last.
     EXPECT_THAT(help.out, HasSubstr("$XDG_DATA_HOME/raadsloep/db"));
+    EXPECT_THAT(help.out, HasSubstr("2. de woorden voor alle leerlingen op deze computer: " +
+                                    std::string(wordstore::kSharedWordFolder) + "\n"));
     EXPECT_THAT(help.out, HasSubstr("raadsloep/db in elke map van $XDG_DATA_DIRS"));
     EXPECT_THAT(help.out, HasSubstr("de map db naast het programma"));
     EXPECT_THAT(help.out, HasSubstr("3 woordbestand geschreven, maar het verslag niet"));
