@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "wordlist/likely_word.h"
 #include "wordlist/list_reader.h"
 #include "wordlist/word_list.h"
 
@@ -96,6 +97,10 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kMoreProblems:
             return "\u2026 en nog " + Number(p.count) + (p.count == 1 ? " fout" : " fouten");
         case ProblemKind::kNotLetters:
+            if (const std::string accented = FirstAccentedLetter(p.text); !accented.empty()) {
+                return quoted + " heeft een " + accented +
+                       ", en de letterrij van het spel heeft alleen a tot en met z";
+            }
             return quoted +
                    " mag alleen de kleine letters a tot en met z bevatten (geen hoofdletters, "
                    "accenten, cijfers, spaties, streepjes of apostrofs)";
@@ -104,7 +109,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                    " letters; een woord mag er hoogstens " + Number(wordstore::kMaxWordLength) +
                    " hebben";
         case ProblemKind::kDuplicate:
-            return quoted + " staat al " + OtherPlace(p.other, style);
+            return quoted + " staat ook " + OtherPlace(p.other, style) +
+                   (p.count > 2 ? " en nog " + Number(p.count - 2) + " keer" : "");
         case ProblemKind::kLevelMissing:
             return "nivo " + Number(p.place.level) + " ontbreekt: zet de regel " +
                    LevelLine(p.place.level) + " boven de woorden ervan";
@@ -113,11 +119,6 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kLevelTooBig:
             return "nivo " + Number(p.place.level) + " heeft " + Number(p.count) +
                    " woorden; een nivo mag er hoogstens " + Number(kMaxLevelSize) + " hebben";
-        case ProblemKind::kUnevenFill:
-            return "de nivo's passen niet precies in vijf even grote blokken: in blokken van " +
-                   Number(p.count) +
-                   " regels staat een woord hoogstens \u00e9\u00e9n keer vaker dan een ander "
-                   "woord van hetzelfde nivo";
         case ProblemKind::kFileMissing:
             return "het bestand bestaat niet";
         case ProblemKind::kFileUnreadable:
@@ -155,10 +156,6 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                              " tekens; het spel neemt het bestand dan als beschadigd"
                        : "deze regel na de vijf nivo's is langer dan " + Number(p.count) +
                              " tekens; verder is het bestand niet gelezen";
-        case ProblemKind::kUnevenInFile:
-            return "de woorden van nivo " + Number(p.place.level) +
-                   " staan niet even vaak in hun blok (" + Number(p.count) + " tot " +
-                   Number(p.secondCount) + " keer): het spel kiest het ene vaker dan het andere";
         case ProblemKind::kNoFileName:
             return "er is geen naam voor het woordbestand gegeven";
         case ProblemKind::kCannotFollowLink:

@@ -40,12 +40,27 @@ ParsedList ReadList(std::istream& in);
 // The same from a file; a missing file, a folder or a read error is a problem too.
 ParsedList ReadListFile(const std::string& path);
 
+// Whether a line of a list, as ListReader gives it, is a level line: after blanks a "[", be it
+// a level ReadList knows or not. A list with level lines is one ReadList reads.
+bool IsLevelLine(std::string_view line);
+
+// A list as a teacher may have saved it: with level lines, or a plain list of words without
+// any. Both are read as ReadList reads text (UTF-8 or UTF-16, any line ends, "#" comments).
+struct AnyList {
+    bool levelList = false;
+    ParsedList parsed;               // a level list as ReadList reads it; for a plain list only
+                                     // why it could not be read (kNotText, kNotUtf8)
+    std::vector<std::string> lines;  // a plain list: its lines without comments and surrounding
+                                     // blanks, empty ones left out; no line when it was refused
+};
+AnyList ReadAnyList(std::string_view text);
+
 // The rules of one word by itself (letters a to z, at most 16): kNotLetters, kTooLong.
 Problems CheckWord(std::string_view word);
 
-// All rules for levels held in memory (the editor's): every word by itself, a word twice
-// (other: its first place), empty and too big levels, and the kUnevenFill warning. Places are
-// level and row; line stays 0. Every problem is listed.
+// All rules for levels held in memory (the editor's): every word by itself, empty and too big
+// levels, and the kDuplicate warning at each later copy of a word (other: its first place).
+// Places are level and row; line stays 0. Every problem is listed.
 Problems CheckLevels(const Levels& levels);
 
 // The plain format back, so that reading a word file gives the list it was written from.
