@@ -106,6 +106,8 @@ void CheckSizes(const LevelSizes& sizes, const std::array<int, wordstore::kLevel
 
 class ListParser {
   public:
+    explicit ListParser(bool noteRepeats) : noteRepeats_(noteRepeats) {}
+
     // False once reading can stop: the rest of the input would change nothing.
     bool Line(int number, std::string_view raw, bool cut) {
         const std::string_view line = Trim(WithoutComment(raw));
@@ -239,7 +241,7 @@ class ListParser {
         }
         // A word that stands again is played more often: said, and kept.
         const auto [seen, isNew] = firstPlace_.emplace(std::string(word), place);
-        if (!isNew) {
+        if (!isNew && noteRepeats_) {
             Report({.kind = ProblemKind::kDuplicate,
                     .place = place,
                     .text = std::string(word),
@@ -248,6 +250,7 @@ class ListParser {
         result_.levels[current_ - 1].emplace_back(word);
     }
 
+    bool noteRepeats_;
     ParsedList result_;
     int current_ = 0;
     int highest_ = 0;
@@ -266,8 +269,8 @@ class ListParser {
 
 }  // namespace
 
-ParsedList ReadList(std::istream& in) {
-    ListParser parser;
+ParsedList ReadList(std::istream& in, bool noteRepeats) {
+    ListParser parser(noteRepeats);
     ListReader reader(in);
     std::string line;
     int number = 1;
@@ -324,7 +327,7 @@ AnyList ReadAnyList(std::string_view text) {
     }
     read.lines.clear();
     std::istringstream in{std::string(text)};
-    read.parsed = ReadList(in);
+    read.parsed = ReadList(in, false);
     return read;
 }
 

@@ -34,8 +34,10 @@ struct ParsedList {
 // CR LF or CR): "#" starts a comment, blank lines are ignored, surrounding blanks dropped, and
 // "[nivo N]" is also read written "[Nivo N]", "[ nivo N ]" or "[niveau N]". Levels come in the
 // order 1 to 5, each with at least one word and at most kMaxLevelSize; levels may differ in
-// size. Problems carry the list's line numbers. Memory stays bounded whatever the input.
-ParsedList ReadList(std::istream& in);
+// size. Problems carry the list's line numbers. Memory stays bounded whatever the input. A
+// word that stands again is kept, and noted unless `noteRepeats` is false (for a reader that
+// notes repeats itself, as the editor does).
+ParsedList ReadList(std::istream& in, bool noteRepeats = true);
 
 // The same from a file; a missing file, a folder or a read error is a problem too.
 ParsedList ReadListFile(const std::string& path);
@@ -48,8 +50,9 @@ bool IsLevelLine(std::string_view line);
 // any. Both are read as ReadList reads text (UTF-8 or UTF-16, any line ends, "#" comments).
 struct AnyList {
     bool levelList = false;
-    ParsedList parsed;               // a level list as ReadList reads it; for a plain list only
-                                     // why it could not be read (kNotText, kNotUtf8)
+    ParsedList parsed;               // a level list as ReadList reads it, repeats kept without
+                                     // a note; for a plain list only why it could not be read
+                                     // (kNotText, kNotUtf8)
     std::vector<std::string> lines;  // a plain list: its lines without comments and surrounding
                                      // blanks, empty ones left out; no line when it was refused
 };
