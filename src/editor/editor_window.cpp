@@ -437,9 +437,10 @@ bool EditorWindow::ShowGroup(int group) {
     const GroupFile file = ReadGroupFile(found.path);
     document_->Load(file.levels);
 
-    // A damaged file can have a problem on every line: the first ones say what happened.
+    // A damaged file can have a problem on every line: the first ones say what happened. A file
+    // the game plays as it should opens without remarks: the rest is for raadsloep-woorden lees.
     QStringList problems;
-    for (const auto& problem : file.problems) {
+    for (const auto& problem : file.fatal ? file.problems : std::vector<std::string>{}) {
         if (problems.size() == kMostProblemsShown) {
             problems << QStringLiteral("\u2026 en nog %1 fouten")
                             .arg(file.problems.size() - kMostProblemsShown);
@@ -447,18 +448,15 @@ bool EditorWindow::ShowGroup(int group) {
         }
         problems << Q(problem);
     }
-    const bool fatal = file.fatal;
-    remarkModel_->SetNotes(problems, fatal);
-    SetStatus(
-        problems.isEmpty() ? QString()
-        : fatal
-            ? QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
-                             "Het spel speelt geen woord dat niet in orde is: het zegt de "
-                             "leerling dan de juf of meester te vragen het te herstellen. "
-                             "Verbeter de woorden en sla ze op, of ga terug naar de "
-                             "meegeleverde woorden.")
-                  .arg(Q(found.path))
-            : QStringLiteral("Let op: het woordbestand %1 heeft meldingen.").arg(Q(found.path)));
+    remarkModel_->SetNotes(problems, true);
+    SetStatus(problems.isEmpty()
+                  ? QString()
+                  : QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
+                                   "Het spel speelt geen woord dat niet in orde is: het zegt de "
+                                   "leerling dan de juf of meester te vragen het te herstellen. "
+                                   "Verbeter de woorden en sla ze op, of ga terug naar de "
+                                   "meegeleverde woorden.")
+                        .arg(Q(found.path)));
     added_ = {};
     for (Column& column : columns_) {
         column.newWord->clear();

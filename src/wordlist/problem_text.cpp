@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "wordlist/likely_word.h"
 #include "wordlist/list_reader.h"
@@ -65,7 +66,50 @@ std::string GameDoes(GameEffect effect) {
     return {};
 }
 
+// A word file's problems as a teacher hears them, who sees levels and words and never the
+// file's lines; nothing for the other kinds, whose sentences speak of no lines of a file.
+std::optional<std::string> InLevels(const Problem& p) {
+    const std::string damagedStart = "het begin van het bestand is beschadigd";
+    std::string gameDoes;
+    if (p.effect == GameEffect::kFirstWordEverywhere) {
+        gameDoes = "; het spel kiest dan in elk nivo steeds hetzelfde woord";
+    } else if (p.effect == GameEffect::kRefused) {
+        gameDoes = "; het spel kan dan geen woord van deze groep spelen";
+    }
+    switch (p.kind) {
+        case ProblemKind::kFileEmpty:
+            return "het bestand is leeg";
+        case ProblemKind::kHeaderNotQuoted:
+        case ProblemKind::kHeaderNotNumber:
+        case ProblemKind::kHeaderTooBig:
+        case ProblemKind::kHeaderTooFew:
+            return damagedStart + gameDoes;
+        case ProblemKind::kHeaderHasMore:
+            return "het begin van het bestand heeft meer dan het aantal woorden";
+        case ProblemKind::kLineNotQuoted:
+            return "dit woord is beschadigd";
+        case ProblemKind::kFileTooShort:
+            return "het bestand is afgebroken: het heeft " + Number(p.secondCount) + " van de " +
+                   Number(p.count) + " woorden";
+        case ProblemKind::kLinesNeverChosen:
+            return "na de vijf nivo's staan nog " + Number(p.count) +
+                   (p.count == 1 ? " woord dat" : " woorden die") + " het spel nooit kiest";
+        case ProblemKind::kLineTooLong:
+            return p.place.level > 0
+                       ? "hier is het bestand beschadigd, en dan neemt het spel het hele bestand "
+                         "als beschadigd"
+                       : "na de vijf nivo's is het bestand beschadigd; het spel leest daar niet";
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string Sentence(const Problem& p, PlaceStyle style) {
+    if (style == PlaceStyle::kLevels) {
+        if (auto plain = InLevels(p)) {
+            return *plain;
+        }
+    }
     const std::string quoted = QuotedExcerpt(p.text);
     switch (p.kind) {
         case ProblemKind::kListMissing:
@@ -243,6 +287,22 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem) {
         text += "let op: ";
     }
     text += DescribeProblem(problem, PlaceStyle::kLines);
+    return text;
+}
+
+std::string FormatProblemInLevels(const Problem& problem) {
+    std::string text;
+    if (problem.place.level > 0) {
+        text = "nivo " + Number(problem.place.level);
+        if (problem.place.row >= 0) {
+            text += ", woord " + Number(problem.place.row + 1);
+        }
+        text += ": ";
+    }
+    text += DescribeProblem(problem, PlaceStyle::kLevels);
+    if (text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');  // a line of its own, as a sentence
+    }
     return text;
 }
 

@@ -139,6 +139,35 @@ TEST(CheckLevels, AgreesWithReadingTheSameLevelsAsAList) {
     }
 }
 
+// A teacher sees levels and words: no sentence made for her speaks of a word file's lines or
+// blocks. (Reading her own text list names its lines, which she wrote.)
+TEST(DescribeProblem, InLevelsSpeaksOfNoLinesOrBlocks) {
+    for (int kind = static_cast<int>(ProblemKind::kNotLetters);
+         kind <= static_cast<int>(ProblemKind::kCannotReplace); ++kind) {
+        if (static_cast<ProblemKind>(kind) == ProblemKind::kLevelMissing) {
+            continue;  // a text list's: it names the line to write
+        }
+        for (const GameEffect effect :
+             {GameEffect::kNone, GameEffect::kFirstWordEverywhere, GameEffect::kRefused}) {
+            for (const int level : {0, 2}) {
+                const Problem problem{.kind = static_cast<ProblemKind>(kind),
+                                      .place = {.line = 7, .level = level, .row = level - 1},
+                                      .text = "kat",
+                                      .other = {.line = 3, .level = 1, .row = 0},
+                                      .count = 20,
+                                      .secondCount = 12,
+                                      .effect = effect};
+                const std::string said = FormatProblemInLevels(problem);
+                EXPECT_EQ(said.find("regel"), std::string::npos) << said;
+                EXPECT_EQ(said.find("blok"), std::string::npos) << said;
+            }
+        }
+    }
+    EXPECT_EQ(FormatProblemInLevels({.kind = ProblemKind::kLineNotQuoted,
+                                     .place = {.line = 9, .level = 2, .row = 4}}),
+              "Nivo 2, woord 5: dit woord is beschadigd");
+}
+
 TEST(CheckWord, KnowsTheRulesOfOneWord) {
     EXPECT_THAT(CheckWord("schatkist"), IsEmpty());
     EXPECT_EQ(CheckWord("Kat").at(0).kind, ProblemKind::kNotLetters);
