@@ -27,6 +27,18 @@ QString KeyText() {
     return QStringLiteral("Ctrl+Enter");  // as the key is named on Dutch keyboards
 }
 
+// The first fix of the remarks. For a word being typed, a repeat's fix fetches the other copy
+// into this level, which a copy in this level already cannot be.
+bool FirstFix(const std::vector<Remark>& remarks, int level, bool typed, Fix& fix) {
+    for (const Remark& remark : remarks) {
+        if (const auto found = FixOf(remark)) {
+            fix = *found;
+            return !(typed && fix.kind == Fix::Kind::kRemoveOther && fix.other.level == level);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void EditorWindow::AddFixActions(int level) {
@@ -96,26 +108,21 @@ void EditorWindow::ApplyTypedFix(int level) {
         }
         return;
     }
-    for (const Remark& remark : model().TryWord(level, typed)) {
-        const std::optional<Fix> fix = FixOf(remark);
-        if (!fix) {
-            continue;
-        }
-        field->clear();
-        if (fix->kind == Fix::Kind::kReplace) {
-            document_->Add(level, fix->word);
-            added_[level - 1] = Added{{level, model().Count(level) - 1}, fix->word};
-            SetStatus(
-                QStringLiteral("\"%1\" is toegevoegd aan nivo %2.").arg(Q(fix->word)).arg(level));
-        } else {
-            document_->Move(fix->other.level, fix->other.row, level, model().Count(level));
-            SetStatus(QStringLiteral("\"%1\" staat nu in nivo %2, niet meer in nivo %3.")
-                          .arg(Q(typed))
-                          .arg(level)
-                          .arg(fix->other.level));
-        }
-        CheckTyped(level);
+    Fix fix;
+    if (!FirstFix(model().TryWord(level, typed), level, true, fix)) {
         return;
+    }
+    field->clear();
+    if (fix.kind == Fix::Kind::kReplace) {
+        added_[level - 1] = Added{{level, model().Count(level)}, fix.word};
+        document_->Add(level, fix.word);
+        SetStatus(QStringLiteral("\"%1\" is toegevoegd aan nivo %2.").arg(Q(fix.word)).arg(level));
+    } else {
+        document_->Move(fix.other.level, fix.other.row, level, model().Count(level));
+        SetStatus(QStringLiteral("\"%1\" staat nu in nivo %2, niet meer in nivo %3.")
+                      .arg(Q(typed))
+                      .arg(level)
+                      .arg(fix.other.level));
     }
 }
 
@@ -136,32 +143,26 @@ QStringList EditorWindow::TypedTexts(int level) {
     const std::vector<Remark> remarks =
         added ? model().RemarksAt(*added) : model().TryWord(level, typed);
     QStringList texts;
-    std::optional<Fix> fix;
     for (const Remark& remark : remarks) {
         texts << RemarkText(remark);
-        if (!fix) {
-            fix = FixOf(remark);
-        }
     }
-    // A word typed that stands in this level already can only be added once more.
-    if (!added && fix && fix->kind == Fix::Kind::kRemoveOther && fix->other.level == level) {
-        fix.reset();
-    }
+    Fix fix;
+    const bool fixable = FirstFix(remarks, level, !added, fix);
     QString does;
-    if (fix && added) {
-        does = FixText(*fix);
-    } else if (fix) {
-        does = fix->kind == Fix::Kind::kReplace
-                   ? QStringLiteral("%1 toevoegen").arg(Q(fix->word))
-                   : QStringLiteral("uit nivo %1 hierheen halen").arg(fix->other.level);
+    if (fixable && added) {
+        does = FixText(fix);
+    } else if (fixable) {
+        does = fix.kind == Fix::Kind::kReplace
+                   ? QStringLiteral("%1 toevoegen").arg(Q(fix.word))
+                   : QStringLiteral("uit nivo %1 hierheen halen").arg(fix.other.level);
     }
     QAction* button = typedFix_[level - 1];
     if (button != nullptr) {
-        button->setVisible(fix.has_value());
+        button->setVisible(fixable);
         button->setText(does);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(does, KeyText()));
     }
-    if (fix) {
+    if (fixable) {
         texts << QStringLiteral("%1: %2").arg(KeyText(), does);
     }
     return texts;
