@@ -3,7 +3,6 @@
 // The editor's quick fixes: the likely word for one refused for a digit or an apostrophe, a
 // spelling suggestion, the other copy of a repeat removed, each by one action.
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -56,8 +55,7 @@ void EditorWindow::AddFixActions(int level) {
 
     // In the field a button, shown only while there is something to take.
     auto* fixTyped = column.newWord->addAction(
-        QIcon::fromTheme(QStringLiteral("tools-check-spelling"),
-                         style()->standardIcon(QStyle::SP_DialogApplyButton)),
+        style()->standardIcon(QStyle::SP_DialogApplyButton),  // the tick the manual names
         QLineEdit::TrailingPosition);
     fixTyped->setShortcuts(kFixKeys);
     fixTyped->setShortcutContext(Qt::WidgetShortcut);

@@ -177,11 +177,21 @@ class EditorRulesTest : public QObject {
         ClickItem(1, 0);
         QTest::keyClick(List(1), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(List(1), Qt::Key_Delete);
-        QApplication::clipboard()->setText("maan zon ster komeet planeet raket heelal");
+        QApplication::clipboard()->setText("maan\nzon\nster\nkomeet\nplaneet\nraket\nheelal");
         QTest::keyClick(List(1), Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(Find<QPushButton>("alle"), Qt::LeftButton);
         QVERIFY(Find<QPushButton>("opslaan")->isEnabled());
         QCOMPARE(Remarks().filter("staat ook in nivo 2 (woord").size(), 7);
+        QCOMPARE(Remarks().value(0), QString("Let op in nivo 1, woord 1: \"maan\" staat ook in "
+                                             "nivo 2 (woord 1) en nog 3 keer"));
+        // One key on a remark takes that other copy away; one undo brings it back.
+        auto* remarks = Find<QListView>("meldingen");
+        remarks->setFocus();
+        remarks->setCurrentIndex(remarks->model()->index(0, 0));
+        CtrlEnter(remarks);
+        QCOMPARE(window_->model().Count(2), 6);
+        QTest::keyClick(remarks, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window_->model().Count(2), 7);
         Save();
         const GroupFile file = ReadGroupFile(UserFile());
         QVERIFY(file.problems.empty());
