@@ -25,10 +25,9 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <functional>
-#include <sstream>
-#include <unordered_map>
 
 #include "editor/disk_watch.h"
+#include "editor/list_import.h"
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
 #include "editor/shared_access.h"
@@ -105,24 +104,8 @@ QSettings Settings() {
                      QStringLiteral("woordenlijsten"));
 }
 
-// A list read by the tool's rules holds "[nivo N]" lines; anything else is a plain list.
-bool HasLevelLines(const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const auto first = line.find_first_not_of(" \t\xef\xbb\xbf");
-        if (first != std::string::npos && line[first] == '[') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // At most this many problems of a damaged file are listed; the rest is counted.
 constexpr qsizetype kMostProblemsShown = 20;
-// At most this many reasons are spelled out in one message; the rest is counted.
-constexpr int kReasonsTold = 5;
-// A teacher's list holds a few thousand words at most; a bigger file is no list.
-constexpr std::uintmax_t kMostListBytes = 4U << 20U;
 
 }  // namespace
 
@@ -197,6 +180,9 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     layout->addWidget(remarksLabel);
     layout->addWidget(remarks_);
     connect(remarks_, &QListView::activated, this, &EditorWindow::ShowRemark);
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        AddFixActions(level);
+    }
 
     auto* saving = new QHBoxLayout;
     saveReason_ =
@@ -505,9 +491,10 @@ bool EditorWindow::ShowGroup(int group) {
     changedOnDisk_->hide();
     document_->Load(file.levels);
 
-    // A damaged file can have a problem on every line: the first ones say what happened.
+    // A damaged file can have a problem on every line: the first ones say what happened. A file
+    // the game plays as it should opens without remarks: the rest is for raadsloep-woorden lees.
     QStringList problems;
-    for (const auto& problem : file.problems) {
+    for (const auto& problem : file.fatal ? file.problems : std::vector<std::string>{}) {
         if (problems.size() == kMostProblemsShown) {
             problems << QStringLiteral("\u2026 en nog %1 fouten")
                             .arg(file.problems.size() - kMostProblemsShown);
@@ -515,18 +502,16 @@ bool EditorWindow::ShowGroup(int group) {
         }
         problems << Q(problem);
     }
-    const bool fatal = file.fatal;
-    remarkModel_->SetNotes(problems, fatal);
-    SetStatus(
-        problems.isEmpty() ? QString()
-        : fatal
-            ? QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
-                             "Het spel speelt geen woord dat niet in orde is: het zegt de "
-                             "leerling dan de juf of meester te vragen het te herstellen. "
-                             "Verbeter de woorden en sla ze op, of ga terug naar de "
-                             "meegeleverde woorden.")
-                  .arg(Q(found.path))
-            : QStringLiteral("Let op: het woordbestand %1 heeft meldingen.").arg(Q(found.path)));
+    remarkModel_->SetNotes(problems, true);
+    SetStatus(problems.isEmpty()
+                  ? QString()
+                  : QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
+                                   "Het spel speelt geen woord dat niet in orde is: het zegt de "
+                                   "leerling dan de juf of meester te vragen het te herstellen. "
+                                   "Verbeter de woorden en sla ze op, of ga terug naar de "
+                                   "meegeleverde woorden.")
+                        .arg(Q(found.path)));
+    added_ = {};
     for (Column& column : columns_) {
         column.newWord->clear();
     }
@@ -621,10 +606,7 @@ void EditorWindow::FitHeight() {
 
 void EditorWindow::CheckTyped(int level) {
     Column& column = columns_[level - 1];
-    QStringList texts;
-    for (const auto& remark : model().TryWord(level, column.newWord->text().toStdString())) {
-        texts << RemarkText(remark);
-    }
+    const QStringList texts = TypedTexts(level);
     Say(column.typed, texts.join('\n'));
 }
 
@@ -632,7 +614,11 @@ void EditorWindow::SuggestForWaitingWord() {
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const Column& column = columns_[level - 1];
         std::vector<Remark> remarks;
-        if (column.newWord->hasFocus()) {
+        const auto added =
+            column.newWord->text().trimmed().isEmpty() ? AddedPlace(level) : std::nullopt;
+        if (column.newWord->hasFocus() && added) {
+            remarks = model().RemarksAt(*added);  // the word just added with Enter
+        } else if (column.newWord->hasFocus()) {
             remarks = model().TryWord(level, column.newWord->text().toStdString());
         } else if (column.words->hasFocus() && column.words->currentIndex().isValid()) {
             remarks = model().RemarksAt({level, column.words->currentIndex().row()});
@@ -652,6 +638,7 @@ void EditorWindow::AddTyped(int level) {
     if (word.empty()) {
         return;
     }
+    added_[level - 1] = Added{{level, model().Count(level)}, word};
     column.newWord->clear();
     document_->Add(level, word);
 }
@@ -692,25 +679,52 @@ void EditorWindow::PasteLines() {
     const QListView* list = columns_[level - 1].words;
     const int at =
         list->currentIndex().isValid() ? list->currentIndex().row() + 1 : model().Count(level);
-    CleanedWords pasted = CleanPastedWords(QApplication::clipboard()->text().toStdString());
-    const int left = KeepRoom(level, pasted.words);
-    const QStringList changes = ChangeNotes(pasted);
-    remarkModel_->SetNotes(changes, false);
-    const int count = static_cast<int>(pasted.words.size());
-    document_->Insert(level, at, std::move(pasted.words), QStringLiteral("plakken"));
-    QString text = QStringLiteral("%1 geplakt in nivo %2.").arg(WordsText(count)).arg(level);
+    const auto [count, told] = TakeIn(level, at, QApplication::clipboard()->text().toStdString(),
+                                      QStringLiteral("plakken"));
+    SetStatus(
+        QStringLiteral("%1 geplakt in nivo %2.%3").arg(WordsText(count)).arg(level).arg(told));
+}
+
+std::pair<int, QString> EditorWindow::TakeIn(int level, int at, std::string_view text,
+                                             const QString& what) {
+    CleanedWords taken = CleanPastedWords(text);
+    const int left = KeepRoom(level, taken.words);
+    remarkModel_->SetNotes(ChangeNotes(taken), false);
+    const int count = static_cast<int>(taken.words.size());
+    at = std::clamp(at, 0, model().Count(level));
+    document_->Insert(level, at, std::move(taken.words), what);
+    QString told;
     if (left > 0) {
-        text += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
+        told += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
                     .arg(left)
                     .arg(wordlist::kMaxLevelSize);
     }
-    if (!pasted.changes.empty()) {
-        text += QStringLiteral(" %1 aangepast; zie de meldingen.")
-                    .arg(pasted.changes.size() == 1
-                             ? QStringLiteral("1 woord is")
-                             : QStringLiteral("%1 woorden zijn").arg(pasted.changes.size()));
+    QStringList see;
+    if (!taken.changes.empty()) {
+        see << (taken.changes.size() == 1
+                    ? QStringLiteral("1 woord is aangepast")
+                    : QStringLiteral("%1 woorden zijn aangepast").arg(taken.changes.size()));
     }
-    SetStatus(text);
+    // A repeat is taken like any word; the teacher hears of it, with where to look.
+    int repeats = 0;
+    for (int row = at; row < at + count && row < model().Count(level); ++row) {
+        const auto remarks = model().RemarksAt({level, row});
+        repeats += std::any_of(remarks.begin(), remarks.end(),
+                               [](const Remark& remark) {
+                                   return remark.problem.kind == wordlist::ProblemKind::kDuplicate;
+                               })
+                       ? 1
+                       : 0;
+    }
+    if (repeats > 0) {
+        see << (repeats == 1
+                    ? QStringLiteral("1 woord staat ook elders in de lijst")
+                    : QStringLiteral("%1 woorden staan ook elders in de lijst").arg(repeats));
+    }
+    if (!see.isEmpty()) {
+        told += ' ' + see.join(QStringLiteral(" en ")) + QStringLiteral("; zie de meldingen.");
+    }
+    return {count, told};
 }
 
 int EditorWindow::KeepRoom(int level, std::vector<std::string>& words) const {
@@ -988,88 +1002,37 @@ void EditorWindow::ReadAgain() {
 }
 
 void EditorWindow::ImportFrom(const QString& path) {
-    const ReadResult read = ReadRegularFile(path.toStdString(), kMostListBytes);
+    ImportedList read = ReadImport(path.toStdString(), model().levels());
     if (!read.error.empty()) {
         Tell(Q(read.error));
         SetStatus(QStringLiteral("Niets ingelezen: %1").arg(Q(read.error)));
         return;
     }
-    QStringList notTaken;
-    int taken = 0;
-    if (HasLevelLines(read.bytes)) {
-        std::istringstream list(read.bytes);
-        const wordlist::ParsedList parsed = wordlist::ReadList(list);
-        for (const auto& problem : parsed.problems) {
-            notTaken << Q(wordlist::FormatProblem(path.toStdString(), problem));
+    if (read.levelList) {
+        QStringList notTaken;
+        for (const auto& problem : read.notTaken) {
+            notTaken << Q(problem);
         }
-        // The levels the list holds words for replace these; the others stay as they are.
-        wordlist::Levels levels = model().levels();
-        for (int level = 0; level < wordstore::kLevelCount; ++level) {
-            if (!parsed.levels[level].empty()) {
-                levels[level] = parsed.levels[level];
-                taken += static_cast<int>(parsed.levels[level].size());
-            }
-        }
-        document_->Replace(std::move(levels), QStringLiteral("importeren"));
+        document_->Replace(std::move(read.levels), QStringLiteral("importeren"));
         remarkModel_->SetNotes(notTaken, true);
-        SetStatus(taken == 0 ? QStringLiteral("Niets ingelezen uit %1; zie de meldingen.").arg(path)
+        SetStatus(read.taken == 0
+                      ? QStringLiteral("Niets ingelezen uit %1; zie de meldingen.").arg(path)
                   : notTaken.isEmpty()
-                      ? QStringLiteral("%1 ingelezen uit %2.").arg(WordsText(taken), path)
+                      ? QStringLiteral("%1 ingelezen uit %2.").arg(WordsText(read.taken), path)
                       : QStringLiteral("%1 ingelezen uit %2; zie de meldingen voor wat niet is "
                                        "overgenomen.")
-                            .arg(WordsText(taken), path));
+                            .arg(WordsText(read.taken), path));
         return;
     }
-    // A plain list goes into the level shown last, each word by the rules of the editor.
+    // A plain list goes into the level shown last, as if it were pasted at its end.
     const int level = CurrentLevel();
-    CleanedWords cleaned = CleanPastedWords(read.bytes);
-    // Each word by the rules of the list; one that is there already, or came earlier in the
-    // file, is named with the place it has.
-    std::unordered_map<std::string, Place> there;
-    for (int at = 1; at <= wordstore::kLevelCount; ++at) {
-        for (int row = model().Count(at) - 1; row >= 0; --row) {
-            there[model().Level(at)[row]] = {at, row};
-        }
-    }
-    std::vector<std::string> words;
-    for (auto& word : cleaned.words) {
-        wordlist::Problems problems = wordlist::CheckWord(word);
-        if (const auto first = there.find(word); problems.empty() && first != there.end()) {
-            problems.push_back({.kind = wordlist::ProblemKind::kDuplicate,
-                                .text = word,
-                                .other = {.level = first->second.level, .row = first->second.row}});
-        }
-        if (!problems.empty()) {
-            notTaken << Q(
-                wordlist::DescribeProblem(problems.front(), wordlist::PlaceStyle::kLevels));
-            continue;
-        }
-        there.emplace(word, Place{level, model().Count(level) + static_cast<int>(words.size())});
-        words.push_back(std::move(word));
-    }
-    if (const int left = KeepRoom(level, words); left > 0) {
-        notTaken << QStringLiteral("%1 woorden: een nivo heeft hoogstens %2 woorden")
-                        .arg(left)
-                        .arg(wordlist::kMaxLevelSize);
-    }
-    taken = static_cast<int>(words.size());
-    QStringList notes = ChangeNotes(cleaned);
-    notes << notTaken.mid(0, RemarkListModel::kMostShown);
-    remarkModel_->SetNotes(notes, false);
-    document_->Insert(level, model().Count(level), std::move(words), QStringLiteral("importeren"));
-    QString text = taken == 0
-                       ? QStringLiteral("Niets ingelezen uit %1").arg(path)
-                       : QStringLiteral("%1 ingelezen in nivo %2").arg(WordsText(taken)).arg(level);
-    if (!notTaken.isEmpty()) {
-        QStringList told = notTaken.mid(0, kReasonsTold);
-        if (notTaken.size() > kReasonsTold) {
-            told << QStringLiteral("en nog %1").arg(notTaken.size() - kReasonsTold);
-        }
-        text += QStringLiteral("; %1 niet overgenomen: %2")
-                    .arg(notTaken.size())
-                    .arg(told.join(QStringLiteral("; ")));
-    }
-    SetStatus(text + '.');
+    const auto [taken, told] =
+        TakeIn(level, model().Count(level), read.plainText, QStringLiteral("importeren"));
+    SetStatus(taken == 0 ? QStringLiteral("Niets ingelezen uit %1.").arg(path)
+                         : QStringLiteral("%1 ingelezen in nivo %2.%3")
+                               .arg(WordsText(taken))
+                               .arg(level)
+                               .arg(told));
 }
 
 void EditorWindow::ExportTo(const QString& path, bool replaceConfirmed) {

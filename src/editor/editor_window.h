@@ -7,7 +7,10 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/group_file.h"
@@ -106,6 +109,25 @@ class EditorWindow : public QMainWindow {
     int CurrentLevel() const;
     QString Ask(const QString& text, const QStringList& answers, const QString& normal);
     void Tell(const QString& text);
+    // A copied text's words into the level at `at`, as a paste; returns how many went in and
+    // what to tell beyond that.
+    std::pair<int, QString> TakeIn(int level, int at, std::string_view text, const QString& what);
+
+    // Quick fixes (editor_fixes.cpp): one action mends what a remark is about, Ctrl+Enter in
+    // a list, in the remarks or in the field of a new word, or a click on the field's button.
+    void AddFixActions(int level);
+    void ApplyFix(Place place);
+    void ApplyTypedFix(int level);
+    // What the line under the field tells: the word being typed, or else the word added from it
+    // last, as long as it stands where it was added. Sets the field's fix button.
+    QStringList TypedTexts(int level);
+    std::optional<Place> AddedPlace(int level) const;
+    struct Added {
+        Place place;
+        std::string word;
+    };
+    std::array<std::optional<Added>, 5> added_;
+    std::array<QAction*, 5> typedFix_{};
 
     GroupFiles files_;
     std::unique_ptr<Speller> speller_;

@@ -42,7 +42,7 @@ GroupFile ReadGroupFile(const std::string& path, std::string_view key) {
     wordlist::ReadWordFileResult read = wordlist::ReadWordFile(path, key);
     GroupFile file{std::move(read.levels), {}, wordlist::HasFatal(read.problems)};
     for (const auto& problem : read.problems) {
-        file.problems.push_back(wordlist::FormatProblem(path, problem));
+        file.problems.push_back(wordlist::FormatProblemInLevels(problem));
     }
     return file;
 }

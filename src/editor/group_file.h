@@ -23,7 +23,7 @@ inline constexpr std::uintmax_t kMostWordFileBytes = 1U << 20U;
 // a file bigger than kMostWordFileBytes is refused unread.
 struct GroupFile {
     wordlist::Levels levels;
-    std::vector<std::string> problems;  // "PATH:LINE: what is wrong", in Dutch
+    std::vector<std::string> problems;  // "nivo 2, woord 5: what is wrong", in a teacher's Dutch
     bool fatal = false;                 // the game refuses the file, or it is no word file
 };
 GroupFile ReadGroupFile(const std::string& path, std::string_view key = wordstore::wordFileKey);

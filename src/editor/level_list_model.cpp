@@ -26,12 +26,22 @@ QString RemarkText(const Remark& remark) {
     return text;
 }
 
+QString FixText(const Fix& fix) {
+    if (fix.kind == Fix::Kind::kReplace) {
+        return QStringLiteral("vervangen door %1").arg(QString::fromStdString(fix.word));
+    }
+    return QStringLiteral("weghalen uit nivo %1 (woord %2)")
+        .arg(fix.other.level)
+        .arg(fix.other.row + 1);
+}
+
 LevelListModel::LevelListModel(WordDocument& document, int level, QObject* parent)
     : QAbstractListModel(parent),
       document_(document),
       level_(level),
       refused_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical)),
-      advised_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+      advised_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+      noted_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)) {}
 
 int LevelListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : document_.words().Count(level_);
@@ -60,15 +70,22 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
     }
     const bool refused =
         std::any_of(remarks.begin(), remarks.end(), [](const Remark& r) { return r.refusal; });
+    const bool noteOnly =
+        std::all_of(remarks.begin(), remarks.end(), [](const Remark& r) { return r.IsNote(); });
     switch (role) {
         case Qt::DecorationRole:
-            return refused ? refused_ : advised_;
+            return refused ? refused_ : noteOnly ? noted_ : advised_;
         case Qt::ForegroundRole:
             return refused ? QVariant(QColor(0xa0, 0, 0)) : QVariant();
         default: {
             QStringList texts;
+            std::optional<Fix> fix;
             for (const auto& remark : remarks) {
                 texts << RemarkText(remark);
+                fix = fix ? fix : FixOf(remark);
+            }
+            if (fix) {  // the key is the list's Verbeteren action's
+                texts << QStringLiteral("Ctrl+Enter: ") + FixText(*fix);
             }
             return texts.join(role == Qt::ToolTipRole ? QChar('\n') : QChar(' '));
         }

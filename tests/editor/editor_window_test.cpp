@@ -195,8 +195,9 @@ class EditorWindowTest : public QObject {
         QVERIFY(Text("controle1").isEmpty());
         const QString existing = Word(3, 1);
         QTest::keyClicks(entry, existing);
-        QCOMPARE(Text("controle1"),
-                 QStringLiteral("Fout: \"%1\" staat al in nivo 3 (woord 2)").arg(existing));
+        QCOMPARE(Text("controle1"), QStringLiteral("Let op: \"%1\" staat ook in nivo 3 (woord 2)\n"
+                                                   "Ctrl+Enter: uit nivo 3 hierheen halen")
+                                        .arg(existing));
     }
 
     void anUnknownWordIsAdviceWithSuggestionsOfPlayableWords() {
@@ -275,7 +276,7 @@ class EditorWindowTest : public QObject {
         for (int level = 2; level <= 5; ++level) {
             QCOMPARE(window_->model().Level(level), window_->model().Level(1));
         }
-        QVERIFY(Text("reden").contains("staat al in nivo 1"));  // every word five times now
+        QVERIFY(Find<QPushButton>("opslaan")->isEnabled());  // every word five times: no harm
         auto& undo = window_->document().undoStack();
         undo.undo();  // filling
         undo.undo();  // clearing
@@ -327,9 +328,11 @@ class EditorWindowTest : public QObject {
         const QStringList remarks = Remarks();
         QVERIFY(remarks.contains("1. Kastanje \u2192 kastanje"));
         QVERIFY(remarks.contains("- \u0133s \u2192 ijs"));
-        QVERIFY(remarks.filter("Fout in nivo 4, woord 5: \"caf\u00e9\" mag alleen").size() == 1);
-        QCOMPARE(Text("status"), QString("4 woorden geplakt in nivo 4. 4 woorden zijn aangepast; "
-                                         "zie de meldingen."));
+        QVERIFY(remarks.filter("Fout in nivo 4, woord 5: \"caf\u00e9\" heeft een \u00e9").size() ==
+                1);
+        QCOMPARE(Text("status"), QString("4 woorden geplakt in nivo 4. 4 woorden zijn aangepast "
+                                         "en 1 woord staat ook elders in de lijst; zie de "
+                                         "meldingen."));
         QApplication::clipboard()->setText("storm");
         Key("V", Qt::ControlModifier, 4);
         QCOMPARE(Text("status"), QString("1 woord geplakt in nivo 4."));
@@ -355,12 +358,12 @@ class EditorWindowTest : public QObject {
                                       Word(1, 0).toStdString() + "\nherfstbladeren\n");
         ClickItem(3, 0);
         window_->ImportFrom(QString::fromStdString(list));
-        QCOMPARE(List(3)->model()->rowCount(), n_ + 2);
+        // Taken as a paste is: every word, what is wrong shown at it, repeats noted.
+        QCOMPARE(List(3)->model()->rowCount(), n_ + 5);
         QCOMPARE(Word(3, n_), QString("kastanjeboom"));
-        QVERIFY2(Text("status").startsWith("2 woorden ingelezen in nivo 3; 3 niet overgenomen: "
-                                           "\"caf\u00e9\" mag alleen"),
-                 qPrintable(Text("status")));
-        QVERIFY(Text("status").contains("\"herfstbladeren\" staat al in nivo 3"));
+        QCOMPARE(Text("status"),
+                 QString("5 woorden ingelezen in nivo 3. 1 woord is aangepast en 3 "
+                         "woorden staan ook elders in de lijst; zie de meldingen."));
         QVERIFY(Remarks().contains("Kastanjeboom \u2192 kastanjeboom"));
         window_->document().undoStack().undo();
         QCOMPARE(List(3)->model()->rowCount(), n_);

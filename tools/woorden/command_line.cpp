@@ -43,10 +43,10 @@ Een woordenlijst is een tekstbestand (UTF-8) met een woord per regel.
 Boven de woorden van elk nivo staat een regel [nivo 1] tot en met [nivo 5]
 (of [Nivo 1], [niveau 1]), in die volgorde. Alles na # is commentaar;
 lege regels tellen niet mee.
-Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j),
-en elk woord staat maar een keer in de lijst. Elk nivo heeft minstens 1 en
-hoogstens 6553 woorden; de nivo's mogen verschillen in grootte: het spel
-kiest elk woord van een nivo even vaak.
+Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j).
+Een woord dat vaker in de lijst staat, kiest het spel vaker; dat wordt gemeld,
+maar het mag. Elk nivo heeft minstens 1 en hoogstens 6553 woorden; de nivo's
+mogen verschillen in grootte: het spel kiest elk woord van een nivo even vaak.
 
 Het spel zoekt het bestand N.kwl van groep N (3 tot en met 8) in deze mappen,
 en neemt het eerste dat er is:
