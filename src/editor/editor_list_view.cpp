@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 De makers van Raadsloep
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor's lists.
+#include "editor/editor_list_view.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+
+namespace raadsloep::editor {
+
+EditorListView::EditorListView(QWidget* parent) : QListView(parent) {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void EditorListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus()) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    // Qt's list tells a screen reader that the focus is on the new row, also when the keyboard
+    // is elsewhere (a word added from its field): the view's own work without that lie.
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+}
+
+void EditorListView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    TellCurrent();  // the row the keyboard is on, heard with the list
+}
+
+void EditorListView::TellCurrent() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(current.row());
+    QAccessible::updateAccessibility(&event);
+}
+
+void EditorListView::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the menu as the menu key does, at the current row.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QModelIndex current = currentIndex();
+        const QRect row = current.isValid() ? visualRect(current) : QRect();
+        emit customContextMenuRequested(row.isValid() ? row.center() : viewport()->rect().center());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+}  // namespace raadsloep::editor
