@@ -5,11 +5,25 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace raadsloep::editor {
 
 EditorListView::EditorListView(QWidget* parent) : QListView(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void EditorListView::setModel(QAbstractItemModel* model) {
+    QListView::setModel(model);
+    // A row taken away under the keyboard leaves a screen reader on the list: the row the
+    // keyboard is on now is told after it.
+    const auto tellLater = [this] {
+        if (hasFocus()) {
+            QTimer::singleShot(0, this, &EditorListView::TellCurrent);
+        }
+    };
+    connect(model, &QAbstractItemModel::rowsRemoved, this, tellLater);
+    connect(model, &QAbstractItemModel::modelReset, this, tellLater);
 }
 
 void EditorListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -24,12 +38,13 @@ void EditorListView::currentChanged(const QModelIndex& current, const QModelInde
 
 void EditorListView::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
-    TellCurrent();  // the row the keyboard is on, heard with the list
+    // The row the keyboard is on, heard with the list: told after Qt has told of the list.
+    QTimer::singleShot(0, this, &EditorListView::TellCurrent);
 }
 
 void EditorListView::TellCurrent() {
     const QModelIndex current = currentIndex();
-    if (!current.isValid() || !QAccessible::isActive()) {
+    if (!current.isValid() || !hasFocus() || !QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent event(this, QAccessible::Focus);

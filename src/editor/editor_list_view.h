@@ -14,6 +14,7 @@ class EditorListView : public QListView {
 
   public:
     explicit EditorListView(QWidget* parent);
+    void setModel(QAbstractItemModel* model) override;
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
