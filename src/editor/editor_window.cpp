@@ -33,6 +33,7 @@
 #include "editor/editor_accessibility.h"
 #include "editor/editor_list_view.h"
 #include "editor/focus_ring.h"
+#include "editor/message_room.h"
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
 #include "qt/announcer.h"
@@ -305,9 +306,12 @@ QWidget* EditorWindow::BuildColumn(int level) {
     add->setObjectName(QStringLiteral("toevoegen%1").arg(level));
     connect(add, &QPushButton::clicked, this, [this, level] { AddTyped(level); });
 
+    // Typing makes this message come, change and go: its room is kept.
+    auto* typedRoom = new MessageRoom(2, box);
     column.typed = MessageLabel(QStringLiteral("controle%1").arg(level),
                                 QStringLiteral("Controle van het nieuwe woord"), box);
     column.typed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    typedRoom->Hold(column.typed);
 
     auto* entry = new QVBoxLayout;
     entry->addWidget(column.newWord);
@@ -315,7 +319,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     layout->addWidget(column.words, 1);
     layout->addWidget(column.count);
     layout->addLayout(entry);
-    layout->addWidget(column.typed);
+    layout->addWidget(typedRoom);
     return box;
 }
 

@@ -7,14 +7,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 #include "editor/editor_window.h"
@@ -311,6 +314,39 @@ class EditorKeysTest : public QObject {
         QVERIFY2(Remarks()->height() > small + 100,
                  qPrintable(QStringLiteral("%1 → %2").arg(small).arg(Remarks()->height())));
         QVERIFY(List(1)->height() - words > Remarks()->height() - small);
+    }
+
+    // The check of the word being typed comes, changes and goes without moving the lists: its
+    // room is kept, so typing never lays out the window again. Only a longer message than any
+    // before may make the room of its own level taller, once.
+    void typingMovesNothing() {
+        QApplication::processEvents();
+        std::array<QRect, 5> before;
+        for (int level = 1; level <= 5; ++level) {
+            before[level - 1] = List(level)->geometry();
+        }
+        auto* entry = Find<QLineEdit>("nieuw2");
+        QTest::mouseClick(entry, Qt::LeftButton);
+        const QString existing = Word(4, 0);
+        QSet<int> heights;
+        for (const QString& typed : {QStringLiteral("Maan"), existing, QStringLiteral("Maan")}) {
+            for (const QChar letter : typed) {
+                QTest::keyClick(entry, letter.toLatin1());
+                QApplication::processEvents();
+                heights << List(2)->height();
+            }
+            QVERIFY(!Find<QLabel>("controle2")->text().isEmpty());
+            for (qsizetype left = typed.size(); left > 0; --left) {
+                QTest::keyClick(entry, Qt::Key_Backspace);
+                QApplication::processEvents();
+                heights << List(2)->height();
+            }
+            QVERIFY(Find<QLabel>("controle2")->text().isEmpty());
+        }
+        QVERIFY2(heights.size() <= 2, qPrintable(QString::number(heights.size())));
+        for (const int level : {1, 3, 4, 5}) {
+            QCOMPARE(List(level)->geometry(), before[level - 1]);
+        }
     }
 
     // Every stop of Tab, buttons and the group choice too, shows the black ring.
