@@ -5,12 +5,36 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace raadsloep::editor {
+namespace {
+
+// Every row is a word of one line beside its mark: its size measured once for the font, not
+// shaped anew each time a long list is laid out after an edit.
+class RowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!size_.isValid() || font_ != option.font) {
+            size_ = QStyledItemDelegate::sizeHint(option, index);
+            font_ = option.font;
+        }
+        return size_;
+    }
+
+  private:
+    mutable QSize size_;
+    mutable QFont font_;
+};
+
+}  // namespace
 
 EditorListView::EditorListView(QWidget* parent) : QListView(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setItemDelegate(new RowDelegate(this));
 }
 
 void EditorListView::setModel(QAbstractItemModel* model) {

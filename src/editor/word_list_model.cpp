@@ -168,7 +168,7 @@ void WordListModel::Recheck() const {
     pending_ = 0;
     // The rules' problems come word by word in list order, then those of levels; the
     // dictionary's advice goes in beside the words the rules let pass.
-    wordlist::Problems problems = wordlist::CheckLevels(levels_);
+    wordlist::Problems problems = checks_.Check(levels_);
     std::size_t next = 0;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         auto& first = firstRemark_[level - 1];
@@ -195,6 +195,15 @@ void WordListModel::Recheck() const {
     }
     refusals_ = static_cast<int>(std::count_if(
         remarks_.begin(), remarks_.end(), [](const Remark& remark) { return remark.refusal; }));
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        marks_[level - 1].assign(levels_[level - 1].size(), 0);
+    }
+    for (const Remark& remark : remarks_) {
+        if (remark.place.level >= 1 && remark.place.row >= 0) {
+            char& mark = marks_[remark.place.level - 1][remark.place.row];
+            mark = std::max(mark, static_cast<char>(remark.refusal ? 2 : 1));
+        }
+    }
 }
 
 bool WordListModel::LookUpSome(int most) {
@@ -250,18 +259,7 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
 }
 
 char WordListModel::Mark(int level, int row) const {
-    EnsureChecked();
-    const int first = firstRemark_.at(level - 1).at(row);
-    if (first < 0) {
-        return 0;
-    }
-    char mark = 1;
-    const Place place{level, row};
-    for (auto at = static_cast<std::size_t>(first);
-         at < remarks_.size() && remarks_[at].place == place; ++at) {
-        mark = remarks_[at].refusal ? 2 : mark;
-    }
-    return mark;
+    return Marks(level).at(row);
 }
 
 std::string WordListModel::WhyNoSave() const {

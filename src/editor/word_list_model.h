@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/speller.h"
+#include "wordlist/level_checks.h"
 #include "wordlist/word_list.h"
 
 namespace raadsloep::editor {
@@ -64,6 +65,11 @@ class WordListModel {
     std::vector<Remark> RemarksAt(Place place) const;
     // 0: nothing to say about the word, 1: advice, 2: a refusal.
     char Mark(int level, int row) const;
+    // The marks of all the level's words, in row order.
+    const std::vector<char>& Marks(int level) const {
+        EnsureChecked();
+        return marks_.at(level - 1);
+    }
     bool HasRefusal() const { return RefusalCount() > 0; }
     int RefusalCount() const {
         EnsureChecked();
@@ -109,12 +115,14 @@ class WordListModel {
 
     const Speller* speller_;
     wordlist::Levels levels_;
+    mutable wordlist::LevelChecks checks_;  // looks again only at the words an edit changed
     mutable bool dirty_ = true;
     mutable std::vector<Remark> remarks_;
     mutable int refusals_ = 0;
     mutable int pending_ = 0;  // words the dictionary was not asked about yet
     // For each word the index of its first remark in remarks_, or -1: a view asks per row.
     mutable std::array<std::vector<int>, wordstore::kLevelCount> firstRemark_;
+    mutable std::array<std::vector<char>, wordstore::kLevelCount> marks_;
     // What the dictionary said about a word, kept: asking it is slow, this is one look-up.
     struct Spelling {
         bool known = true;
