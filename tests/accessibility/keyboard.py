@@ -95,3 +95,8 @@ def focus_title():
         return _title(focus)
     except Exception:
         return str(focus)
+
+
+def focus_window_id():
+    """The X id of the window that has the keyboard."""
+    return _display.get_input_focus().focus.id
