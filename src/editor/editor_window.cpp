@@ -94,9 +94,10 @@ QString FolderOrderText(const WordSources& sources) {
              Q(folders.back()));
 }
 
-// The keys of the two actions on a whole level, in their menu and on their buttons.
+// The keys of the two actions on a whole level, in their menu and on their buttons; none that
+// a text field keeps for itself (Ctrl+Shift+A deselects there).
 const QKeySequence kClearLevelKey(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
-const QKeySequence kFillAllKey(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+const QKeySequence kFillAllKey(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
 
 // The height a window's client area can have on its screen, below the desktop's panels and
 // inside the window manager's frame.

@@ -176,7 +176,7 @@ class EditorKeysTest : public QObject {
         QCOMPARE(List(2)->model()->rowCount(), 0);
         QTest::keyClick(Focus(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(List(2)->model()->rowCount(), n);
-        QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(Focus(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         for (int level = 1; level <= 5; ++level) {
             QCOMPARE(window_->model().Level(level), window_->model().Level(2));
         }
@@ -185,7 +185,7 @@ class EditorKeysTest : public QObject {
         QVERIFY2(clear.contains("alle woorden van het gekozen nivo weg") &&
                      clear.contains("Ctrl+Shift+L"),
                  qPrintable(clear));
-        QVERIFY2(fill.contains("in alle vijf de nivo's") && fill.contains("Ctrl+Shift+A"),
+        QVERIFY2(fill.contains("in alle vijf de nivo's") && fill.contains("Ctrl+Shift+N"),
                  qPrintable(fill));
     }
 
