@@ -246,7 +246,7 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
         if (!ShowGroup(groupChoice_->itemData(index).toInt())) {
             groupChoice_->setCurrentIndex(groupChoice_->findData(group_));
         }
-        Announce(groupChoice_->currentText());
+        AnnounceFirst(groupChoice_->currentText());  // before what the group's file brought
     });
     const int last = Settings().value(QStringLiteral("groep"), wordstore::kFirstGroup).toInt();
     ShowGroup(last >= wordstore::kFirstGroup && last <= wordstore::kLastGroup

@@ -108,6 +108,7 @@ class EditorWindow : public QMainWindow {
     void CutSelected(int level);
     // Said once the event at hand is done, joined with whatever else it brought.
     void Announce(const QString& sentence);
+    void AnnounceFirst(const QString& sentence);
     void AnnounceRemoved(int level, const std::vector<std::string>& words, const QString& how);
 
     WordSources sources_;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "editor/editor_window.h"
 #include "editor/remark_list_model.h"
@@ -202,6 +203,14 @@ void EditorWindow::Announce(const QString& sentence) {
         toAnnounce_.back() = sentence;  // a message that grew, said once
     } else {
         toAnnounce_ << sentence;
+    }
+}
+
+void EditorWindow::AnnounceFirst(const QString& sentence) {
+    if (toAnnounce_.isEmpty()) {
+        Announce(sentence);
+    } else {
+        toAnnounce_.prepend(sentence);
     }
 }
 

@@ -3,6 +3,7 @@
 // Raadsloep woordenlijsten by keyboard and menu, offscreen: the keys to a level, to clear and to
 // fill one, the menus of the lists and the remarks, remarks that lead to their word, the black
 // ring on every stop of the focus, and a window that fits its screen.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -367,6 +368,41 @@ class EditorKeysTest : public QObject {
                  qPrintable(stops.join(' ')));
         // A button without the keyboard has no ring.
         QVERIFY(Edge(Find<QPushButton>("opslaan")) != QColor(Qt::black));
+    }
+
+    // A screen reader can read the group chosen, and hears each step of the teacher's: another
+    // group, a word added or deleted, the save.
+    void whatAScreenReaderHears() {
+        auto* group = Find<QComboBox>("groep");
+        QAccessibleInterface* choice = QAccessible::queryAccessibleInterface(group);
+        QVERIFY(choice != nullptr && choice->textInterface() != nullptr);
+        QCOMPARE(choice->role(), QAccessible::ComboBox);
+        QCOMPARE(choice->textInterface()->text(0, choice->textInterface()->characterCount()),
+                 QString("groep 5"));
+        auto* told = Find<QWidget>("announcer");
+        const auto said = [told] { return told->accessibleName(); };
+
+        group->setFocus();
+        QTest::keyClick(group, Qt::Key_Down);
+        QTRY_COMPARE(said(), QString("groep 6"));
+        QCOMPARE(choice->textInterface()->text(0, choice->textInterface()->characterCount()),
+                 QString("groep 6"));
+
+        const int n = List(1)->model()->rowCount();
+        auto* entry = Find<QLineEdit>("nieuw1");
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClicks(entry, "zeilboot");
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTRY_COMPARE(said(), QStringLiteral("\"zeilboot\" toegevoegd aan nivo 1; er zijn nu %1 "
+                                            "woorden.")
+                                 .arg(n + 1));
+        QTest::keyClick(entry, Qt::Key_Tab, Qt::ShiftModifier);  // the list, at the word added
+        QTest::keyClick(Focus(), Qt::Key_Delete);
+        QTRY_COMPARE(said(), QStringLiteral("\"zeilboot\" verwijderd uit nivo 1; er zijn nu %1 "
+                                            "woorden.")
+                                 .arg(n));
+        QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY2(said().startsWith("Opgeslagen"), qPrintable(said()));
     }
 
     // A damaged file's long messages never make the window taller than its screen, and the
