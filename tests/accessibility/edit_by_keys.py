@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind teacher's steps in the running word-list editor, by real key presses while Orca runs:
 # group 5 chosen with Down, a word typed into level 1 and added with Enter, back in the list the
-# word deleted, the words saved with Ctrl+S, the editor closed with Ctrl+Q. Every key waits until
+# word deleted, the words saved with Ctrl+S, the window closed. Every key waits until
 # Orca has had its say about the one before, and each step until the editor shows its outcome.
 #   edit_by_keys.py ORCA_DEBUG_FILE SAVED_FILE
 import os
@@ -74,7 +74,10 @@ def main():
     keyboard.key("s", "Control_L")
     wait_for("the words saved in " + saved, lambda: os.path.exists(saved))
     quiet_log(orca_log)  # the save heard before the editor goes
-    keyboard.key("q", "Control_L")
+    # Closed as Alt+F4 closes it under a window manager: a key that ends the program would
+    # leave Qt's copy of it for the screen reader's key listener behind.
+    if not keyboard.close_window(TITLE % 5):
+        fail("no window %r to close" % (TITLE % 5))
     print("edited by keys: group 5 chosen, a word added and deleted, the words saved")
 
 

@@ -33,10 +33,10 @@ if [ "${1:-}" = --inside-session ]; then
     status=0
     /usr/bin/python3 "$here/edit_by_keys.py" "$work/orca-debug.txt" \
         "$work/data/raadsloep/db/5.kwl" || status=$?
-    # The script ends the editor with Ctrl+Q; it must be gone with exit code 0.
+    # The script closes the editor's window; it must be gone with exit code 0.
     for _ in $(seq 100); do kill -0 "$editor" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$editor" 2>/dev/null; then
-        echo "the editor did not end after Ctrl+Q" >&2
+        echo "the editor did not end when its window was closed" >&2
         kill "$editor"
         status=1
     elif ! wait "$editor"; then
