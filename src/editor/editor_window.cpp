@@ -20,17 +20,24 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "editor/disk_watch.h"
+#include "editor/editor_accessibility.h"
+#include "editor/editor_list_view.h"
+#include "editor/focus_ring.h"
 #include "editor/list_import.h"
+#include "editor/message_room.h"
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
 #include "editor/shared_access.h"
+#include "qt/announcer.h"
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
@@ -93,11 +100,21 @@ QString FolderOrderText(const WordSources& sources) {
              orNone(school.join(QStringLiteral(", "))), Q(folders.back()));
 }
 
-// The black ring the game draws around what has the keyboard, here on the lists and fields;
-// the border keeps its width with and without the focus, so nothing moves.
-constexpr auto kFocusRing =
-    "QListView, QLineEdit { border: 1px solid #767676; padding: 2px; }"
-    "QListView:focus, QLineEdit:focus { border: 3px solid black; padding: 0px; }";
+// The keys of the two actions on a whole level, in their menu and on their buttons; none that
+// a text field keeps for itself (Ctrl+Shift+A deselects there).
+const QKeySequence kClearLevelKey(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+const QKeySequence kFillAllKey(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+
+// The height a window's client area can have on its screen, below the desktop's panels and
+// inside the window manager's frame.
+int ScreenRoom(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return QWIDGETSIZE_MAX;
+    }
+    const int frame = window.frameGeometry().height() - window.height();
+    return screen->availableGeometry().height() - std::max(0, frame);
+}
 
 QSettings Settings() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("raadsloep"),
@@ -115,7 +132,9 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
       speller_(std::move(speller)),
       document_(new WordDocument(speller_.get(), this)),
       remarkModel_(new RemarkListModel(document_->words(), this)),
-      suggestLater_(new QTimer(this)) {
+      suggestLater_(new QTimer(this)),
+      announcer_(new qt::Announcer(this)) {
+    InstallEditorAccessibility();
     setWindowIcon(QIcon(QStringLiteral(":/editor/nl.raadsloep.Woordenlijsten.svg")));
     setAccessibleName(QStringLiteral("Raadsloep woordenlijsten"));
     auto* central = new QWidget(this);
@@ -160,11 +179,11 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         levels->addWidget(BuildColumn(level), 1);
     }
-    layout->addLayout(levels, 1);
+    layout->addLayout(levels, 5);
     layout->addWidget(BuildActions());
 
     auto* remarksLabel = new QLabel(QStringLiteral("&Meldingen:"), central);
-    remarks_ = new QListView(central);
+    remarks_ = new EditorListView(central);
     remarks_->setObjectName(QStringLiteral("meldingen"));
     remarks_->setAccessibleName(QStringLiteral("Meldingen"));
     remarks_->setModel(remarkModel_);
@@ -172,13 +191,12 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     remarks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int iconSide = remarks_->fontMetrics().height();
     remarks_->setIconSize(QSize(iconSide, iconSide));
-    // A few lines of messages; the height of the window goes to the words.
+    // At least a few lines of messages; a taller window gives most of its height to the words.
     remarks_->setMinimumHeight(remarks_->fontMetrics().lineSpacing() * 3);
-    remarks_->setMaximumHeight(remarks_->fontMetrics().lineSpacing() * 6);
-    remarks_->setStyleSheet(QString::fromLatin1(kFocusRing));
+    remarks_->setStyleSheet(FocusRingSheet());
     remarksLabel->setBuddy(remarks_);
     layout->addWidget(remarksLabel);
-    layout->addWidget(remarks_);
+    layout->addWidget(remarks_, 1);
     connect(remarks_, &QListView::activated, this, &EditorWindow::ShowRemark);
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         AddFixActions(level);
@@ -234,6 +252,8 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     layout->addWidget(order);
     setCentralWidget(central);
     BuildMenus();
+    BuildKeys();
+    RingFocusedButtons(*this);
 
     connect(document_, &WordDocument::changed, this, &EditorWindow::Refresh);
     connect(document_, &WordDocument::touched, this, &EditorWindow::ShowPlace);
@@ -251,6 +271,7 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
         if (!ShowGroup(groupChoice_->itemData(index).toInt())) {
             groupChoice_->setCurrentIndex(groupChoice_->findData(group_));
         }
+        AnnounceFirst(groupChoice_->currentText());  // before what the group's file brought
     });
     const int last = Settings().value(QStringLiteral("groep"), wordstore::kFirstGroup).toInt();
     ShowGroup(last >= wordstore::kFirstGroup && last <= wordstore::kLastGroup
@@ -271,7 +292,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     auto* layout = new QVBoxLayout(box);
     Column& column = columns_[level - 1];
 
-    column.words = new QListView(box);
+    column.words = new EditorListView(box);
     column.words->setObjectName(QStringLiteral("nivo%1").arg(level));
     column.words->setAccessibleName(QStringLiteral("Woorden van nivo %1").arg(level));
     column.words->setModel(document_->Level(level));
@@ -283,7 +304,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     const int iconSide = column.words->fontMetrics().height();
     column.words->setIconSize(QSize(iconSide, iconSide));
     column.words->installEventFilter(this);
-    column.words->setStyleSheet(QString::fromLatin1(kFocusRing));
+    column.words->setStyleSheet(FocusRingSheet());
     connect(column.words->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, level] {
                 lastLevel_ = level;
@@ -299,7 +320,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     column.newWord->setPlaceholderText(QStringLiteral("nieuw woord"));
     column.newWord->setMinimumWidth(column.newWord->fontMetrics().horizontalAdvance('m') * 8);
     column.newWord->installEventFilter(this);
-    column.newWord->setStyleSheet(QString::fromLatin1(kFocusRing));
+    column.newWord->setStyleSheet(FocusRingSheet());
     connect(column.newWord, &QLineEdit::textChanged, this, [this, level] {
         CheckTyped(level);
         suggestLater_->start();
@@ -311,9 +332,12 @@ QWidget* EditorWindow::BuildColumn(int level) {
     add->setObjectName(QStringLiteral("toevoegen%1").arg(level));
     connect(add, &QPushButton::clicked, this, [this, level] { AddTyped(level); });
 
+    // Typing makes this message come, change and go: its room is kept.
+    auto* typedRoom = new MessageRoom(2, box);
     column.typed = MessageLabel(QStringLiteral("controle%1").arg(level),
                                 QStringLiteral("Controle van het nieuwe woord"), box);
     column.typed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    typedRoom->Hold(column.typed);
 
     auto* entry = new QVBoxLayout;
     entry->addWidget(column.newWord);
@@ -321,7 +345,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     layout->addWidget(column.words, 1);
     layout->addWidget(column.count);
     layout->addLayout(entry);
-    layout->addWidget(column.typed);
+    layout->addWidget(typedRoom);
     return box;
 }
 
@@ -364,11 +388,17 @@ QWidget* EditorWindow::BuildActions() {
     }
     auto* clear = Button(QStringLiteral("Nivo leegmaken"), QStringLiteral("Nivo leegmaken"), row);
     clear->setObjectName(QStringLiteral("leegmaken"));
+    clear->setToolTip(QStringLiteral("Haalt alle woorden van het gekozen nivo weg; Ctrl+Z zet ze "
+                                     "terug (%1)")
+                          .arg(kClearLevelKey.toString(QKeySequence::NativeText)));
     clear->setFocusPolicy(Qt::TabFocus);
     connect(clear, &QPushButton::clicked, this, [this] { document_->ClearLevel(CurrentLevel()); });
     auto* fill = Button(QStringLiteral("In alle nivo's zetten"),
                         QStringLiteral("De woorden van dit nivo in alle nivo's zetten"), row);
     fill->setObjectName(QStringLiteral("alle"));
+    fill->setToolTip(QStringLiteral("Zet de woorden van het gekozen nivo in alle vijf de nivo's, "
+                                    "voor een klas die overal dezelfde woorden oefent (%1)")
+                         .arg(kFillAllKey.toString(QKeySequence::NativeText)));
     fill->setFocusPolicy(Qt::TabFocus);
     connect(fill, &QPushButton::clicked, this, [this] { document_->FillAll(CurrentLevel()); });
     layout->addWidget(clear);
@@ -436,9 +466,9 @@ void EditorWindow::BuildMenus() {
     undo->setEnabled(false);
     redo->setEnabled(false);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("Nivo &leegmaken"), this,
+    edit->addAction(QStringLiteral("Nivo &leegmaken"), kClearLevelKey, this,
                     [this] { document_->ClearLevel(CurrentLevel()); });
-    edit->addAction(QStringLiteral("In &alle nivo's zetten"), this,
+    edit->addAction(QStringLiteral("In &alle nivo's zetten"), kFillAllKey, this,
                     [this] { document_->FillAll(CurrentLevel()); });
     edit->addSeparator();
     removeSchoolAction_ = edit->addAction(QStringLiteral("&Schoollijst verwijderen"), this,
@@ -580,6 +610,7 @@ void EditorWindow::Refresh() {
 
 void EditorWindow::SetStatus(const QString& text) {
     Say(status_, text);
+    Announce(text);
     FitHeight();
 }
 
@@ -588,9 +619,18 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
     FitHeight();
 }
 
+void EditorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitHeight();  // now the messages have the width they wrap at
+}
+
 void EditorWindow::FitHeight() {
     // The messages wrap, and a main window does not ask how tall wrapped text is at its width:
     // its smallest height grows by the lines they need, so nothing is drawn over the levels.
+    // Before the window is shown they have no width to wrap at yet.
+    if (!isVisible()) {
+        return;
+    }
     int extra = 0;
     for (const QLabel* label : {source_, status_, saveReason_}) {
         if (!label->text().isEmpty()) {
@@ -598,7 +638,8 @@ void EditorWindow::FitHeight() {
                 0, label->heightForWidth(label->width()) - label->minimumSizeHint().height());
         }
     }
-    const int height = minimumSizeHint().height() + extra;
+    // Never taller than the screen: the window manager would put its buttons out of reach.
+    const int height = std::min(minimumSizeHint().height() + extra, ScreenRoom(*this));
     if (height != minimumHeight()) {
         setMinimumHeight(height);
     }
@@ -641,6 +682,10 @@ void EditorWindow::AddTyped(int level) {
     added_[level - 1] = Added{{level, model().Count(level)}, word};
     column.newWord->clear();
     document_->Add(level, word);
+    Announce(QStringLiteral("\"%1\" toegevoegd aan nivo %2; er zijn nu %3.")
+                 .arg(QString::fromStdString(word))
+                 .arg(level)
+                 .arg(WordsText(model().Count(level))));
 }
 
 std::vector<int> EditorWindow::SelectedRows(int level) const {
@@ -657,7 +702,14 @@ std::vector<int> EditorWindow::SelectedRows(int level) const {
 
 void EditorWindow::RemoveSelected() {
     const int level = CurrentLevel();
-    document_->Remove(level, SelectedRows(level));
+    std::vector<int> rows = SelectedRows(level);
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> words;
+    for (const int row : rows) {
+        words.push_back(model().Level(level)[row]);
+    }
+    document_->Remove(level, std::move(rows));
+    AnnounceRemoved(level, words, QStringLiteral("verwijderd uit"));
 }
 
 void EditorWindow::MoveCurrent(int levelStep, int rowStep) {
@@ -757,7 +809,9 @@ void EditorWindow::ShowPlace(int level, int firstRow, int count) {
         return;
     }
     const QModelIndex first = levelModel->index(firstRow);
-    list->setCurrentIndex(first);
+    // Said outright: the view's own choice would follow the keys held, and Ctrl of a Ctrl+V
+    // would add the pasted word to the words chosen before.
+    list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
     if (count > 1) {
         const QModelIndex last =
             levelModel->index(std::min(firstRow + count, levelModel->rowCount()) - 1);
@@ -1101,6 +1155,7 @@ QString EditorWindow::Ask(const QString& text, const QStringList& answers, const
             box.setEscapeButton(button);  // Escape: the last answer, which changes nothing
         }
     }
+    RingFocusedButtons(box);
     box.exec();
     return box.clickedButton() != nullptr ? static_cast<QPushButton*>(box.clickedButton())->text()
                                           : QString();
@@ -1111,6 +1166,7 @@ void EditorWindow::Tell(const QString& text) {
                     QMessageBox::NoButton, this);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)
         ->setAccessibleName(QStringLiteral("OK"));
+    RingFocusedButtons(box);
     box.exec();
 }
 

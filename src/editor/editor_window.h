@@ -22,11 +22,16 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QTimer;
+
+namespace raadsloep::qt {
+class Announcer;
+}
 
 namespace raadsloep::editor {
 
@@ -69,6 +74,7 @@ class EditorWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Column {
@@ -129,6 +135,19 @@ class EditorWindow : public QMainWindow {
     std::array<std::optional<Added>, 5> added_;
     std::array<QAction*, 5> typedFix_{};
 
+    // The keys, the menus of the lists and what a screen reader hears: editor_window_keys.cpp.
+    void BuildKeys();
+    void GoToLevel(int level);
+    void ShowWordMenu(int level, const QPoint& where);
+    void ShowRemarkMenu(const QPoint& where);
+    void FillWordMenu(QMenu& menu, int level);
+    void CopySelected(int level);
+    void CutSelected(int level);
+    // Said once the event at hand is done, joined with whatever else it brought.
+    void Announce(const QString& sentence);
+    void AnnounceFirst(const QString& sentence);
+    void AnnounceRemoved(int level, const std::vector<std::string>& words, const QString& how);
+
     GroupFiles files_;
     std::unique_ptr<Speller> speller_;
     WordDocument* document_;
@@ -157,6 +176,8 @@ class EditorWindow : public QMainWindow {
     QAction* restoreAction_ = nullptr;
     QAction* restorePupilsAction_ = nullptr;
     QTimer* suggestLater_;
+    qt::Announcer* announcer_;
+    QStringList toAnnounce_;
 };
 
 }  // namespace raadsloep::editor

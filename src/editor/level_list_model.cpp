@@ -108,9 +108,9 @@ Qt::ItemFlags LevelListModel::flags(const QModelIndex& index) const {
 void LevelListModel::RemarksChanged() {
     // Only the rows whose mark changed are painted again: repainting five long lists after
     // every edit would cost more than the check itself.
-    std::vector<char> marks(static_cast<std::size_t>(rowCount()));
-    for (int row = 0; row < rowCount(); ++row) {
-        marks[static_cast<std::size_t>(row)] = document_.words().Mark(level_, row);
+    const std::vector<char>& marks = document_.words().Marks(level_);
+    if (marks == shownMarks_) {
+        return;  // after most edits: a comparison of bytes
     }
     std::vector<std::pair<int, int>> changed;
     for (int row = 0; row < rowCount(); ++row) {
@@ -124,7 +124,7 @@ void LevelListModel::RemarksChanged() {
             changed.emplace_back(row, row);
         }
     }
-    shownMarks_ = std::move(marks);
+    shownMarks_ = marks;
     constexpr std::size_t kMostRuns = 20;
     if (changed.size() > kMostRuns) {
         changed = {{changed.front().first, changed.back().second}};

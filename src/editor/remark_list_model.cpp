@@ -77,6 +77,15 @@ QVariant RemarkListModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::DecorationRole:
             return remark.refusal ? refused_ : remark.IsNote() ? noted_ : advised_;
+        case Qt::ToolTipRole:
+            return remark.place.level < 1 ? QVariant()
+                   : remark.place.row < 0 ? QStringLiteral(
+                                                "Klik of druk op Enter om naar nivo %1 "
+                                                "te gaan")
+                                                .arg(remark.place.level)
+                                          : QStringLiteral(
+                                                "Klik of druk op Enter om naar het "
+                                                "woord te gaan");
         case kLevelRole:
             return remark.place.level;
         case kRowRole:

@@ -199,7 +199,7 @@ void WordListModel::Recheck() const {
     pending_ = 0;
     // The rules' problems come word by word in list order, then those of levels; the
     // dictionary's advice goes in beside the words the rules let pass.
-    wordlist::Problems problems = wordlist::CheckLevels(levels_);
+    wordlist::Problems problems = checks_.Check(levels_);
     // The rules note a repeat at each later copy; the first copy is told of it too, so that
     // which copy is first never decides where the note stands. The list of remarks names each
     // repeat once, at the first copy, with how often it stands.
@@ -252,10 +252,18 @@ void WordListModel::Recheck() const {
     }
     listed_.clear();
     refusals_ = 0;
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        marks_[level - 1].assign(levels_[level - 1].size(), 0);
+    }
     for (std::size_t at = 0; at < remarks_.size(); ++at) {
-        refusals_ += remarks_[at].refusal ? 1 : 0;
-        if (remarks_[at].listed) {
+        const Remark& remark = remarks_[at];
+        refusals_ += remark.refusal ? 1 : 0;
+        if (remark.listed) {
             listed_.push_back(static_cast<int>(at));
+        }
+        if (remark.place.level >= 1 && remark.place.row >= 0) {
+            char& mark = marks_[remark.place.level - 1][remark.place.row];
+            mark = std::max<char>(mark, remark.refusal ? 3 : remark.IsNote() ? 1 : 2);
         }
     }
 }
@@ -313,19 +321,7 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
 }
 
 char WordListModel::Mark(int level, int row) const {
-    EnsureChecked();
-    const int first = firstRemark_.at(level - 1).at(row);
-    if (first < 0) {
-        return 0;
-    }
-    char mark = 0;
-    const Place place{level, row};
-    for (auto at = static_cast<std::size_t>(first);
-         at < remarks_.size() && remarks_[at].place == place; ++at) {
-        const Remark& remark = remarks_[at];
-        mark = std::max<char>(mark, remark.refusal ? 3 : remark.IsNote() ? 1 : 2);
-    }
-    return mark;
+    return Marks(level).at(row);
 }
 
 std::optional<Fix> WordListModel::FixAt(Place place) const {

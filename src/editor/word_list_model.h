@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/speller.h"
+#include "wordlist/level_checks.h"
 #include "wordlist/word_list.h"
 
 namespace raadsloep::editor {
@@ -94,6 +95,11 @@ class WordListModel {
     std::optional<Fix> FixAt(Place place) const;
     // 0: nothing to say about the word, 1: a note, 2: advice, 3: a refusal.
     char Mark(int level, int row) const;
+    // The marks of all the level's words, in row order.
+    const std::vector<char>& Marks(int level) const {
+        EnsureChecked();
+        return marks_.at(level - 1);
+    }
     bool HasRefusal() const { return RefusalCount() > 0; }
     int RefusalCount() const {
         EnsureChecked();
@@ -139,6 +145,7 @@ class WordListModel {
 
     const Speller* speller_;
     wordlist::Levels levels_;
+    mutable wordlist::LevelChecks checks_;  // looks again only at the words an edit changed
     mutable bool dirty_ = true;
     mutable std::vector<Remark> remarks_;
     mutable std::vector<int> listed_;
@@ -146,6 +153,7 @@ class WordListModel {
     mutable int pending_ = 0;  // words the dictionary was not asked about yet
     // For each word the index of its first remark in remarks_, or -1: a view asks per row.
     mutable std::array<std::vector<int>, wordstore::kLevelCount> firstRemark_;
+    mutable std::array<std::vector<char>, wordstore::kLevelCount> marks_;
     // What the dictionary said about a word, kept: asking it is slow, this is one look-up.
     struct Spelling {
         bool known = true;

@@ -388,6 +388,14 @@ Problems CheckLevels(const Levels& levels) {
     return problems;
 }
 
+Problems CheckLevelSizes(const Levels& levels) {
+    Problems problems;
+    std::array<bool, wordstore::kLevelCount> all{};
+    all.fill(true);
+    CheckSizes(SizesOf(levels), {}, all, {}, problems);
+    return problems;
+}
+
 std::string FormatList(const Levels& levels) {
     std::string text;
     for (std::size_t level = 0; level < levels.size(); ++level) {

@@ -66,6 +66,9 @@ Problems CheckWord(std::string_view word);
 // Places are level and row; line stays 0. Every problem is listed.
 Problems CheckLevels(const Levels& levels);
 
+// Of those only the rules of the levels' sizes, which the words themselves do not touch.
+Problems CheckLevelSizes(const Levels& levels);
+
 // The plain format back, so that reading a word file gives the list it was written from.
 std::string FormatList(const Levels& levels);
 
