@@ -166,14 +166,14 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     changedText_ = MessageLabel(QStringLiteral("veranderd"),
                                 QStringLiteral("Het woordbestand is buiten de editor veranderd"),
                                 changedOnDisk_);
-    auto* readAgain = Button(QStringLiteral("Opnieuw inlezen"), QStringLiteral("Opnieuw inlezen"),
-                             changedOnDisk_);
-    readAgain->setObjectName(QStringLiteral("inlezen"));
+    readAgain_ = Button(QStringLiteral("Opnieuw inlezen"), QStringLiteral("Opnieuw inlezen"),
+                        changedOnDisk_);
+    readAgain_->setObjectName(QStringLiteral("inlezen"));
     changed->addWidget(changedText_, 1);
-    changed->addWidget(readAgain);
+    changed->addWidget(readAgain_);
     changedOnDisk_->hide();
     layout->addWidget(changedOnDisk_);
-    connect(readAgain, &QPushButton::clicked, this, &EditorWindow::ReadAgain);
+    connect(readAgain_, &QPushButton::clicked, this, &EditorWindow::ReadAgain);
 
     auto* levels = new QHBoxLayout;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
@@ -631,12 +631,21 @@ void EditorWindow::FitHeight() {
     if (!isVisible()) {
         return;
     }
+    const auto wrapped = [](const QLabel& label, int width) {
+        return label.text().isEmpty()
+                   ? 0
+                   : std::max(0, label.heightForWidth(width) - label.minimumSizeHint().height());
+    };
     int extra = 0;
     for (const QLabel* label : {source_, status_, saveReason_}) {
-        if (!label->text().isEmpty()) {
-            extra += std::max(
-                0, label->heightForWidth(label->width()) - label->minimumSizeHint().height());
-        }
+        extra += wrapped(*label, label->width());
+    }
+    if (changedOnDisk_->isVisibleTo(this)) {
+        // The offer's row is as wide as the status line, less its button: known before the row
+        // is laid out, as it is not yet while the window grows to show it.
+        const int spacing = std::max(0, changedOnDisk_->layout()->spacing());
+        extra +=
+            wrapped(*changedText_, status_->width() - readAgain_->sizeHint().width() - spacing);
     }
     // Never taller than the screen: the window manager would put its buttons out of reach.
     const int height = std::min(minimumSizeHint().height() + extra, ScreenRoom(*this));
@@ -1038,6 +1047,7 @@ void EditorWindow::CheckFilesOnDisk() {
             .arg(group_)
             .arg(Q(files_.sources().GameFile(static_cast<std::int16_t>(group_)).path)));
     changedOnDisk_->show();
+    FitHeight();
 }
 
 void EditorWindow::Reopen() {

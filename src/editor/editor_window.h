@@ -170,6 +170,7 @@ class EditorWindow : public QMainWindow {
     QPushButton* removePupils_;
     QWidget* changedOnDisk_;  // the offer to read a file someone else changed
     QLabel* changedText_;
+    QPushButton* readAgain_;
     DiskWatch* diskWatch_;
     QAction* removeSchoolAction_ = nullptr;
     QAction* removePupilsAction_ = nullptr;

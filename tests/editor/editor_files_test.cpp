@@ -150,10 +150,24 @@ class EditorFilesTest : public QObject {
                  qPrintable(Text("status")));
 
         TypeWord("vuurtoren");
+        // The window as small as it goes, and the offer so large that it takes lines.
+        window_->resize(window_->minimumSizeHint().width(), 1);
+        auto* offer = Find<QLabel>("veranderd");
+        QFont large = offer->font();
+        large.setPointSizeF(large.pointSizeF() * 3);
+        offer->setFont(large);
         wordlist::Levels other = window_->model().levels();
         other[0] = {"strandbal"};
         QCOMPARE(WriteGroupFile(UserFile(), other), std::string());
         QTRY_VERIFY(Find<QWidget>("inlezen")->isVisible());
+        // The window makes room for every line of the offer: the levels keep theirs.
+        QApplication::processEvents();
+        QVERIFY(offer->height() >= offer->heightForWidth(offer->width()));
+        const QWidget* level = Find<QListView>("nivo1")->parentWidget();
+        QVERIFY2(level->height() >= level->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1 of %2")
+                                .arg(level->height())
+                                .arg(level->minimumSizeHint().height())));
         QVERIFY(window_->Modified());  // nothing taken away unasked
         QCOMPARE(window_->model().Level(1).back(), std::string("vuurtoren"));
         QVERIFY(Text("veranderd").contains("buiten deze editor veranderd"));
