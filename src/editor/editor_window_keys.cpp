@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "editor/editor_window.h"
+#include "editor/level_list_model.h"
 #include "editor/remark_list_model.h"
 #include "qt/announcer.h"
 
@@ -105,6 +106,13 @@ void EditorWindow::FillWordMenu(QMenu& menu, int level) {
         [this, level] { CopySelected(level); });
     add(QStringLiteral("&Plakken"), QKeySequence::Paste,
         !QApplication::clipboard()->text().trimmed().isEmpty(), [this] { PasteLines(); });
+    // The quick fix of the word, the list's Ctrl+Enter, also by mouse.
+    const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+    const std::optional<Fix> fix = row >= 0 ? model().FixAt({level, row}) : std::optional<Fix>();
+    add(fix ? QStringLiteral("Ver&beteren: %1").arg(FixText(*fix)) : QStringLiteral("Ver&beteren"),
+        QKeySequence(Qt::CTRL | Qt::Key_Enter), fix.has_value(), [this, level, row] {
+            ApplyFix({level, row});
+        });
 }
 
 void EditorWindow::ShowWordMenu(int level, const QPoint& where) {

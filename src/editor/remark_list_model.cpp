@@ -77,15 +77,20 @@ QVariant RemarkListModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::DecorationRole:
             return remark.refusal ? refused_ : remark.IsNote() ? noted_ : advised_;
-        case Qt::ToolTipRole:
-            return remark.place.level < 1 ? QVariant()
-                   : remark.place.row < 0 ? QStringLiteral(
-                                                "Klik of druk op Enter om naar nivo %1 "
-                                                "te gaan")
-                                                .arg(remark.place.level)
-                                          : QStringLiteral(
-                                                "Klik of druk op Enter om naar het "
-                                                "woord te gaan");
+        case Qt::ToolTipRole: {
+            if (remark.place.level < 1) {
+                return {};
+            }
+            if (remark.place.row < 0) {
+                return QStringLiteral("Klik of druk op Enter om naar nivo %1 te gaan")
+                    .arg(remark.place.level);
+            }
+            QString tip = QStringLiteral("Klik of druk op Enter om naar het woord te gaan");
+            if (const auto fix = words_.FixAt(remark.place)) {  // the remarks' Verbeteren
+                tip += QStringLiteral("\nCtrl+Enter: ") + FixText(*fix);
+            }
+            return tip;
+        }
         case kLevelRole:
             return remark.place.level;
         case kRowRole:

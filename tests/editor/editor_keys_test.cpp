@@ -199,8 +199,9 @@ class EditorKeysTest : public QObject {
         OnNextMenu(seen, "K&opiëren");
         RightClickItem(4, 2);
         QTRY_VERIFY(!seen.entries.isEmpty());
-        QCOMPARE(seen.entries, QStringList({"&Wijzigen F2", "&Verwijderen Del", "&Knippen Ctrl+X",
-                                            "K&opiëren Ctrl+C", "&Plakken Ctrl+V"}));
+        QCOMPARE(seen.entries,
+                 QStringList({"&Wijzigen F2", "&Verwijderen Del", "&Knippen Ctrl+X",
+                              "K&opiëren Ctrl+C", "&Plakken Ctrl+V", "[Ver&beteren Ctrl+Enter]"}));
         QCOMPARE(QApplication::clipboard()->text(), third + '\n');
 
         const int n = List(4)->model()->rowCount();
@@ -254,8 +255,9 @@ class EditorKeysTest : public QObject {
             } else {
                 QTest::keyClick(List(3), Qt::Key_F10, Qt::ShiftModifier);
             }
-            QTRY_COMPARE(seen.entries.size(), 5);
-            QVERIFY2(!seen.entries.join(' ').contains('['), qPrintable(seen.entries.join(' ')));
+            QTRY_COMPARE(seen.entries.size(), 6);
+            QVERIFY2(!seen.entries.mid(0, 5).join(' ').contains('['),
+                     qPrintable(seen.entries.join(' ')));
         }
         QApplication::clipboard()->setText("zeilboot");
         List(3)->clearSelection();
@@ -263,9 +265,41 @@ class EditorKeysTest : public QObject {
         MenuSeen seen;
         OnNextMenu(seen, {});
         QTest::keyClick(List(3), Qt::Key_F10, Qt::ShiftModifier);
-        QTRY_COMPARE(seen.entries,
-                     QStringList({"[&Wijzigen F2]", "[&Verwijderen Del]", "[&Knippen Ctrl+X]",
-                                  "[K&opiëren Ctrl+C]", "&Plakken Ctrl+V"}));
+        QTRY_COMPARE(seen.entries, QStringList({"[&Wijzigen F2]", "[&Verwijderen Del]",
+                                                "[&Knippen Ctrl+X]", "[K&opiëren Ctrl+C]",
+                                                "&Plakken Ctrl+V", "[Ver&beteren Ctrl+Enter]"}));
+    }
+
+    // The quick fix of Ctrl+Enter is in the menus of the word and of its remark too.
+    void theQuickFixIsInTheMenus() {
+        const int n = List(1)->model()->rowCount();
+        auto* entry = Find<QLineEdit>("nieuw1");
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTest::keyClicks(entry, "fiets2");
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(Word(1, n), QString("fiets2"));
+        const QString fix = QStringLiteral("Ver&beteren: vervangen door fiets");
+        MenuSeen seen;
+        OnNextMenu(seen, fix);
+        RightClickItem(1, n);
+        QTRY_COMPARE(Word(1, n), QString("fiets"));
+        QCOMPARE(seen.entries.last(), fix + " Ctrl+Enter");
+
+        QTest::keyClick(List(1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Word(1, n), QString("fiets2"));
+        QListView* remarks = Remarks();
+        QModelIndex refused;
+        for (int row = 0; row < remarks->model()->rowCount() && !refused.isValid(); ++row) {
+            const QModelIndex index = remarks->model()->index(row, 0);
+            refused = index.data().toString().contains("fiets2") ? index : QModelIndex();
+        }
+        QVERIFY(refused.isValid());
+        const QString tip = refused.data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.endsWith("\nCtrl+Enter: vervangen door fiets"), qPrintable(tip));
+        seen = {};
+        OnNextMenu(seen, fix);
+        RightClick(remarks, refused);
+        QTRY_COMPARE(Word(1, n), QString("fiets"));
     }
 
     // One click or Enter on a remark goes to its word; its tooltip says so; its menu acts on
