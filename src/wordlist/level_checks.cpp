@@ -103,7 +103,7 @@ Problems LevelChecks::Check(const Levels& levels) {
 
     // Listed as CheckLevels lists them: word by word, then the levels.
     Problems problems;
-    std::unordered_map<std::string_view, Place> firstPlace;
+    RepeatNotes repeats;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const Level& words = words_[level - 1];
         for (std::size_t row = 0; row < words.size(); ++row) {
@@ -113,15 +113,8 @@ Problems LevelChecks::Check(const Levels& levels) {
                 problem.place = place;
                 problems.push_back(std::move(problem));
             }
-            if (!checked.repeated) {
-                continue;
-            }
-            const auto [seen, isNew] = firstPlace.emplace(words[row], place);
-            if (!isNew) {
-                problems.push_back({.kind = ProblemKind::kDuplicate,
-                                    .place = place,
-                                    .text = words[row],
-                                    .other = seen->second});
+            if (checked.repeated) {
+                repeats.Note(words[row], place, problems);
             }
         }
     }

@@ -362,29 +362,21 @@ Problems CheckWord(std::string_view word) {
 
 Problems CheckLevels(const Levels& levels) {
     Problems problems;
-    std::unordered_map<std::string_view, Place> firstPlace;
-    firstPlace.reserve(levels[0].size() * levels.size());
+    RepeatNotes repeats(levels[0].size() * levels.size());
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const Level& words = levels[level - 1];
         for (std::size_t row = 0; row < words.size(); ++row) {
             const Place place{.level = level, .row = static_cast<int>(row)};
             const std::size_t before = problems.size();
             CheckOneWord(words[row], place, false, problems);
-            if (problems.size() != before) {
-                continue;
-            }
-            const auto [seen, isNew] = firstPlace.emplace(words[row], place);
-            if (!isNew) {
-                problems.push_back({.kind = ProblemKind::kDuplicate,
-                                    .place = place,
-                                    .text = words[row],
-                                    .other = seen->second});
+            if (problems.size() == before) {
+                repeats.Note(words[row], place, problems);
             }
         }
     }
-    std::array<bool, wordstore::kLevelCount> all{};
-    all.fill(true);
-    CheckSizes(SizesOf(levels), {}, all, {}, problems);
+    for (Problem& problem : CheckLevelSizes(levels)) {
+        problems.push_back(std::move(problem));
+    }
     return problems;
 }
 

@@ -8,6 +8,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "wordlist/problem.h"
@@ -68,6 +69,26 @@ Problems CheckLevels(const Levels& levels);
 
 // Of those only the rules of the levels' sizes, which the words themselves do not touch.
 Problems CheckLevelSizes(const Levels& levels);
+
+// The kDuplicate notes of CheckLevels, for whoever goes through levels word by word in list
+// order: each word's first place is kept, and each later copy noted with it.
+class RepeatNotes {
+  public:
+    explicit RepeatNotes(std::size_t words = 0) { firstPlace_.reserve(words); }
+    // `word` is kept by view: it must outlive this.
+    void Note(std::string_view word, const Place& place, Problems& problems) {
+        const auto [seen, isNew] = firstPlace_.emplace(word, place);
+        if (!isNew) {
+            problems.push_back({.kind = ProblemKind::kDuplicate,
+                                .place = place,
+                                .text = std::string(word),
+                                .other = seen->second});
+        }
+    }
+
+  private:
+    std::unordered_map<std::string_view, Place> firstPlace_;
+};
 
 // The plain format back, so that reading a word file gives the list it was written from.
 std::string FormatList(const Levels& levels);
