@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
 
+#include "editor/editor_test.h"
 #include "editor/editor_window.h"
 #include "editor/group_file.h"
 #include "editor/shared_access.h"
@@ -29,50 +29,28 @@ namespace raadsloep::editor {
 using qt::OnNextDialog;
 using qt::Press;
 
-class EditorFilesTest : public QObject {
+class EditorFilesTest : public EditorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempFolder> root_;
-    std::unique_ptr<EditorWindow> window_;
-
-    std::string UserFile() const { return *root_ / "home/raadsloep/db/5.kwl"; }
     std::string SharedFolder() const { return *root_ / "klas"; }
     std::string SharedFile() const { return SharedFolder() + "/5.kwl"; }
 
     // The window at group 5; the folder for every pupil is set up as the package sets it up,
     // unless `shared` is false.
     void Open(bool shared = true) {
-        window_.reset();
-        root_ = std::make_unique<testing::TempFolder>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(*root_ / "config"));
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "raadsloep", "woordenlijsten")
-            .setValue("groep", 5);
+        FreshFolder(5);
         if (shared) {
             std::filesystem::create_directory(SharedFolder());
             QCOMPARE(::chmod(SharedFolder().c_str(), 02775), 0);
         }
-        window_ = std::make_unique<EditorWindow>(
-            std::vector<std::string>{*root_ / "home/raadsloep/db", SharedFolder(),
-                                     *root_ / "school/raadsloep/db",
-                                     std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-            nullptr, SharedFolder());
+        window_ = std::make_unique<EditorWindow>(Folders(SharedFolder()), nullptr, SharedFolder());
         window_->resize(1280, 800);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QCOMPARE(window_->group(), 5);
     }
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return found;
-    }
-    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
     void Click(const QString& button) {
         QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
     }
@@ -92,19 +70,10 @@ class EditorFilesTest : public QObject {
         QTest::keyClicks(entry, word);
         QTest::keyClick(entry, Qt::Key_Return);
     }
-    void Shoot(const QString& name) {
-        const QString folder = qEnvironmentVariable("RAADSLOEP_EDITOR_SHOTS");
-        if (!folder.isEmpty()) {
-            window_->grab().save(folder + '/' + name + ".png");
-        }
-    }
 
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
-    void cleanup() {
-        window_.reset();
-        root_.reset();
-    }
+    void cleanup() { Close(); }
 
     // Back to the shipped words, then one click brings the teacher's own words back.
     void theOwnWordsComeBackInOneStep() {

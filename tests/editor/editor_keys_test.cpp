@@ -15,12 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <array>
 #include <memory>
 
+#include "editor/editor_test.h"
 #include "editor/editor_window.h"
 #include "editor/group_file.h"
 #include "qt/dutch_qt_texts.h"
@@ -29,31 +29,18 @@
 
 namespace raadsloep::editor {
 
-class EditorKeysTest : public QObject {
+class EditorKeysTest : public EditorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempFolder> root_;
-    std::unique_ptr<EditorWindow> window_;
-
-    std::string UserFile() const { return *root_ / "home/raadsloep/db/5.kwl"; }
-
     // The editor at group 5, the user's own file holding `own` if it is not empty; `sized`:
     // at 1280 x 800, else at the size it takes by itself.
     void Open(const std::string& own = {}, bool sized = true) {
-        window_.reset();
-        root_ = std::make_unique<testing::TempFolder>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(*root_ / "config"));
-        QSettings(QSettings::IniFormat, QSettings::UserScope, "raadsloep", "woordenlijsten")
-            .setValue("groep", 5);
+        FreshFolder(5);
         if (!own.empty()) {
             testing::WriteBytes(UserFile(), own);
         }
-        window_ = std::make_unique<EditorWindow>(
-            std::vector<std::string>{*root_ / "home/raadsloep/db", *root_ / "school/raadsloep/db",
-                                     std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-            nullptr);
+        window_ = std::make_unique<EditorWindow>(Folders(), nullptr);
         if (sized) {
             window_->resize(1280, 800);
         }
@@ -62,28 +49,11 @@ class EditorKeysTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return found;
-    }
-    QListView* List(int level) const {
-        return Find<QListView>(QStringLiteral("nivo%1").arg(level));
-    }
-    QListView* Remarks() const { return Find<QListView>("meldingen"); }
+    QListView* RemarkView() const { return Find<QListView>("meldingen"); }
     QString Word(int level, int row) const {
         return List(level)->model()->index(row, 0).data().toString();
     }
     QWidget* Focus() const { return QApplication::focusWidget(); }
-
-    void ClickItem(QListView* list, int row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    }
 
     // A right click as the window system makes it: the press, the menu asked for, the release.
     static void RightClick(QListView* list, const QModelIndex& index) {
@@ -146,10 +116,7 @@ class EditorKeysTest : public QObject {
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
     void init() { Open(); }
-    void cleanup() {
-        window_.reset();
-        root_.reset();
-    }
+    void cleanup() { Close(); }
 
     // Ctrl+1 to Ctrl+5 go to a level's words from anywhere, on its first word when none was
     // chosen there yet, and leave the word chosen before alone.
@@ -159,7 +126,7 @@ class EditorKeysTest : public QObject {
         QTest::keyClick(Focus(), Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(Focus(), List(3));
         QCOMPARE(List(3)->currentIndex().row(), 0);
-        ClickItem(List(5), 4);
+        ClickItem(5, 4);
         QTest::mouseClick(Find<QLineEdit>("nieuw1"), Qt::LeftButton);
         QTest::keyClick(Focus(), Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(Focus(), List(5));
@@ -232,7 +199,7 @@ class EditorKeysTest : public QObject {
 
         // Ctrl+X and Ctrl+C in a list, as in the menu; Ctrl+V puts them back after the word.
         QTest::keyClick(Focus(), Qt::Key_Escape);
-        ClickItem(List(1), 0);
+        ClickItem(1, 0);
         const QString first = Word(1, 0);
         QTest::keyClick(List(1), Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), first + '\n');
@@ -246,7 +213,7 @@ class EditorKeysTest : public QObject {
     // The menu comes with Shift+F10 and the menu key too, for the word the keyboard is on;
     // with nothing chosen only pasting is offered.
     void theMenuByKeys() {
-        ClickItem(List(3), 5);
+        ClickItem(3, 5);
         for (const bool menuKey : {false, true}) {
             MenuSeen seen;
             OnNextMenu(seen, {});
@@ -287,7 +254,7 @@ class EditorKeysTest : public QObject {
 
         QTest::keyClick(List(1), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Word(1, n), QString("fiets2"));
-        QListView* remarks = Remarks();
+        QListView* remarks = RemarkView();
         QModelIndex refused;
         for (int row = 0; row < remarks->model()->rowCount() && !refused.isValid(); ++row) {
             const QModelIndex index = remarks->model()->index(row, 0);
@@ -310,7 +277,7 @@ class EditorKeysTest : public QObject {
         QTest::mouseClick(entry, Qt::LeftButton);
         QTest::keyClicks(entry, "Vis");
         QTest::keyClick(entry, Qt::Key_Return);
-        QListView* remarks = Remarks();
+        QListView* remarks = RemarkView();
         QModelIndex capital;
         for (int row = 0; row < remarks->model()->rowCount(); ++row) {
             const QModelIndex index = remarks->model()->index(row, 0);
@@ -321,7 +288,7 @@ class EditorKeysTest : public QObject {
         QVERIFY(capital.isValid());
         QVERIFY2(capital.data(Qt::ToolTipRole).toString().contains("naar het woord"),
                  qPrintable(capital.data(Qt::ToolTipRole).toString()));
-        ClickItem(List(3), 0);
+        ClickItem(3, 0);
         QTest::mouseClick(remarks->viewport(), Qt::LeftButton, {},
                           remarks->visualRect(capital).center());
         QCOMPARE(Focus(), List(1));
@@ -342,13 +309,13 @@ class EditorKeysTest : public QObject {
     // Most of a taller window goes to the words, and some to the remarks.
     void theRemarksGrowWithTheWindow() {
         QApplication::processEvents();
-        const int small = Remarks()->height();
+        const int small = RemarkView()->height();
         const int words = List(1)->height();
         window_->resize(1280, 1600);
         QApplication::processEvents();
-        QVERIFY2(Remarks()->height() > small + 100,
-                 qPrintable(QStringLiteral("%1 → %2").arg(small).arg(Remarks()->height())));
-        QVERIFY(List(1)->height() - words > Remarks()->height() - small);
+        QVERIFY2(RemarkView()->height() > small + 100,
+                 qPrintable(QStringLiteral("%1 → %2").arg(small).arg(RemarkView()->height())));
+        QVERIFY(List(1)->height() - words > RemarkView()->height() - small);
     }
 
     // The check of the word being typed comes, changes and goes without moving the lists: its

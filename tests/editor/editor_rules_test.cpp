@@ -11,11 +11,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <memory>
 
+#include "editor/editor_test.h"
 #include "editor/editor_window.h"
 #include "editor/group_file.h"
 #include "qt/dutch_qt_texts.h"
@@ -24,29 +24,16 @@
 
 namespace raadsloep::editor {
 
-class EditorRulesTest : public QObject {
+class EditorRulesTest : public EditorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempFolder> root_;
-    std::unique_ptr<EditorWindow> window_;
     int n_ = 0;  // the size of each shipped level of group 5
-
-    std::string UserFile() const { return *root_ / "home/raadsloep/db/5.kwl"; }
 
     // Group 5 of the shipped words, with the user's and the school's folders the test's own.
     void Open() {
-        window_.reset();
-        root_ = std::make_unique<testing::TempFolder>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(*root_ / "config"));
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("raadsloep"),
-                  QStringLiteral("woordenlijsten"))
-            .setValue(QStringLiteral("groep"), 5);
-        window_ = std::make_unique<EditorWindow>(
-            std::vector<std::string>{*root_ / "home/raadsloep/db", *root_ / "school/raadsloep/db",
-                                     std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-            DutchSpeller());
+        FreshFolder(5);
+        window_ = std::make_unique<EditorWindow>(Folders(), DutchSpeller());
         window_->resize(1280, 800);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -63,31 +50,11 @@ class EditorRulesTest : public QObject {
         QCOMPARE(window_->group(), 5);
     }
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return found;
-    }
-    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
-    QListView* List(int level) const {
-        return Find<QListView>(QStringLiteral("nivo%1").arg(level));
-    }
     QLineEdit* Field(int level) const {
         return Find<QLineEdit>(QStringLiteral("nieuw%1").arg(level));
     }
     std::string Word(int level, int row) const {
         return window_->model().Level(level).at(static_cast<std::size_t>(row));
-    }
-    QStringList Remarks() const {
-        QStringList texts;
-        auto* model = Find<QListView>("meldingen")->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            texts << model->index(row, 0).data().toString();
-        }
-        return texts;
     }
     QString Tip(int level, int row) const {
         return List(level)->model()->index(row, 0).data(Qt::ToolTipRole).toString();
@@ -98,23 +65,9 @@ class EditorRulesTest : public QObject {
         QVERIFY2(!told.contains("blok") && !told.contains("regel"), qPrintable(told));
     }
 
-    void ClickItem(int level, int row) {
-        QListView* list = List(level);
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-        QCOMPARE(list->currentIndex().row(), row);
-    }
     void Type(int level, const QString& word) {
         QTest::mouseClick(Field(level), Qt::LeftButton);
         QTest::keyClicks(Field(level), word);
-    }
-    void Shoot(const QString& name) {
-        const QString folder = qEnvironmentVariable("RAADSLOEP_EDITOR_SHOTS");
-        if (!folder.isEmpty()) {
-            QApplication::processEvents();  // the layout that the last texts asked for
-            window_->grab().save(folder + '/' + name + ".png");
-        }
     }
     void CtrlEnter(QWidget* where) { QTest::keyClick(where, Qt::Key_Return, Qt::ControlModifier); }
     void Save() {
@@ -125,10 +78,7 @@ class EditorRulesTest : public QObject {
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
     void init() { Open(); }
-    void cleanup() {
-        window_.reset();
-        root_.reset();
-    }
+    void cleanup() { Close(); }
 
     // Ten autumn words for level 2; two of them the shipped levels 4 and 5 hold already.
     void tenWordsWithTwoRepeatsAreSavedAndOneKeyRemovesTheOtherCopy() {

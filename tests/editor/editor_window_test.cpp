@@ -19,12 +19,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
 
+#include "editor/editor_test.h"
 #include "editor/group_file.h"
 #include "editor/remark_list_model.h"
 #include "qt/dutch_qt_texts.h"
@@ -36,22 +36,16 @@ namespace raadsloep::editor {
 using qt::OnNextDialog;
 using qt::Press;
 
-class EditorWindowTest : public QObject {
+class EditorWindowTest : public EditorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempFolder> root_;
-    std::unique_ptr<EditorWindow> window_;
     int n_ = 0;  // the size of each shipped level of group 5
 
-    std::string UserFile() const { return *root_ / "home/raadsloep/db/5.kwl"; }
     std::string SchoolFile() const { return *root_ / "school/raadsloep/db/5.kwl"; }
 
     std::unique_ptr<EditorWindow> NewWindow() const {
-        auto window = std::make_unique<EditorWindow>(
-            std::vector<std::string>{*root_ / "home/raadsloep/db", *root_ / "school/raadsloep/db",
-                                     std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-            DutchSpeller());
+        auto window = std::make_unique<EditorWindow>(Folders(), DutchSpeller());
         window->resize(1280, 800);
         window->show();
         return window;
@@ -60,10 +54,7 @@ class EditorWindowTest : public QObject {
     // The user's and the school's folders are the test's own, and so are the settings; the
     // shipped words are the build's.
     void Open() {
-        window_.reset();
-        root_ = std::make_unique<testing::TempFolder>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(*root_ / "config"));
+        FreshFolder();
         window_ = NewWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QCOMPARE(window_->group(), 3);
@@ -76,38 +67,9 @@ class EditorWindowTest : public QObject {
         QVERIFY(n_ > 1);
     }
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return found;
-    }
-    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
-    QListView* List(int level) const {
-        return Find<QListView>(QStringLiteral("nivo%1").arg(level));
-    }
     QString Word(int level, int row) const {
         return List(level)->model()->index(row, 0).data().toString();
     }
-    QStringList Remarks() const {
-        QStringList texts;
-        auto* model = Find<QListView>("meldingen")->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            texts << model->index(row, 0).data().toString();
-        }
-        return texts;
-    }
-
-    void ClickItem(int level, int row) {
-        QListView* list = List(level);
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-        QCOMPARE(list->currentIndex().row(), row);
-    }
-
     void TypeWord(int level, const QString& word) {
         auto* entry = Find<QLineEdit>(QStringLiteral("nieuw%1").arg(level));
         QTest::mouseClick(entry, Qt::LeftButton);
@@ -119,13 +81,6 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(List(level), QKeySequence(QString::fromLatin1(key))[0].key(), modifiers);
     }
 
-    void Shoot(const QString& name) {
-        const QString folder = qEnvironmentVariable("RAADSLOEP_EDITOR_SHOTS");
-        if (!folder.isEmpty()) {
-            window_->grab().save(folder + '/' + name + ".png");
-        }
-    }
-
     static QStringList TenWords() {
         return {"eikel",      "laarzen",   "herfstblad",  "kastanjeboom", "eikeltje",
                 "regenlaars", "herfstbui", "wolkenlucht", "beukennoot",   "dennenappel"};
@@ -134,10 +89,7 @@ class EditorWindowTest : public QObject {
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
     void init() { Open(); }
-    void cleanup() {
-        window_.reset();
-        root_.reset();
-    }
+    void cleanup() { Close(); }
 
     void theShippedWordsOfTheGroupStandSideBySide() {
         QVERIFY(Text("bron").contains("meegeleverde woorden"));
