@@ -15,17 +15,11 @@ if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, Orca, the editor, the keys.
     work=$2
     out=$3
+    # shellcheck source=orca_session.sh
+    . "$here/orca_session.sh"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     bus=$!
-    # Its settings and its GSettings stay in the test's folder.
-    GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/screen_reader.py" "$work/orca-debug.txt" \
-        >"$work/orca.log" 2>&1 &
-    orca=$!
-    for _ in $(seq 200); do
-        grep -q "SPEECH OUTPUT: 'Screen reader on.'\|SPEECH OUTPUT: 'Schermlezer aan.'" \
-            "$work/orca-debug.txt" 2>/dev/null && break
-        sleep 0.05
-    done
+    start_orca "$work"
     # No data folder of the user's or the system's in the editor's way.
     XDG_DATA_DIRS=$work/system QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$work/raadsloep-woordenlijsten" >"$work/editor.log" 2>&1 &
@@ -34,20 +28,8 @@ if [ "${1:-}" = --inside-session ]; then
     /usr/bin/python3 "$here/edit_by_keys.py" "$work/orca-debug.txt" \
         "$work/data/raadsloep/db/5.kwl" || status=$?
     # The script closes the editor's window; it must be gone with exit code 0.
-    for _ in $(seq 100); do kill -0 "$editor" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$editor" 2>/dev/null; then
-        echo "the editor did not end when its window was closed" >&2
-        kill "$editor"
-        status=1
-    elif ! wait "$editor"; then
-        echo "the editor ended with an error:" >&2
-        cat "$work/editor.log" >&2
-        status=1
-    fi
-    # Orca may hang in its own shutdown; its log is written line by line, so nothing is lost.
-    kill -TERM "$orca" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
-    { kill -KILL "$orca" && wait "$orca"; } 2>/dev/null || true
+    ended_well "$editor" editor "when its window was closed" "$work/editor.log" || status=1
+    stop_orca
     if [ "$status" = 0 ]; then
         /usr/bin/python3 "$here/heard_edit.py" "$work/orca-debug.txt" "$out" || status=$?
     fi
