@@ -213,6 +213,8 @@ main() {
             "$BUILD_DIR-bench/picture_bench"
             "$BUILD_DIR-bench/word_list_bench"
             QT_QPA_PLATFORM=offscreen "$BUILD_DIR-bench/editor_bench"
+            # The editor's real window under Xvfb, driven by real key events.
+            bench/editor_keys.sh "$BUILD_DIR-bench"
             ;;
         *)
             echo "usage: $0 play|test|bench" >&2

@@ -3,7 +3,8 @@
 // What the teacher's actions cost in Raadsloep woordenlijsten, on the real window offscreen:
 // a keystroke in the new-word field, adding, deleting and moving a word, a paste of 100,000
 // lines and an edit after it, and opening the largest word file. The figures to read are the
-// CPU times; the goals are in the README.
+// CPU times; bench/editor_keys.sh measures the window under X, where its layout and drawing
+// count too. The goals are in the README.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

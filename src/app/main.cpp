@@ -9,6 +9,7 @@
 #include "qt/dutch_qt_texts.h"
 #include "qt/main_window.h"
 #include "qt/word_folders_qt.h"
+#include "raadsloep/shared_word_folder.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
     raadsloep::qt::InstallDutchQtTexts(*app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    raadsloep::qt::MainWindow window(
-        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()));
+    raadsloep::qt::MainWindow window(raadsloep::qt::DesktopWordFolders(
+        raadsloep::wordstore::RunningProgramFolder(), raadsloep::wordstore::kSharedWordFolder));
     window.Start();
     return QApplication::exec();
 }

@@ -20,16 +20,24 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <sstream>
-#include <unordered_map>
 
+#include "editor/disk_watch.h"
+#include "editor/editor_accessibility.h"
+#include "editor/editor_list_view.h"
+#include "editor/focus_ring.h"
+#include "editor/list_import.h"
+#include "editor/message_room.h"
 #include "editor/pasted_words.h"
 #include "editor/remark_list_model.h"
+#include "editor/shared_access.h"
+#include "qt/announcer.h"
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
@@ -75,56 +83,58 @@ QString FolderOrderText(const WordSources& sources) {
     const auto& folders = sources.folders();
     QStringList school;
     for (std::size_t at = 1; at + 1 < folders.size(); ++at) {
-        school << Q(folders[at]);
+        if (folders[at] != sources.sharedFolder()) {
+            school << Q(folders[at]);
+        }
     }
+    const auto orNone = [](const QString& folder) {
+        return folder.isEmpty() ? QStringLiteral("(geen map)") : folder;
+    };
     return QStringLiteral(
                "Het spel neemt de woorden van een groep uit het eerste bestand dat er is:\n"
                "1. eigen woorden van deze gebruiker: %1\n"
-               "2. woorden van de school: %2\n"
-               "3. meegeleverde woorden: %3")
-        .arg(folders.front().empty() ? QStringLiteral("(geen map)") : Q(folders.front()),
-             school.isEmpty() ? QStringLiteral("(geen map)") : school.join(QStringLiteral(", ")),
-             Q(folders.back()));
+               "2. woorden voor alle leerlingen op deze computer: %2\n"
+               "3. woorden van de school: %3\n"
+               "4. meegeleverde woorden: %4")
+        .arg(orNone(Q(folders.front())), orNone(Q(sources.sharedFolder())),
+             orNone(school.join(QStringLiteral(", "))), Q(folders.back()));
 }
 
-// The black ring the game draws around what has the keyboard, here on the lists and fields;
-// the border keeps its width with and without the focus, so nothing moves.
-constexpr auto kFocusRing =
-    "QListView, QLineEdit { border: 1px solid #767676; padding: 2px; }"
-    "QListView:focus, QLineEdit:focus { border: 3px solid black; padding: 0px; }";
+// The keys of the two actions on a whole level, in their menu and on their buttons; none that
+// a text field keeps for itself (Ctrl+Shift+A deselects there).
+const QKeySequence kClearLevelKey(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+const QKeySequence kFillAllKey(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+
+// The height a window's client area can have on its screen, below the desktop's panels and
+// inside the window manager's frame.
+int ScreenRoom(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        return QWIDGETSIZE_MAX;
+    }
+    const int frame = window.frameGeometry().height() - window.height();
+    return screen->availableGeometry().height() - std::max(0, frame);
+}
 
 QSettings Settings() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("raadsloep"),
                      QStringLiteral("woordenlijsten"));
 }
 
-// A list read by the tool's rules holds "[nivo N]" lines; anything else is a plain list.
-bool HasLevelLines(const std::string& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const auto first = line.find_first_not_of(" \t\xef\xbb\xbf");
-        if (first != std::string::npos && line[first] == '[') {
-            return true;
-        }
-    }
-    return false;
-}
-
 // At most this many problems of a damaged file are listed; the rest is counted.
 constexpr qsizetype kMostProblemsShown = 20;
-// At most this many reasons are spelled out in one message; the rest is counted.
-constexpr int kReasonsTold = 5;
-// A teacher's list holds a few thousand words at most; a bigger file is no list.
-constexpr std::uintmax_t kMostListBytes = 4U << 20U;
 
 }  // namespace
 
-EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller)
-    : sources_(std::move(wordFolders)),
+EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller,
+                           std::string sharedFolder)
+    : files_(WordSources(std::move(wordFolders), std::move(sharedFolder)), LoginName()),
       speller_(std::move(speller)),
       document_(new WordDocument(speller_.get(), this)),
       remarkModel_(new RemarkListModel(document_->words(), this)),
-      suggestLater_(new QTimer(this)) {
+      suggestLater_(new QTimer(this)),
+      announcer_(new qt::Announcer(this)) {
+    InstallEditorAccessibility();
     setWindowIcon(QIcon(QStringLiteral(":/editor/nl.raadsloep.Woordenlijsten.svg")));
     setAccessibleName(QStringLiteral("Raadsloep woordenlijsten"));
     auto* central = new QWidget(this);
@@ -150,16 +160,30 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
 
     status_ = MessageLabel(QStringLiteral("status"), QStringLiteral("Bericht"), central);
     layout->addWidget(status_);
+    changedOnDisk_ = new QWidget(central);
+    auto* changed = new QHBoxLayout(changedOnDisk_);
+    changed->setContentsMargins(0, 0, 0, 0);
+    changedText_ = MessageLabel(QStringLiteral("veranderd"),
+                                QStringLiteral("Het woordbestand is buiten de editor veranderd"),
+                                changedOnDisk_);
+    readAgain_ = Button(QStringLiteral("Opnieuw inlezen"), QStringLiteral("Opnieuw inlezen"),
+                        changedOnDisk_);
+    readAgain_->setObjectName(QStringLiteral("inlezen"));
+    changed->addWidget(changedText_, 1);
+    changed->addWidget(readAgain_);
+    changedOnDisk_->hide();
+    layout->addWidget(changedOnDisk_);
+    connect(readAgain_, &QPushButton::clicked, this, &EditorWindow::ReadAgain);
 
     auto* levels = new QHBoxLayout;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         levels->addWidget(BuildColumn(level), 1);
     }
-    layout->addLayout(levels, 1);
+    layout->addLayout(levels, 5);
     layout->addWidget(BuildActions());
 
     auto* remarksLabel = new QLabel(QStringLiteral("&Meldingen:"), central);
-    remarks_ = new QListView(central);
+    remarks_ = new EditorListView(central);
     remarks_->setObjectName(QStringLiteral("meldingen"));
     remarks_->setAccessibleName(QStringLiteral("Meldingen"));
     remarks_->setModel(remarkModel_);
@@ -167,14 +191,16 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     remarks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int iconSide = remarks_->fontMetrics().height();
     remarks_->setIconSize(QSize(iconSide, iconSide));
-    // A few lines of messages; the height of the window goes to the words.
+    // At least a few lines of messages; a taller window gives most of its height to the words.
     remarks_->setMinimumHeight(remarks_->fontMetrics().lineSpacing() * 3);
-    remarks_->setMaximumHeight(remarks_->fontMetrics().lineSpacing() * 6);
-    remarks_->setStyleSheet(QString::fromLatin1(kFocusRing));
+    remarks_->setStyleSheet(FocusRingSheet());
     remarksLabel->setBuddy(remarks_);
     layout->addWidget(remarksLabel);
-    layout->addWidget(remarks_);
+    layout->addWidget(remarks_, 1);
     connect(remarks_, &QListView::activated, this, &EditorWindow::ShowRemark);
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        AddFixActions(level);
+    }
 
     auto* saving = new QHBoxLayout;
     saveReason_ =
@@ -183,27 +209,42 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     backToShipped_ = Button(QStringLiteral("Terug naar de meegeleverde woorden"),
                             QStringLiteral("Terug naar de meegeleverde woorden"), central);
     backToShipped_->setObjectName(QStringLiteral("terug"));
+    restore_ = Button(QStringLiteral("Vorige woorden terugzetten"),
+                      QStringLiteral("Vorige woorden terugzetten"), central);
+    restore_->setObjectName(QStringLiteral("terugzetten"));
     removeSchool_ = Button(QStringLiteral("Schoollijst verwijderen"),
                            QStringLiteral("Schoollijst verwijderen"), central);
     removeSchool_->setObjectName(QStringLiteral("schoolweg"));
     saveForEveryone_ = Button(QStringLiteral("Opslaan voor alle gebruikers"),
                               QStringLiteral("Opslaan voor alle gebruikers"), central);
     saveForEveryone_->setObjectName(QStringLiteral("opslaanvooralle"));
+    removePupils_ = Button(QStringLiteral("Lijst voor alle leerlingen verwijderen"),
+                           QStringLiteral("Lijst voor alle leerlingen verwijderen"), central);
+    removePupils_->setObjectName(QStringLiteral("leerlingenweg"));
+    saveForPupils_ = Button(QStringLiteral("Opslaan voor alle leerlingen"),
+                            QStringLiteral("Opslaan voor alle leerlingen"), central);
+    saveForPupils_->setObjectName(QStringLiteral("opslaanvoorleerlingen"));
     save_ = Button(QStringLiteral("&Opslaan"), QStringLiteral("Opslaan"), central);
     save_->setObjectName(QStringLiteral("opslaan"));
     layout->addWidget(saveReason_);
     saving->addStretch(1);
     saving->addWidget(backToShipped_);
+    saving->addWidget(restore_);
     saving->addWidget(removeSchool_);
     saving->addWidget(saveForEveryone_);
+    saving->addWidget(removePupils_);
+    saving->addWidget(saveForPupils_);
     saving->addWidget(save_);
     layout->addLayout(saving);
     connect(save_, &QPushButton::clicked, this, &EditorWindow::Save);
     connect(saveForEveryone_, &QPushButton::clicked, this, &EditorWindow::SaveForEveryone);
     connect(removeSchool_, &QPushButton::clicked, this, &EditorWindow::RemoveSchoolList);
     connect(backToShipped_, &QPushButton::clicked, this, &EditorWindow::BackToShipped);
+    connect(restore_, &QPushButton::clicked, this, [this] { RestoreBackup(WordSource::kUser); });
+    connect(saveForPupils_, &QPushButton::clicked, this, &EditorWindow::SaveForPupils);
+    connect(removePupils_, &QPushButton::clicked, this, &EditorWindow::RemovePupilsList);
 
-    auto* order = new QLabel(FolderOrderText(sources_), central);
+    auto* order = new QLabel(FolderOrderText(files_.sources()), central);
     order->setObjectName(QStringLiteral("volgorde"));
     order->setAccessibleDescription(QStringLiteral("Waar het spel de woorden zoekt"));
     order->setWordWrap(true);
@@ -211,6 +252,8 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     layout->addWidget(order);
     setCentralWidget(central);
     BuildMenus();
+    BuildKeys();
+    RingFocusedButtons(*this);
 
     connect(document_, &WordDocument::changed, this, &EditorWindow::Refresh);
     connect(document_, &WordDocument::touched, this, &EditorWindow::ShowPlace);
@@ -221,11 +264,14 @@ EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr
     suggestLater_->setSingleShot(true);
     suggestLater_->setInterval(400);
     connect(suggestLater_, &QTimer::timeout, this, &EditorWindow::SuggestForWaitingWord);
+    diskWatch_ = new DiskWatch(this);
+    connect(diskWatch_, &DiskWatch::changed, this, &EditorWindow::CheckFilesOnDisk);
 
     connect(groupChoice_, &QComboBox::activated, this, [this](int index) {
         if (!ShowGroup(groupChoice_->itemData(index).toInt())) {
             groupChoice_->setCurrentIndex(groupChoice_->findData(group_));
         }
+        AnnounceFirst(groupChoice_->currentText());  // before what the group's file brought
     });
     const int last = Settings().value(QStringLiteral("groep"), wordstore::kFirstGroup).toInt();
     ShowGroup(last >= wordstore::kFirstGroup && last <= wordstore::kLastGroup
@@ -246,7 +292,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     auto* layout = new QVBoxLayout(box);
     Column& column = columns_[level - 1];
 
-    column.words = new QListView(box);
+    column.words = new EditorListView(box);
     column.words->setObjectName(QStringLiteral("nivo%1").arg(level));
     column.words->setAccessibleName(QStringLiteral("Woorden van nivo %1").arg(level));
     column.words->setModel(document_->Level(level));
@@ -258,7 +304,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     const int iconSide = column.words->fontMetrics().height();
     column.words->setIconSize(QSize(iconSide, iconSide));
     column.words->installEventFilter(this);
-    column.words->setStyleSheet(QString::fromLatin1(kFocusRing));
+    column.words->setStyleSheet(FocusRingSheet());
     connect(column.words->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, level] {
                 lastLevel_ = level;
@@ -274,7 +320,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     column.newWord->setPlaceholderText(QStringLiteral("nieuw woord"));
     column.newWord->setMinimumWidth(column.newWord->fontMetrics().horizontalAdvance('m') * 8);
     column.newWord->installEventFilter(this);
-    column.newWord->setStyleSheet(QString::fromLatin1(kFocusRing));
+    column.newWord->setStyleSheet(FocusRingSheet());
     connect(column.newWord, &QLineEdit::textChanged, this, [this, level] {
         CheckTyped(level);
         suggestLater_->start();
@@ -286,9 +332,12 @@ QWidget* EditorWindow::BuildColumn(int level) {
     add->setObjectName(QStringLiteral("toevoegen%1").arg(level));
     connect(add, &QPushButton::clicked, this, [this, level] { AddTyped(level); });
 
+    // Typing makes this message come, change and go: its room is kept.
+    auto* typedRoom = new MessageRoom(2, box);
     column.typed = MessageLabel(QStringLiteral("controle%1").arg(level),
                                 QStringLiteral("Controle van het nieuwe woord"), box);
     column.typed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    typedRoom->Hold(column.typed);
 
     auto* entry = new QVBoxLayout;
     entry->addWidget(column.newWord);
@@ -296,7 +345,7 @@ QWidget* EditorWindow::BuildColumn(int level) {
     layout->addWidget(column.words, 1);
     layout->addWidget(column.count);
     layout->addLayout(entry);
-    layout->addWidget(column.typed);
+    layout->addWidget(typedRoom);
     return box;
 }
 
@@ -339,11 +388,17 @@ QWidget* EditorWindow::BuildActions() {
     }
     auto* clear = Button(QStringLiteral("Nivo leegmaken"), QStringLiteral("Nivo leegmaken"), row);
     clear->setObjectName(QStringLiteral("leegmaken"));
+    clear->setToolTip(QStringLiteral("Haalt alle woorden van het gekozen nivo weg; Ctrl+Z zet ze "
+                                     "terug (%1)")
+                          .arg(kClearLevelKey.toString(QKeySequence::NativeText)));
     clear->setFocusPolicy(Qt::TabFocus);
     connect(clear, &QPushButton::clicked, this, [this] { document_->ClearLevel(CurrentLevel()); });
     auto* fill = Button(QStringLiteral("In alle nivo's zetten"),
                         QStringLiteral("De woorden van dit nivo in alle nivo's zetten"), row);
     fill->setObjectName(QStringLiteral("alle"));
+    fill->setToolTip(QStringLiteral("Zet de woorden van het gekozen nivo in alle vijf de nivo's, "
+                                    "voor een klas die overal dezelfde woorden oefent (%1)")
+                         .arg(kFillAllKey.toString(QKeySequence::NativeText)));
     fill->setFocusPolicy(Qt::TabFocus);
     connect(fill, &QPushButton::clicked, this, [this] { document_->FillAll(CurrentLevel()); });
     layout->addWidget(clear);
@@ -378,6 +433,15 @@ void EditorWindow::BuildMenus() {
             Tell(saveReason_->text());
         }
     });
+    if (!files_.sources().sharedFolder().empty()) {
+        file->addAction(QStringLiteral("Opslaan voor alle &leerlingen"), this, [this] {
+            if (saveForPupils_->isEnabled()) {
+                SaveForPupils();
+            } else {
+                Tell(saveReason_->text());
+            }
+        });
+    }
     file->addSeparator();
     file->addAction(QStringLiteral("&Afsluiten"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -402,13 +466,21 @@ void EditorWindow::BuildMenus() {
     undo->setEnabled(false);
     redo->setEnabled(false);
     edit->addSeparator();
-    edit->addAction(QStringLiteral("Nivo &leegmaken"), this,
+    edit->addAction(QStringLiteral("Nivo &leegmaken"), kClearLevelKey, this,
                     [this] { document_->ClearLevel(CurrentLevel()); });
-    edit->addAction(QStringLiteral("In &alle nivo's zetten"), this,
+    edit->addAction(QStringLiteral("In &alle nivo's zetten"), kFillAllKey, this,
                     [this] { document_->FillAll(CurrentLevel()); });
     edit->addSeparator();
     removeSchoolAction_ = edit->addAction(QStringLiteral("&Schoollijst verwijderen"), this,
                                           &EditorWindow::RemoveSchoolList);
+    removePupilsAction_ = edit->addAction(QStringLiteral("Lijst voor alle leerlingen ve&rwijderen"),
+                                          this, &EditorWindow::RemovePupilsList);
+    edit->addSeparator();
+    restoreAction_ = edit->addAction(QStringLiteral("&Vorige woorden terugzetten"), this,
+                                     [this] { RestoreBackup(WordSource::kUser); });
+    restorePupilsAction_ =
+        edit->addAction(QStringLiteral("Vorige lijst voor alle leerlingen terug&zetten"), this,
+                        [this] { RestoreBackup(WordSource::kShared); });
 }
 
 int EditorWindow::CurrentLevel() const {
@@ -444,16 +516,15 @@ bool EditorWindow::ShowGroup(int group) {
     group_ = group;
     groupChoice_->setCurrentIndex(groupChoice_->findData(group));
     Settings().setValue(QStringLiteral("groep"), group);
-    const auto found = sources_.GameFile(static_cast<std::int16_t>(group));
-    userStamp_ = StampOf(sources_.UserFile(static_cast<std::int16_t>(group)));
-    const std::string school = sources_.WritableSchoolFile(static_cast<std::int16_t>(group));
-    schoolStamp_ = school.empty() ? FileStamp{} : StampOf(school);
-    const GroupFile file = ReadGroupFile(found.path);
+    const GroupFile file = files_.Open(static_cast<std::int16_t>(group));
+    const auto& found = files_.shown();
+    changedOnDisk_->hide();
     document_->Load(file.levels);
 
-    // A damaged file can have a problem on every line: the first ones say what happened.
+    // A damaged file can have a problem on every line: the first ones say what happened. A file
+    // the game plays as it should opens without remarks: the rest is for raadsloep-woorden lees.
     QStringList problems;
-    for (const auto& problem : file.problems) {
+    for (const auto& problem : file.fatal ? file.problems : std::vector<std::string>{}) {
         if (problems.size() == kMostProblemsShown) {
             problems << QStringLiteral("\u2026 en nog %1 fouten")
                             .arg(file.problems.size() - kMostProblemsShown);
@@ -461,18 +532,16 @@ bool EditorWindow::ShowGroup(int group) {
         }
         problems << Q(problem);
     }
-    const bool fatal = file.fatal;
-    remarkModel_->SetNotes(problems, fatal);
-    SetStatus(
-        problems.isEmpty() ? QString()
-        : fatal
-            ? QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
-                             "Het spel speelt geen woord dat niet in orde is: het zegt de "
-                             "leerling dan de juf of meester te vragen het te herstellen. "
-                             "Verbeter de woorden en sla ze op, of ga terug naar de "
-                             "meegeleverde woorden.")
-                  .arg(Q(found.path))
-            : QStringLiteral("Let op: het woordbestand %1 heeft meldingen.").arg(Q(found.path)));
+    remarkModel_->SetNotes(problems, true);
+    SetStatus(problems.isEmpty()
+                  ? QString()
+                  : QStringLiteral("Het woordbestand %1 is niet in orde (zie de meldingen). "
+                                   "Het spel speelt geen woord dat niet in orde is: het zegt de "
+                                   "leerling dan de juf of meester te vragen het te herstellen. "
+                                   "Verbeter de woorden en sla ze op, of ga terug naar de "
+                                   "meegeleverde woorden.")
+                        .arg(Q(found.path)));
+    added_ = {};
     for (Column& column : columns_) {
         column.newWord->clear();
     }
@@ -483,19 +552,40 @@ bool EditorWindow::ShowGroup(int group) {
 
 void EditorWindow::RefreshSource() {
     const auto group = static_cast<std::int16_t>(group_);
-    const auto found = sources_.GameFile(group);
+    const auto found = files_.sources().GameFile(group);
     std::error_code error;
     const bool there = std::filesystem::exists(found.path, error);
     Say(source_, QStringLiteral("Het spel gebruikt nu: %1\n%2%3")
                      .arg(Q(SourceName(found.source)), Q(found.path),
                           there ? QString() : QStringLiteral(" (ontbreekt)")));
-    backToShipped_->setEnabled(std::filesystem::exists(sources_.UserFile(group), error));
-    const std::string school = sources_.WritableSchoolFile(group);
+    backToShipped_->setEnabled(files_.HasFile(WordSource::kUser));
+    restore_->setEnabled(files_.HasBackup(WordSource::kUser));
+    restoreAction_->setEnabled(restore_->isEnabled());
+    const std::string school = files_.Target(WordSource::kSchool);
     saveForEveryone_->setVisible(!school.empty());
     removeSchool_->setVisible(!school.empty());
-    removeSchool_->setEnabled(!school.empty() && std::filesystem::exists(school, error));
+    removeSchool_->setEnabled(files_.HasFile(WordSource::kSchool));
     removeSchoolAction_->setVisible(!school.empty());
     removeSchoolAction_->setEnabled(removeSchool_->isEnabled());
+
+    // Every teacher sees the way to the pupils; who may not take it yet is told how to.
+    const std::string& shared = files_.sources().sharedFolder();
+    const SharedAccessCheck access = CheckSharedAccess(shared, files_.login());
+    const bool mayShare = !shared.empty() && access.access == SharedAccess::kMayWrite;
+    saveForPupils_->setVisible(!shared.empty());
+    saveForPupils_->setToolTip(
+        mayShare
+            ? QStringLiteral("Slaat de woorden op in %1, voor alle leerlingen op deze computer")
+                  .arg(Q(shared))
+            : Q(SharedAccessAdvice(access, shared, files_.login())));
+    saveForPupils_->setAccessibleDescription(saveForPupils_->toolTip());
+    removePupils_->setVisible(mayShare);
+    removePupils_->setEnabled(mayShare && files_.HasFile(WordSource::kShared));
+    removePupilsAction_->setVisible(mayShare);
+    removePupilsAction_->setEnabled(removePupils_->isEnabled());
+    restorePupilsAction_->setVisible(mayShare);
+    restorePupilsAction_->setEnabled(mayShare && files_.HasBackup(WordSource::kShared));
+    WatchFiles();
 }
 
 void EditorWindow::Refresh() {
@@ -520,6 +610,7 @@ void EditorWindow::Refresh() {
 
 void EditorWindow::SetStatus(const QString& text) {
     Say(status_, text);
+    Announce(text);
     FitHeight();
 }
 
@@ -528,17 +619,36 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
     FitHeight();
 }
 
+void EditorWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitHeight();  // now the messages have the width they wrap at
+}
+
 void EditorWindow::FitHeight() {
     // The messages wrap, and a main window does not ask how tall wrapped text is at its width:
     // its smallest height grows by the lines they need, so nothing is drawn over the levels.
+    // Before the window is shown they have no width to wrap at yet.
+    if (!isVisible()) {
+        return;
+    }
+    const auto wrapped = [](const QLabel& label, int width) {
+        return label.text().isEmpty()
+                   ? 0
+                   : std::max(0, label.heightForWidth(width) - label.minimumSizeHint().height());
+    };
     int extra = 0;
     for (const QLabel* label : {source_, status_, saveReason_}) {
-        if (!label->text().isEmpty()) {
-            extra += std::max(
-                0, label->heightForWidth(label->width()) - label->minimumSizeHint().height());
-        }
+        extra += wrapped(*label, label->width());
     }
-    const int height = minimumSizeHint().height() + extra;
+    if (changedOnDisk_->isVisibleTo(this)) {
+        // The offer's row is as wide as the status line, less its button: known before the row
+        // is laid out, as it is not yet while the window grows to show it.
+        const int spacing = std::max(0, changedOnDisk_->layout()->spacing());
+        extra +=
+            wrapped(*changedText_, status_->width() - readAgain_->sizeHint().width() - spacing);
+    }
+    // Never taller than the screen: the window manager would put its buttons out of reach.
+    const int height = std::min(minimumSizeHint().height() + extra, ScreenRoom(*this));
     if (height != minimumHeight()) {
         setMinimumHeight(height);
     }
@@ -546,10 +656,7 @@ void EditorWindow::FitHeight() {
 
 void EditorWindow::CheckTyped(int level) {
     Column& column = columns_[level - 1];
-    QStringList texts;
-    for (const auto& remark : model().TryWord(level, column.newWord->text().toStdString())) {
-        texts << RemarkText(remark);
-    }
+    const QStringList texts = TypedTexts(level);
     Say(column.typed, texts.join('\n'));
 }
 
@@ -557,7 +664,11 @@ void EditorWindow::SuggestForWaitingWord() {
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const Column& column = columns_[level - 1];
         std::vector<Remark> remarks;
-        if (column.newWord->hasFocus()) {
+        const auto added =
+            column.newWord->text().trimmed().isEmpty() ? AddedPlace(level) : std::nullopt;
+        if (column.newWord->hasFocus() && added) {
+            remarks = model().RemarksAt(*added);  // the word just added with Enter
+        } else if (column.newWord->hasFocus()) {
             remarks = model().TryWord(level, column.newWord->text().toStdString());
         } else if (column.words->hasFocus() && column.words->currentIndex().isValid()) {
             remarks = model().RemarksAt({level, column.words->currentIndex().row()});
@@ -577,8 +688,13 @@ void EditorWindow::AddTyped(int level) {
     if (word.empty()) {
         return;
     }
+    added_[level - 1] = Added{{level, model().Count(level)}, word};
     column.newWord->clear();
     document_->Add(level, word);
+    Announce(QStringLiteral("\"%1\" toegevoegd aan nivo %2; er zijn nu %3.")
+                 .arg(QString::fromStdString(word))
+                 .arg(level)
+                 .arg(WordsText(model().Count(level))));
 }
 
 std::vector<int> EditorWindow::SelectedRows(int level) const {
@@ -595,7 +711,14 @@ std::vector<int> EditorWindow::SelectedRows(int level) const {
 
 void EditorWindow::RemoveSelected() {
     const int level = CurrentLevel();
-    document_->Remove(level, SelectedRows(level));
+    std::vector<int> rows = SelectedRows(level);
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> words;
+    for (const int row : rows) {
+        words.push_back(model().Level(level)[row]);
+    }
+    document_->Remove(level, std::move(rows));
+    AnnounceRemoved(level, words, QStringLiteral("verwijderd uit"));
 }
 
 void EditorWindow::MoveCurrent(int levelStep, int rowStep) {
@@ -617,25 +740,52 @@ void EditorWindow::PasteLines() {
     const QListView* list = columns_[level - 1].words;
     const int at =
         list->currentIndex().isValid() ? list->currentIndex().row() + 1 : model().Count(level);
-    CleanedWords pasted = CleanPastedWords(QApplication::clipboard()->text().toStdString());
-    const int left = KeepRoom(level, pasted.words);
-    const QStringList changes = ChangeNotes(pasted);
-    remarkModel_->SetNotes(changes, false);
-    const int count = static_cast<int>(pasted.words.size());
-    document_->Insert(level, at, std::move(pasted.words), QStringLiteral("plakken"));
-    QString text = QStringLiteral("%1 geplakt in nivo %2.").arg(WordsText(count)).arg(level);
+    const auto [count, told] = TakeIn(level, at, QApplication::clipboard()->text().toStdString(),
+                                      QStringLiteral("plakken"));
+    SetStatus(
+        QStringLiteral("%1 geplakt in nivo %2.%3").arg(WordsText(count)).arg(level).arg(told));
+}
+
+std::pair<int, QString> EditorWindow::TakeIn(int level, int at, std::string_view text,
+                                             const QString& what) {
+    CleanedWords taken = CleanPastedWords(text);
+    const int left = KeepRoom(level, taken.words);
+    remarkModel_->SetNotes(ChangeNotes(taken), false);
+    const int count = static_cast<int>(taken.words.size());
+    at = std::clamp(at, 0, model().Count(level));
+    document_->Insert(level, at, std::move(taken.words), what);
+    QString told;
     if (left > 0) {
-        text += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
+        told += QStringLiteral(" %1 niet: een nivo heeft hoogstens %2 woorden.")
                     .arg(left)
                     .arg(wordlist::kMaxLevelSize);
     }
-    if (!pasted.changes.empty()) {
-        text += QStringLiteral(" %1 aangepast; zie de meldingen.")
-                    .arg(pasted.changes.size() == 1
-                             ? QStringLiteral("1 woord is")
-                             : QStringLiteral("%1 woorden zijn").arg(pasted.changes.size()));
+    QStringList see;
+    if (!taken.changes.empty()) {
+        see << (taken.changes.size() == 1
+                    ? QStringLiteral("1 woord is aangepast")
+                    : QStringLiteral("%1 woorden zijn aangepast").arg(taken.changes.size()));
     }
-    SetStatus(text);
+    // A repeat is taken like any word; the teacher hears of it, with where to look.
+    int repeats = 0;
+    for (int row = at; row < at + count && row < model().Count(level); ++row) {
+        const auto remarks = model().RemarksAt({level, row});
+        repeats += std::any_of(remarks.begin(), remarks.end(),
+                               [](const Remark& remark) {
+                                   return remark.problem.kind == wordlist::ProblemKind::kDuplicate;
+                               })
+                       ? 1
+                       : 0;
+    }
+    if (repeats > 0) {
+        see << (repeats == 1
+                    ? QStringLiteral("1 woord staat ook elders in de lijst")
+                    : QStringLiteral("%1 woorden staan ook elders in de lijst").arg(repeats));
+    }
+    if (!see.isEmpty()) {
+        told += ' ' + see.join(QStringLiteral(" en ")) + QStringLiteral("; zie de meldingen.");
+    }
+    return {count, told};
 }
 
 int EditorWindow::KeepRoom(int level, std::vector<std::string>& words) const {
@@ -668,7 +818,9 @@ void EditorWindow::ShowPlace(int level, int firstRow, int count) {
         return;
     }
     const QModelIndex first = levelModel->index(firstRow);
-    list->setCurrentIndex(first);
+    // Said outright: the view's own choice would follow the keys held, and Ctrl of a Ctrl+V
+    // would add the pasted word to the words chosen before.
+    list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
     if (count > 1) {
         const QModelIndex last =
             levelModel->index(std::min(firstRow + count, levelModel->rowCount()) - 1);
@@ -692,12 +844,11 @@ void EditorWindow::ShowRemark(const QModelIndex& index) {
     }
 }
 
-bool EditorWindow::MayOverwrite(const std::string& path) {
-    const FileStamp& read =
-        path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_;
-    if (StampOf(path) == read) {
+bool EditorWindow::MayOverwrite(WordSource whose) {
+    if (!files_.ChangedElsewhere(whose)) {
         return true;
     }
+    const std::string path = files_.Target(whose);
     const QString keep = QStringLiteral("Mijn woorden opslaan");
     const QString take = QStringLiteral("De nieuwe woorden nemen");
     const QString answer =
@@ -708,33 +859,32 @@ bool EditorWindow::MayOverwrite(const std::string& path) {
                 .arg(Q(path)),
             {keep, take, QStringLiteral("Annuleren")}, QStringLiteral("Annuleren"));
     if (answer == take) {
-        document_->MarkSaved();
-        const int group = group_;
-        group_ = 0;
-        ShowGroup(group);
+        Reopen();
         SetStatus(QStringLiteral("De nieuwe woorden uit %1 zijn ingelezen.").arg(Q(path)));
     }
     return answer == keep;
 }
 
-bool EditorWindow::WriteTo(const std::string& path, const QString& whose) {
-    if (!MayOverwrite(path)) {
+bool EditorWindow::WriteTo(WordSource whose) {
+    if (!MayOverwrite(whose)) {
         return false;
     }
-    const std::string error = WriteGroupFile(path, model().levels());
+    const std::string path = files_.Target(whose);
+    const std::string error = files_.Save(whose, model().levels());
     if (!error.empty()) {
         Tell(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
         SetStatus(QStringLiteral("De woorden zijn niet opgeslagen: %1").arg(Q(error)));
         return false;
     }
-    (path == sources_.UserFile(static_cast<std::int16_t>(group_)) ? userStamp_ : schoolStamp_) =
-        StampOf(path);
     document_->MarkSaved();
+    changedOnDisk_->hide();
     RefreshSource();
     Refresh();
-    SetStatus(QStringLiteral("Opgeslagen als %1 in %2. Het spel gebruikt ze bij het "
-                             "volgende woord.")
-                  .arg(whose, Q(path)));
+    QString text = QStringLiteral("Opgeslagen in %1. %2").arg(Q(path), Q(files_.WhoGets(whose)));
+    if (whose != WordSource::kUser && files_.HasFile(WordSource::kUser)) {
+        text += QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn.");
+    }
+    SetStatus(text);
     return true;
 }
 
@@ -742,36 +892,41 @@ bool EditorWindow::Save() {
     if (model().HasRefusal()) {
         return false;
     }
-    const std::string path = sources_.UserFile(static_cast<std::int16_t>(group_));
-    if (path.empty()) {
+    if (files_.Target(WordSource::kUser).empty()) {
         Tell(
             QStringLiteral("De woorden zijn niet opgeslagen: er is geen map voor eigen woorden "
                            "(HOME en XDG_DATA_HOME geven geen volledig pad)."));
         return false;
     }
-    return WriteTo(path, QStringLiteral("eigen woorden van deze gebruiker"));
+    return WriteTo(WordSource::kUser);
 }
 
 bool EditorWindow::SaveForEveryone() {
-    const std::string path = sources_.WritableSchoolFile(static_cast<std::int16_t>(group_));
-    if (model().HasRefusal() || path.empty()) {
+    if (model().HasRefusal() || files_.Target(WordSource::kSchool).empty()) {
         return false;
     }
-    if (!WriteTo(path, QStringLiteral("woorden van de school"))) {
+    return WriteTo(WordSource::kSchool);
+}
+
+bool EditorWindow::SaveForPupils() {
+    const std::string& folder = files_.sources().sharedFolder();
+    if (model().HasRefusal() || folder.empty()) {
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::exists(sources_.UserFile(static_cast<std::int16_t>(group_)), error)) {
-        SetStatus(status_->text() +
-                  QStringLiteral(" Wie eigen woorden heeft, houdt die zolang ze er zijn."));
+    const SharedAccessCheck access = CheckSharedAccess(folder, files_.login());
+    if (access.access != SharedAccess::kMayWrite) {
+        const QString advice = Q(SharedAccessAdvice(access, folder, files_.login()));
+        Tell(advice);
+        SetStatus(advice);
+        return false;
     }
-    return true;
+    return WriteTo(WordSource::kShared);
 }
 
 void EditorWindow::BackToShipped() {
     const auto group = static_cast<std::int16_t>(group_);
-    const std::string own = sources_.UserFile(group);
-    const auto next = sources_.WithoutUserFile(group);
+    const std::string own = files_.Target(WordSource::kUser);
+    const auto next = files_.sources().WithoutUserFile(group);
     const QString answer =
         Ask(QStringLiteral("Uw eigen woorden voor groep %1 worden verwijderd "
                            "(%2); er blijft een kopie staan. Het spel "
@@ -782,133 +937,166 @@ void EditorWindow::BackToShipped() {
     if (answer != QStringLiteral("Ja")) {
         return;
     }
-    if (const std::string error = BackUpAndRemove(own); !error.empty()) {
+    if (const std::string error = files_.BackUpAndRemove(WordSource::kUser); !error.empty()) {
         Tell(Q(error));
         SetStatus(Q(error));
         return;
     }
-    document_->MarkSaved();
-    group_ = 0;  // nothing of the removed list is kept
-    ShowGroup(group);
-    SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. Wilt u ze "
-                             "terug, geef dat bestand dan weer de naam %2.")
-                  .arg(Q(own), Q(std::filesystem::path(own).filename().string())));
+    Reopen();
+    SetStatus(QStringLiteral("Uw eigen woorden zijn weg; een kopie staat in %1.bak. \"Vorige "
+                             "woorden terugzetten\" zet ze terug.")
+                  .arg(Q(own)));
+}
+
+void EditorWindow::RestoreBackup(WordSource whose) {
+    const std::string path = files_.Target(whose);
+    if (!files_.HasBackup(whose) || !MayLeaveGroup()) {
+        return;
+    }
+    const bool wasThere = files_.HasFile(whose);
+    if (const std::string error = files_.RestoreBackup(whose); !error.empty()) {
+        Tell(Q(error));
+        SetStatus(Q(error));
+        return;
+    }
+    Reopen();
+    QString text = QStringLiteral("De vorige woorden staan weer in %1. %2")
+                       .arg(Q(path), Q(files_.WhoGets(whose)));
+    if (wasThere) {
+        text +=
+            QStringLiteral(" De woorden die er stonden, zijn nu de kopie (%1.bak).").arg(Q(path));
+    }
+    if (!status_->text().isEmpty()) {
+        text += ' ' + status_->text();  // what is wrong with the file put back
+    }
+    SetStatus(text);
 }
 
 void EditorWindow::RemoveSchoolList() {
+    RemoveList(WordSource::kSchool);
+}
+
+void EditorWindow::RemovePupilsList() {
+    RemoveList(WordSource::kShared);
+}
+
+void EditorWindow::RemoveList(WordSource whose) {
     const auto group = static_cast<std::int16_t>(group_);
-    const std::string school = sources_.WritableSchoolFile(group);
-    std::error_code error;
-    if (school.empty() || !std::filesystem::exists(school, error)) {
+    const std::string path = files_.Target(whose);
+    if (!files_.HasFile(whose)) {
         return;
     }
+    const bool school = whose == WordSource::kSchool;
+    const QString question =
+        school ? QStringLiteral(
+                     "De woorden van de school voor groep %1 worden verwijderd (%2); er "
+                     "blijft een kopie staan. Leerlingen zonder eigen woorden krijgen "
+                     "daarna weer de meegeleverde woorden. Doorgaan?")
+                     .arg(group_)
+                     .arg(Q(path))
+               : QStringLiteral(
+                     "De woorden voor alle leerlingen op deze computer voor groep %1 "
+                     "worden verwijderd (%2); er blijft een kopie staan. Leerlingen "
+                     "zonder eigen woorden krijgen daarna de %3. Doorgaan?")
+                     .arg(group_)
+                     .arg(Q(path), Q(SourceName(files_.sources().WithoutSharedFile(group).source)));
     const QString answer =
-        Ask(QStringLiteral("De woorden van de school voor groep %1 worden verwijderd (%2); er "
-                           "blijft een kopie staan. Leerlingen zonder eigen woorden krijgen "
-                           "daarna weer de meegeleverde woorden. Doorgaan?")
-                .arg(group_)
-                .arg(Q(school)),
-            {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
+        Ask(question, {QStringLiteral("Ja"), QStringLiteral("Nee")}, QStringLiteral("Nee"));
     if (answer != QStringLiteral("Ja") || !MayLeaveGroup()) {
         return;
     }
-    if (const std::string failed = BackUpAndRemove(school); !failed.empty()) {
+    if (const std::string failed = files_.BackUpAndRemove(whose); !failed.empty()) {
         Tell(Q(failed));
         SetStatus(Q(failed));
         return;
     }
-    document_->MarkSaved();
+    Reopen();
+    SetStatus((school ? QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat "
+                                       "in %2.bak.")
+                      : QStringLiteral("De lijst voor alle leerlingen van groep %1 is verwijderd; "
+                                       "een kopie staat in %2.bak."))
+                  .arg(group)
+                  .arg(Q(path)));
+}
+
+void EditorWindow::WatchFiles() {
+    std::vector<std::string> paths = files_.sources().folders();
+    paths.push_back(files_.shown().path);
+    diskWatch_->Watch(paths);
+}
+
+void EditorWindow::CheckFilesOnDisk() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, &EditorWindow::CheckFilesOnDisk);  // after the question
+        return;
+    }
+    WatchFiles();  // a file renamed over its name is no longer watched
+    if (!files_.ShownChangedElsewhere()) {
+        return;
+    }
+    const bool typing = std::any_of(columns_.begin(), columns_.end(), [](const Column& column) {
+        return !column.newWord->text().isEmpty();
+    });
+    if (!Modified() && !typing) {
+        ReadAgain();  // nothing of the teacher's is lost
+        return;
+    }
+    Say(changedText_,
+        QStringLiteral("De woorden van groep %1 zijn buiten deze editor veranderd (%2). Opnieuw "
+                       "inlezen laat uw wijzigingen vallen.")
+            .arg(group_)
+            .arg(Q(files_.sources().GameFile(static_cast<std::int16_t>(group_)).path)));
+    changedOnDisk_->show();
+    FitHeight();
+}
+
+void EditorWindow::Reopen() {
+    document_->MarkSaved();  // nothing of the words shown is kept
+    const int group = group_;
     group_ = 0;
     ShowGroup(group);
-    SetStatus(QStringLiteral("De schoollijst van groep %1 is verwijderd; een kopie staat in "
-                             "%2.bak.")
-                  .arg(group)
-                  .arg(Q(school)));
+}
+
+void EditorWindow::ReadAgain() {
+    Reopen();
+    SetStatus(QStringLiteral("De woorden van groep %1 zijn buiten deze editor veranderd en "
+                             "opnieuw ingelezen uit %2.")
+                  .arg(group_)
+                  .arg(Q(files_.shown().path)));
 }
 
 void EditorWindow::ImportFrom(const QString& path) {
-    const ReadResult read = ReadRegularFile(path.toStdString(), kMostListBytes);
+    ImportedList read = ReadImport(path.toStdString(), model().levels());
     if (!read.error.empty()) {
         Tell(Q(read.error));
         SetStatus(QStringLiteral("Niets ingelezen: %1").arg(Q(read.error)));
         return;
     }
-    QStringList notTaken;
-    int taken = 0;
-    if (HasLevelLines(read.bytes)) {
-        std::istringstream list(read.bytes);
-        const wordlist::ParsedList parsed = wordlist::ReadList(list);
-        for (const auto& problem : parsed.problems) {
-            notTaken << Q(wordlist::FormatProblem(path.toStdString(), problem));
+    if (read.levelList) {
+        QStringList notTaken;
+        for (const auto& problem : read.notTaken) {
+            notTaken << Q(problem);
         }
-        // The levels the list holds words for replace these; the others stay as they are.
-        wordlist::Levels levels = model().levels();
-        for (int level = 0; level < wordstore::kLevelCount; ++level) {
-            if (!parsed.levels[level].empty()) {
-                levels[level] = parsed.levels[level];
-                taken += static_cast<int>(parsed.levels[level].size());
-            }
-        }
-        document_->Replace(std::move(levels), QStringLiteral("importeren"));
+        document_->Replace(std::move(read.levels), QStringLiteral("importeren"));
         remarkModel_->SetNotes(notTaken, true);
-        SetStatus(taken == 0 ? QStringLiteral("Niets ingelezen uit %1; zie de meldingen.").arg(path)
+        SetStatus(read.taken == 0
+                      ? QStringLiteral("Niets ingelezen uit %1; zie de meldingen.").arg(path)
                   : notTaken.isEmpty()
-                      ? QStringLiteral("%1 ingelezen uit %2.").arg(WordsText(taken), path)
+                      ? QStringLiteral("%1 ingelezen uit %2.").arg(WordsText(read.taken), path)
                       : QStringLiteral("%1 ingelezen uit %2; zie de meldingen voor wat niet is "
                                        "overgenomen.")
-                            .arg(WordsText(taken), path));
+                            .arg(WordsText(read.taken), path));
         return;
     }
-    // A plain list goes into the level shown last, each word by the rules of the editor.
+    // A plain list goes into the level shown last, as if it were pasted at its end.
     const int level = CurrentLevel();
-    CleanedWords cleaned = CleanPastedWords(read.bytes);
-    // Each word by the rules of the list; one that is there already, or came earlier in the
-    // file, is named with the place it has.
-    std::unordered_map<std::string, Place> there;
-    for (int at = 1; at <= wordstore::kLevelCount; ++at) {
-        for (int row = model().Count(at) - 1; row >= 0; --row) {
-            there[model().Level(at)[row]] = {at, row};
-        }
-    }
-    std::vector<std::string> words;
-    for (auto& word : cleaned.words) {
-        wordlist::Problems problems = wordlist::CheckWord(word);
-        if (const auto first = there.find(word); problems.empty() && first != there.end()) {
-            problems.push_back({.kind = wordlist::ProblemKind::kDuplicate,
-                                .text = word,
-                                .other = {.level = first->second.level, .row = first->second.row}});
-        }
-        if (!problems.empty()) {
-            notTaken << Q(
-                wordlist::DescribeProblem(problems.front(), wordlist::PlaceStyle::kLevels));
-            continue;
-        }
-        there.emplace(word, Place{level, model().Count(level) + static_cast<int>(words.size())});
-        words.push_back(std::move(word));
-    }
-    if (const int left = KeepRoom(level, words); left > 0) {
-        notTaken << QStringLiteral("%1 woorden: een nivo heeft hoogstens %2 woorden")
-                        .arg(left)
-                        .arg(wordlist::kMaxLevelSize);
-    }
-    taken = static_cast<int>(words.size());
-    QStringList notes = ChangeNotes(cleaned);
-    notes << notTaken.mid(0, RemarkListModel::kMostShown);
-    remarkModel_->SetNotes(notes, false);
-    document_->Insert(level, model().Count(level), std::move(words), QStringLiteral("importeren"));
-    QString text = taken == 0
-                       ? QStringLiteral("Niets ingelezen uit %1").arg(path)
-                       : QStringLiteral("%1 ingelezen in nivo %2").arg(WordsText(taken)).arg(level);
-    if (!notTaken.isEmpty()) {
-        QStringList told = notTaken.mid(0, kReasonsTold);
-        if (notTaken.size() > kReasonsTold) {
-            told << QStringLiteral("en nog %1").arg(notTaken.size() - kReasonsTold);
-        }
-        text += QStringLiteral("; %1 niet overgenomen: %2")
-                    .arg(notTaken.size())
-                    .arg(told.join(QStringLiteral("; ")));
-    }
-    SetStatus(text + '.');
+    const auto [taken, told] =
+        TakeIn(level, model().Count(level), read.plainText, QStringLiteral("importeren"));
+    SetStatus(taken == 0 ? QStringLiteral("Niets ingelezen uit %1.").arg(path)
+                         : QStringLiteral("%1 ingelezen in nivo %2.%3")
+                               .arg(WordsText(taken))
+                               .arg(level)
+                               .arg(told));
 }
 
 void EditorWindow::ExportTo(const QString& path, bool replaceConfirmed) {
@@ -977,6 +1165,7 @@ QString EditorWindow::Ask(const QString& text, const QStringList& answers, const
             box.setEscapeButton(button);  // Escape: the last answer, which changes nothing
         }
     }
+    RingFocusedButtons(box);
     box.exec();
     return box.clickedButton() != nullptr ? static_cast<QPushButton*>(box.clickedButton())->text()
                                           : QString();
@@ -987,6 +1176,7 @@ void EditorWindow::Tell(const QString& text) {
                     QMessageBox::NoButton, this);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)
         ->setAccessibleName(QStringLiteral("OK"));
+    RingFocusedButtons(box);
     box.exec();
 }
 

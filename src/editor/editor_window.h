@@ -7,10 +7,14 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/group_file.h"
+#include "editor/group_files.h"
 #include "editor/pasted_words.h"
 #include "editor/speller.h"
 #include "editor/word_document.h"
@@ -18,23 +22,31 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QTimer;
 
+namespace raadsloep::qt {
+class Announcer;
+}
+
 namespace raadsloep::editor {
 
+class DiskWatch;
 class RemarkListModel;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `wordFolders` in the game's order (the user's own first, the program's db folder last).
+    // `wordFolders` in the game's order (the user's own first, the program's db folder last);
+    // `sharedFolder`, when it is among them, holds the words for every pupil of the computer.
     // The editor opens at the group last worked on.
-    EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller);
+    EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller,
+                 std::string sharedFolder = {});
     ~EditorWindow() override;
 
     // Shows the group's words from the file the game reads now; false when the teacher kept
@@ -47,8 +59,13 @@ class EditorWindow : public QMainWindow {
 
     bool Save();
     bool SaveForEveryone();
+    // Saves for every pupil of the computer, or says what lets this account do so.
+    bool SaveForPupils();
     void BackToShipped();
+    // Puts the copy of the words last removed or replaced back; those there become the copy.
+    void RestoreBackup(WordSource whose = WordSource::kUser);
     void RemoveSchoolList();
+    void RemovePupilsList();
     void ImportFrom(const QString& path);
     // `replaceConfirmed`: the teacher already agreed to replace the file that is there.
     void ExportTo(const QString& path, bool replaceConfirmed = false);
@@ -57,6 +74,7 @@ class EditorWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Column {
@@ -85,22 +103,57 @@ class EditorWindow : public QMainWindow {
     void RefreshSource();
     void SetStatus(const QString& text);
     void FitHeight();
-    bool WriteTo(const std::string& path, const QString& whose);
+    bool WriteTo(WordSource whose);
+    void RemoveList(WordSource whose);
+    // Shows the group's file as it is now; the words shown are dropped, saved or not.
+    void Reopen();
+    void ReadAgain();
+    void WatchFiles();
+    void CheckFilesOnDisk();
     bool MayLeaveGroup();
-    bool MayOverwrite(const std::string& path);
+    bool MayOverwrite(WordSource whose);
     int CurrentLevel() const;
     QString Ask(const QString& text, const QStringList& answers, const QString& normal);
     void Tell(const QString& text);
+    // A copied text's words into the level at `at`, as a paste; returns how many went in and
+    // what to tell beyond that.
+    std::pair<int, QString> TakeIn(int level, int at, std::string_view text, const QString& what);
 
-    WordSources sources_;
+    // Quick fixes (editor_fixes.cpp): one action mends what a remark is about, Ctrl+Enter in
+    // a list, in the remarks or in the field of a new word, or a click on the field's button.
+    void AddFixActions(int level);
+    void ApplyFix(Place place);
+    void ApplyTypedFix(int level);
+    // What the line under the field tells: the word being typed, or else the word added from it
+    // last, as long as it stands where it was added. Sets the field's fix button.
+    QStringList TypedTexts(int level);
+    std::optional<Place> AddedPlace(int level) const;
+    struct Added {
+        Place place;
+        std::string word;
+    };
+    std::array<std::optional<Added>, 5> added_;
+    std::array<QAction*, 5> typedFix_{};
+
+    // The keys, the menus of the lists and what a screen reader hears: editor_window_keys.cpp.
+    void BuildKeys();
+    void GoToLevel(int level);
+    void ShowWordMenu(int level, const QPoint& where);
+    void ShowRemarkMenu(const QPoint& where);
+    void FillWordMenu(QMenu& menu, int level);
+    void CopySelected(int level);
+    void CutSelected(int level);
+    // Said once the event at hand is done, joined with whatever else it brought.
+    void Announce(const QString& sentence);
+    void AnnounceFirst(const QString& sentence);
+    void AnnounceRemoved(int level, const std::vector<std::string>& words, const QString& how);
+
+    GroupFiles files_;
     std::unique_ptr<Speller> speller_;
     WordDocument* document_;
     RemarkListModel* remarkModel_;
     int group_ = 0;
     int lastLevel_ = 1;
-    // The files as they were when this editor read them, to notice someone else's change.
-    FileStamp userStamp_;
-    FileStamp schoolStamp_;
 
     QComboBox* groupChoice_;
     QLabel* source_;
@@ -112,8 +165,20 @@ class EditorWindow : public QMainWindow {
     QPushButton* saveForEveryone_;
     QPushButton* removeSchool_;
     QPushButton* backToShipped_;
+    QPushButton* restore_;
+    QPushButton* saveForPupils_;
+    QPushButton* removePupils_;
+    QWidget* changedOnDisk_;  // the offer to read a file someone else changed
+    QLabel* changedText_;
+    QPushButton* readAgain_;
+    DiskWatch* diskWatch_;
     QAction* removeSchoolAction_ = nullptr;
+    QAction* removePupilsAction_ = nullptr;
+    QAction* restoreAction_ = nullptr;
+    QAction* restorePupilsAction_ = nullptr;
     QTimer* suggestLater_;
+    qt::Announcer* announcer_;
+    QStringList toAnnounce_;
 };
 
 }  // namespace raadsloep::editor

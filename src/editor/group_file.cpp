@@ -3,9 +3,12 @@
 // Reading a group's word file into the editor and writing it, and the files around it.
 #include "editor/group_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -39,14 +42,15 @@ GroupFile ReadGroupFile(const std::string& path, std::string_view key) {
     wordlist::ReadWordFileResult read = wordlist::ReadWordFile(path, key);
     GroupFile file{std::move(read.levels), {}, wordlist::HasFatal(read.problems)};
     for (const auto& problem : read.problems) {
-        file.problems.push_back(wordlist::FormatProblem(path, problem));
+        file.problems.push_back(wordlist::FormatProblemInLevels(problem));
     }
     return file;
 }
 
 std::string WriteGroupFile(const std::string& path, const wordlist::Levels& levels,
-                           std::string_view key) {
-    const auto problem = wordlist::WriteWordFile(path, levels, key, {.makeFolder = true});
+                           std::string_view key, bool replaceAnyFile) {
+    const auto problem = wordlist::WriteWordFile(
+        path, levels, key, {.replaceAnyFile = replaceAnyFile, .makeFolder = true});
     return problem ? wordlist::FormatProblem(path, *problem) : std::string();
 }
 
@@ -94,12 +98,12 @@ bool IsWordFile(const std::string& path, std::string_view key) {
            wordlist::StartReadsAsWordFile(file.get(), key);
 }
 
-std::string BackUpAndRemove(const std::string& path, std::string_view key) {
+std::string BackUpAndRemove(const std::string& path, bool evenIfDamaged, std::string_view key) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return {};
     }
-    if (!IsWordFile(path, key)) {
+    if (!evenIfDamaged && !IsWordFile(path, key)) {
         return path + " is geen woordbestand en blijft staan";
     }
     const std::string copy = path + ".bak";
@@ -107,14 +111,55 @@ std::string BackUpAndRemove(const std::string& path, std::string_view key) {
     if (std::filesystem::exists(copyStatus) && !std::filesystem::is_regular_file(copyStatus)) {
         return copy + " is geen gewoon bestand; de woorden zijn niet verwijderd";
     }
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
-                               error);
-    if (error) {
-        return "de kopie " + copy + " kan niet gemaakt worden: " + error.message() +
-               "; de woorden zijn niet verwijderd";
+    if (::rename(path.c_str(), copy.c_str()) != 0) {
+        return path + " kan niet verwijderd worden: " + std::strerror(errno);
     }
-    std::filesystem::remove(path, error);
-    return error ? path + " kan niet verwijderd worden: " + error.message() : std::string();
+    return {};
+}
+
+bool HasBackup(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path + ".bak", error);
+}
+
+std::string RestoreBackup(const std::string& path) {
+    const std::string copy = path + ".bak";
+    if (!HasBackup(path)) {
+        return "er is geen kopie " + copy + " om terug te zetten";
+    }
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return ::rename(copy.c_str(), path.c_str()) == 0
+                   ? std::string()
+                   : copy + " kan niet teruggezet worden: " + std::strerror(errno);
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return path + " is geen gewoon bestand; de kopie is niet teruggezet";
+    }
+    // In one step where the file system can, so that the game finds a file at every moment.
+    if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        return {};
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        return copy + " kan niet teruggezet worden: " + std::strerror(errno);
+    }
+    // A network share may not swap two names: the file goes aside under a third one first.
+    const std::string aside = path + ".wissel";
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
+        return aside + " staat in de weg; de kopie is niet teruggezet";
+    }
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        return copy + " kan niet teruggezet worden: " + std::strerror(errno);
+    }
+    if (::rename(copy.c_str(), path.c_str()) != 0) {
+        const int failed = errno;
+        ::rename(aside.c_str(), path.c_str());
+        return copy + " kan niet teruggezet worden: " + std::strerror(failed);
+    }
+    return ::rename(aside.c_str(), copy.c_str()) == 0
+               ? std::string()
+               : "de woorden die er stonden, staan nu in " + aside + ", niet in " + copy;
 }
 
 FileStamp StampOf(const std::string& path) {

@@ -23,15 +23,17 @@ inline constexpr std::uintmax_t kMostWordFileBytes = 1U << 20U;
 // a file bigger than kMostWordFileBytes is refused unread.
 struct GroupFile {
     wordlist::Levels levels;
-    std::vector<std::string> problems;  // "PATH:LINE: what is wrong", in Dutch
+    std::vector<std::string> problems;  // "nivo 2, woord 5: what is wrong", in a teacher's Dutch
     bool fatal = false;                 // the game refuses the file, or it is no word file
 };
 GroupFile ReadGroupFile(const std::string& path, std::string_view key = wordstore::wordFileKey);
 
 // Makes the file's folder when needed and replaces the file whole; returns an error text, or
-// empty when the file is written.
+// empty when the file is written. Only a word file or an empty one is replaced, unless
+// `replaceAnyFile`.
 std::string WriteGroupFile(const std::string& path, const wordlist::Levels& levels,
-                           std::string_view key = wordstore::wordFileKey);
+                           std::string_view key = wordstore::wordFileKey,
+                           bool replaceAnyFile = false);
 
 // The levels as a plain list, written like a word file and by the same rules: never into a
 // folder, a FIFO or a device, and over a file that is no word file only with `replaceAnyFile`.
@@ -41,9 +43,18 @@ std::string ExportList(const std::string& path, const wordlist::Levels& levels,
 // Whether the start of the file reads as a word file (the word-list library's test).
 bool IsWordFile(const std::string& path, std::string_view key = wordstore::wordFileKey);
 
-// Keeps the word file as PATH.bak (replacing an older copy) and removes it; returns an error
-// text, or empty (also when there was no file). A file that is no word file stays.
-std::string BackUpAndRemove(const std::string& path, std::string_view key = wordstore::wordFileKey);
+// Keeps the word file as PATH.bak (replacing an older copy) and removes it, in one rename:
+// nothing is written, so even a full disk loses neither copy. Returns an error text, or empty
+// (also when there was no file). A file that is no word file stays, unless `evenIfDamaged`.
+std::string BackUpAndRemove(const std::string& path, bool evenIfDamaged = false,
+                            std::string_view key = wordstore::wordFileKey);
+
+// Whether PATH.bak is there to be put back.
+bool HasBackup(const std::string& path);
+
+// Puts PATH.bak back as PATH. A file at PATH becomes the copy in its place, so that nothing is
+// lost and the same step brings it back. Returns an error text, or empty.
+std::string RestoreBackup(const std::string& path);
 
 // The whole of a regular file of at most `most` bytes. A folder, FIFO or device is refused at
 // once, without waiting for it; returns the bytes or an error text in Dutch.

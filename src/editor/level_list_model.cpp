@@ -26,12 +26,22 @@ QString RemarkText(const Remark& remark) {
     return text;
 }
 
+QString FixText(const Fix& fix) {
+    if (fix.kind == Fix::Kind::kReplace) {
+        return QStringLiteral("vervangen door %1").arg(QString::fromStdString(fix.word));
+    }
+    return QStringLiteral("weghalen uit nivo %1 (woord %2)")
+        .arg(fix.other.level)
+        .arg(fix.other.row + 1);
+}
+
 LevelListModel::LevelListModel(WordDocument& document, int level, QObject* parent)
     : QAbstractListModel(parent),
       document_(document),
       level_(level),
       refused_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical)),
-      advised_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+      advised_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+      noted_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)) {}
 
 int LevelListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : document_.words().Count(level_);
@@ -60,15 +70,22 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
     }
     const bool refused =
         std::any_of(remarks.begin(), remarks.end(), [](const Remark& r) { return r.refusal; });
+    const bool noteOnly =
+        std::all_of(remarks.begin(), remarks.end(), [](const Remark& r) { return r.IsNote(); });
     switch (role) {
         case Qt::DecorationRole:
-            return refused ? refused_ : advised_;
+            return refused ? refused_ : noteOnly ? noted_ : advised_;
         case Qt::ForegroundRole:
             return refused ? QVariant(QColor(0xa0, 0, 0)) : QVariant();
         default: {
             QStringList texts;
+            std::optional<Fix> fix;
             for (const auto& remark : remarks) {
                 texts << RemarkText(remark);
+                fix = fix ? fix : FixOf(remark);
+            }
+            if (fix) {  // the key is the list's Verbeteren action's
+                texts << QStringLiteral("Ctrl+Enter: ") + FixText(*fix);
             }
             return texts.join(role == Qt::ToolTipRole ? QChar('\n') : QChar(' '));
         }
@@ -91,9 +108,9 @@ Qt::ItemFlags LevelListModel::flags(const QModelIndex& index) const {
 void LevelListModel::RemarksChanged() {
     // Only the rows whose mark changed are painted again: repainting five long lists after
     // every edit would cost more than the check itself.
-    std::vector<char> marks(static_cast<std::size_t>(rowCount()));
-    for (int row = 0; row < rowCount(); ++row) {
-        marks[static_cast<std::size_t>(row)] = document_.words().Mark(level_, row);
+    const std::vector<char>& marks = document_.words().Marks(level_);
+    if (marks == shownMarks_) {
+        return;  // after most edits: a comparison of bytes
     }
     std::vector<std::pair<int, int>> changed;
     for (int row = 0; row < rowCount(); ++row) {
@@ -107,7 +124,7 @@ void LevelListModel::RemarksChanged() {
             changed.emplace_back(row, row);
         }
     }
-    shownMarks_ = std::move(marks);
+    shownMarks_ = marks;
     constexpr std::size_t kMostRuns = 20;
     if (changed.size() > kMostRuns) {
         changed = {{changed.front().first, changed.back().second}};

@@ -18,6 +18,9 @@ class WordDocument;
 // "Fout: …" or "Let op: …", with the suggestions when there are any.
 QString RemarkText(const Remark& remark);
 
+// What a fix does to the word it is for: "vervangen door fiets", "weghalen uit nivo 4 (woord 2)".
+QString FixText(const Fix& fix);
+
 class LevelListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -46,6 +49,7 @@ class LevelListModel : public QAbstractListModel {
     int level_;
     QIcon refused_;
     QIcon advised_;
+    QIcon noted_;                   // a repeat, which harms nothing
     std::vector<char> shownMarks_;  // each row's mark as the views were last told
 };
 

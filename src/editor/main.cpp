@@ -3,11 +3,13 @@
 // Raadsloep woordenlijsten: the teachers' editor of the game's word lists.
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "editor/editor_window.h"
 #include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
 #include "qt/word_folders_qt.h"
+#include "raadsloep/shared_word_folder.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -17,9 +19,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Raadsloep woordenlijsten"));
     QApplication::setDesktopFileName(QStringLiteral("nl.raadsloep.Woordenlijsten"));
     raadsloep::qt::InstallDutchQtTexts(*app);
+    const std::string shared(raadsloep::wordstore::kSharedWordFolder);
     raadsloep::editor::EditorWindow window(
-        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder()),
-        raadsloep::editor::DutchSpeller());
+        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder(), shared),
+        raadsloep::editor::DutchSpeller(), shared);
     window.show();
     return QApplication::exec();
 }

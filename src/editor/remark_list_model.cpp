@@ -29,14 +29,14 @@ RemarkListModel::RemarkListModel(const WordListModel& words, QObject* parent)
       noted_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)) {}
 
 int RemarkListModel::Shown() const {
-    return std::min(static_cast<int>(words_.remarks().size()), kMostShown);
+    return std::min(static_cast<int>(words_.Listed().size()), kMostShown);
 }
 
 int RemarkListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    const int hidden = static_cast<int>(words_.remarks().size()) - Shown();
+    const int hidden = static_cast<int>(words_.Listed().size()) - Shown();
     return static_cast<int>(notes_.size()) + Shown() + (hidden > 0 ? 1 : 0);
 }
 
@@ -57,13 +57,14 @@ QVariant RemarkListModel::data(const QModelIndex& index, int role) const {
         }
     }
     if (row >= Shown()) {
-        const auto hidden = words_.remarks().size() - static_cast<std::size_t>(Shown());
+        const auto hidden = words_.Listed().size() - static_cast<std::size_t>(Shown());
         return role == Qt::DisplayRole ? QVariant(QStringLiteral("\u2026 en nog %1 meldingen: "
                                                                  "verbeter eerst deze")
                                                       .arg(hidden))
                                        : QVariant();
     }
-    Remark remark = words_.remarks()[static_cast<std::size_t>(row)];
+    Remark remark =
+        words_.remarks()[static_cast<std::size_t>(words_.Listed()[static_cast<std::size_t>(row)])];
     if (remark.unknownWord) {
         remark.suggestions = words_.SuggestionsFor(remark.word());
     }
@@ -75,7 +76,21 @@ QVariant RemarkListModel::data(const QModelIndex& index, int role) const {
             return text.left(colon) + ' ' + WhereText(remark.place) + text.mid(colon);
         }
         case Qt::DecorationRole:
-            return remark.refusal ? refused_ : advised_;
+            return remark.refusal ? refused_ : remark.IsNote() ? noted_ : advised_;
+        case Qt::ToolTipRole: {
+            if (remark.place.level < 1) {
+                return {};
+            }
+            if (remark.place.row < 0) {
+                return QStringLiteral("Klik of druk op Enter om naar nivo %1 te gaan")
+                    .arg(remark.place.level);
+            }
+            QString tip = QStringLiteral("Klik of druk op Enter om naar het woord te gaan");
+            if (const auto fix = words_.FixAt(remark.place)) {  // the remarks' Verbeteren
+                tip += QStringLiteral("\nCtrl+Enter: ") + FixText(*fix);
+            }
+            return tip;
+        }
         case kLevelRole:
             return remark.place.level;
         case kRowRole:

@@ -186,6 +186,10 @@ void WordDocument::Remove(int level, std::vector<int> rows, const QString& what)
                            : QStringLiteral("woorden verwijderen"),
         [this, level, rows, removed] { *removed = DoRemove(level, rows); },
         [this, level, rows, removed] {
+            if (rows.back() - rows.front() + 1 == static_cast<int>(rows.size())) {
+                DoInsert(level, rows.front(), *removed);  // one run: its rows put back
+                return;
+            }
             // The level made again in one pass, each removed word back where it stood.
             const auto& now = words_.Level(level);
             std::vector<std::string> merged;

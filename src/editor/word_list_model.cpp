@@ -5,7 +5,9 @@
 #include "editor/word_list_model.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "wordlist/likely_word.h"
 #include "wordlist/problem_text.h"
 #include "wordstore/word_file.h"
 
@@ -18,7 +20,34 @@ Remark FromProblem(wordlist::Problem problem) {
     return {place, std::move(problem), false, fatal, {}};
 }
 
+// Where a word stands, as one number, for the notes kept at the first copy of a repeat.
+std::int64_t Key(int level, int row) {
+    return (static_cast<std::int64_t>(level) << 32) | static_cast<std::uint32_t>(row);
+}
+
 }  // namespace
+
+std::optional<Fix> FixOf(const Remark& remark) {
+    if (remark.unknownWord) {
+        if (remark.suggestions.empty()) {
+            return std::nullopt;
+        }
+        return Fix{.kind = Fix::Kind::kReplace, .word = remark.suggestions.front(), .other = {}};
+    }
+    switch (remark.problem.kind) {
+        case wordlist::ProblemKind::kNotLetters:
+            if (auto likely = wordlist::LikelyWord(remark.word())) {
+                return Fix{.kind = Fix::Kind::kReplace, .word = std::move(*likely), .other = {}};
+            }
+            return std::nullopt;
+        case wordlist::ProblemKind::kDuplicate:
+            return Fix{.kind = Fix::Kind::kRemoveOther,
+                       .word = {},
+                       .other = {remark.problem.other.level, remark.problem.other.row}};
+        default:
+            return std::nullopt;
+    }
+}
 
 std::string RemarkMessage(const Remark& remark) {
     if (remark.unknownWord) {
@@ -151,7 +180,9 @@ void WordListModel::AdviseOn(int level, int row) const {
         case RowSpelling::kUnknown:
             break;
     }
-    firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
+    if (firstRemark_[level - 1][row] < 0) {
+        firstRemark_[level - 1][row] = static_cast<int>(remarks_.size());
+    }
     remarks_.push_back(
         {{level, row},
          {.kind = wordlist::ProblemKind::kNotLetters, .text = levels_[level - 1][row]},
@@ -168,7 +199,23 @@ void WordListModel::Recheck() const {
     pending_ = 0;
     // The rules' problems come word by word in list order, then those of levels; the
     // dictionary's advice goes in beside the words the rules let pass.
-    wordlist::Problems problems = wordlist::CheckLevels(levels_);
+    wordlist::Problems problems = checks_.Check(levels_);
+    // The rules note a repeat at each later copy; the first copy is told of it too, so that
+    // which copy is first never decides where the note stands. The list of remarks names each
+    // repeat once, at the first copy, with how often it stands.
+    std::unordered_map<std::int64_t, wordlist::Problem> firstCopies;
+    for (const auto& problem : problems) {
+        if (problem.kind == wordlist::ProblemKind::kDuplicate) {
+            auto [first, isNew] =
+                firstCopies.try_emplace(Key(problem.other.level, problem.other.row), problem);
+            if (isNew) {
+                first->second.place = problem.other;
+                first->second.other = problem.place;
+                first->second.count = 1;
+            }
+            ++first->second.count;
+        }
+    }
     std::size_t next = 0;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         auto& first = firstRemark_[level - 1];
@@ -178,7 +225,9 @@ void WordListModel::Recheck() const {
                 return next < problems.size() && problems[next].place.level == level &&
                        problems[next].place.row == row;
             };
-            if (!atRow()) {
+            const auto firstCopy =
+                firstCopies.empty() ? firstCopies.end() : firstCopies.find(Key(level, row));
+            if (!atRow() && firstCopy == firstCopies.end()) {
                 if (speller_ != nullptr) {
                     AdviseOn(level, row);
                 }
@@ -187,14 +236,36 @@ void WordListModel::Recheck() const {
             first[row] = static_cast<int>(remarks_.size());
             while (atRow()) {
                 remarks_.push_back(FromProblem(std::move(problems[next++])));
+                remarks_.back().listed =
+                    remarks_.back().problem.kind != wordlist::ProblemKind::kDuplicate;
+            }
+            if (firstCopy != firstCopies.end()) {
+                remarks_.push_back(FromProblem(std::move(firstCopy->second)));
+                if (speller_ != nullptr) {
+                    AdviseOn(level, row);
+                }
             }
         }
     }
     for (; next < problems.size(); ++next) {
         remarks_.push_back(FromProblem(std::move(problems[next])));
     }
-    refusals_ = static_cast<int>(std::count_if(
-        remarks_.begin(), remarks_.end(), [](const Remark& remark) { return remark.refusal; }));
+    listed_.clear();
+    refusals_ = 0;
+    for (int level = 1; level <= wordstore::kLevelCount; ++level) {
+        marks_[level - 1].assign(levels_[level - 1].size(), 0);
+    }
+    for (std::size_t at = 0; at < remarks_.size(); ++at) {
+        const Remark& remark = remarks_[at];
+        refusals_ += remark.refusal ? 1 : 0;
+        if (remark.listed) {
+            listed_.push_back(static_cast<int>(at));
+        }
+        if (remark.place.level >= 1 && remark.place.row >= 0) {
+            char& mark = marks_[remark.place.level - 1][remark.place.row];
+            mark = std::max<char>(mark, remark.refusal ? 3 : remark.IsNote() ? 1 : 2);
+        }
+    }
 }
 
 bool WordListModel::LookUpSome(int most) {
@@ -250,18 +321,16 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
 }
 
 char WordListModel::Mark(int level, int row) const {
-    EnsureChecked();
-    const int first = firstRemark_.at(level - 1).at(row);
-    if (first < 0) {
-        return 0;
+    return Marks(level).at(row);
+}
+
+std::optional<Fix> WordListModel::FixAt(Place place) const {
+    for (const Remark& remark : RemarksAt(place)) {
+        if (auto fix = FixOf(remark)) {
+            return fix;
+        }
     }
-    char mark = 1;
-    const Place place{level, row};
-    for (auto at = static_cast<std::size_t>(first);
-         at < remarks_.size() && remarks_[at].place == place; ++at) {
-        mark = remarks_[at].refusal ? 2 : mark;
-    }
-    return mark;
+    return std::nullopt;
 }
 
 std::string WordListModel::WhyNoSave() const {

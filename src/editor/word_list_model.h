@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/speller.h"
+#include "wordlist/level_checks.h"
 #include "wordlist/word_list.h"
 
 namespace raadsloep::editor {
@@ -30,12 +31,34 @@ struct Remark {
     bool unknownWord = false;   // not in the Dutch dictionary: advice only
     bool refusal = true;        // false: worth saying, but saving still works
     std::vector<std::string> suggestions;
+    // False for a repeat's note at every copy but the first: the list of remarks names a repeat
+    // once, each copy's own tooltip names it too.
+    bool listed = true;
 
     const std::string& word() const { return problem.text; }
+    // A note harms nothing (a word that stands more than once): no refusal, no advice.
+    bool IsNote() const { return !refusal && !unknownWord; }
 };
 
-// The remark in Dutch, without its place: "\"vis\" staat al in nivo 1 (woord 1)".
+// The remark in Dutch, without its place: "\"vis\" staat ook in nivo 1 (woord 1)".
 std::string RemarkMessage(const Remark& remark);
+
+// One action that mends what a remark is about.
+struct Fix {
+    enum class Kind {
+        kReplace,      // the word becomes `word`
+        kRemoveOther,  // the copy at `other` goes
+    };
+    Kind kind = Kind::kReplace;
+    std::string word;
+    Place other;
+    bool operator==(const Fix&) const = default;
+};
+
+// The fix for a remark, if it has one: the likely word for one refused for a digit, an
+// apostrophe, a hyphen, a blank or a capital; the dictionary's first suggestion; for a repeat
+// the removal of the other copy it names.
+std::optional<Fix> FixOf(const Remark& remark);
 
 class WordListModel {
   public:
@@ -62,8 +85,21 @@ class WordListModel {
         return remarks_;
     }
     std::vector<Remark> RemarksAt(Place place) const;
-    // 0: nothing to say about the word, 1: advice, 2: a refusal.
+    // The remarks the list of remarks shows, as indexes into remarks(): each but a repeat's
+    // notes after the first.
+    const std::vector<int>& Listed() const {
+        EnsureChecked();
+        return listed_;
+    }
+    // The first fix of the word's remarks (suggestions included), if any.
+    std::optional<Fix> FixAt(Place place) const;
+    // 0: nothing to say about the word, 1: a note, 2: advice, 3: a refusal.
     char Mark(int level, int row) const;
+    // The marks of all the level's words, in row order.
+    const std::vector<char>& Marks(int level) const {
+        EnsureChecked();
+        return marks_.at(level - 1);
+    }
     bool HasRefusal() const { return RefusalCount() > 0; }
     int RefusalCount() const {
         EnsureChecked();
@@ -109,12 +145,15 @@ class WordListModel {
 
     const Speller* speller_;
     wordlist::Levels levels_;
+    mutable wordlist::LevelChecks checks_;  // looks again only at the words an edit changed
     mutable bool dirty_ = true;
     mutable std::vector<Remark> remarks_;
+    mutable std::vector<int> listed_;
     mutable int refusals_ = 0;
     mutable int pending_ = 0;  // words the dictionary was not asked about yet
     // For each word the index of its first remark in remarks_, or -1: a view asks per row.
     mutable std::array<std::vector<int>, wordstore::kLevelCount> firstRemark_;
+    mutable std::array<std::vector<char>, wordstore::kLevelCount> marks_;
     // What the dictionary said about a word, kept: asking it is slow, this is one look-up.
     struct Spelling {
         bool known = true;

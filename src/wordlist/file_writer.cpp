@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "wordlist/word_file.h"
@@ -248,16 +249,58 @@ bool SameFile(const struct stat& status, const std::string& other) {
            otherStatus.st_dev == status.st_dev && otherStatus.st_ino == status.st_ino;
 }
 
-// The new file gets the mode and owner of the file it replaces (a group's file made by root
-// stays readable for the game), or rw-r--r-- when there was none.
-bool TakeOver(int fd, const std::optional<struct stat>& replaced) {
-    if (!replaced) {
-        return ::fchmod(fd, 0644) == 0;
+// A folder its group shares: the group may write in it, and what is made in it gets the
+// folder's group (set-group-ID), as for the words a computer's teachers save for every pupil.
+bool IsSharedFolder(const std::filesystem::path& folder) {
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           (status.st_mode & S_ISGID) != 0 && (status.st_mode & S_IWGRP) != 0;
+}
+
+// Makes the folder and the missing ones above it. Each gets rwxr-xr-x whatever the umask, so
+// that every pupil's game reads the words in it; in a shared folder it is shared as well.
+std::error_code MakeFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+        struct stat status {};
+        if (::stat(at.c_str(), &status) == 0) {
+            break;
+        }
+        if (errno != ENOENT) {
+            return {errno, std::generic_category()};
+        }
+        missing.push_back(at);
+        if (at == at.parent_path()) {
+            break;
+        }
     }
-    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::geteuid() == 0) {
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        const std::filesystem::path parent = at->has_parent_path() ? at->parent_path() : ".";
+        const mode_t mode = IsSharedFolder(parent) ? 02775 : 0755;
+        if (::mkdir(at->c_str(), 0700) != 0) {
+            if (errno == EEXIST) {
+                continue;  // made by someone else meanwhile: theirs, as they made it
+            }
+            return {errno, std::generic_category()};
+        }
+        const FileDescriptor made(
+            ::open(at->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (made.get() < 0 || ::fchmod(made.get(), mode) != 0) {
+            return {errno, std::generic_category()};
+        }
+    }
+    return {};
+}
+
+// The new file gets the mode and owner of the file it replaces (a group's file made by root
+// stays readable for the game), or rw-r--r-- when there was none; in a shared folder always
+// rw-rw-r--, so that every pupil reads it and the group's next teacher may save over it.
+bool TakeOver(int fd, const std::optional<struct stat>& replaced, bool shared) {
+    if (replaced && ::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::geteuid() == 0) {
         return false;  // only root can always give a file away; others keep their own
     }
-    return ::fchmod(fd, replaced->st_mode & 07777) == 0;
+    const mode_t mode = shared ? 0664 : replaced ? (replaced->st_mode & 07777) : 0644;
+    return ::fchmod(fd, mode) == 0;
 }
 
 // A write problem at the target; `real` is where a symbolic link led, named when it differs.
@@ -288,9 +331,7 @@ std::optional<Problem> WriteFileReplacing(const std::string& target, std::string
         folder = ".";
     }
     if (options.makeFolder) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
+        if (const std::error_code error = MakeFolders(folder)) {
             return Problem{.kind = ProblemKind::kCannotMakeFolder,
                            .text = folder.string(),
                            .systemError = error.value()};
@@ -322,7 +363,7 @@ std::optional<Problem> WriteFileReplacing(const std::string& target, std::string
     if (!temporary.Created()) {
         return WriteProblem(ProblemKind::kCannotMakeTemporary, target, *real, errno);
     }
-    if (!TakeOver(temporary.get(), replaced)) {
+    if (!TakeOver(temporary.get(), replaced, IsSharedFolder(folder))) {
         return WriteProblem(ProblemKind::kCannotKeepMode, target, *real, errno);
     }
     if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0 || !temporary.Close()) {

@@ -17,7 +17,8 @@ struct WriteOptions {
     bool replaceAnyFile = false;
     // A file the write must never replace, under whatever name: the list it was made from.
     std::string keepIntact{};
-    // Make the target's folder when it is missing (the editor does; the command line does not).
+    // Make the target's folder, and those above it, when they are missing: rwxr-xr-x whatever
+    // the umask (rwxrwsr-x inside a shared folder).
     bool makeFolder = false;
 };
 
@@ -27,7 +28,9 @@ struct WriteOptions {
 // A kill that cannot be caught leaves it; the next write into that folder removes its own
 // stale temporary files (older than an hour). A symbolic link is written through. Only a
 // regular file is ever replaced, keeping its mode and (for root) its owner; and unless
-// replaceAnyFile, only a word file (LooksLikeWordFile with `key`) or an empty file.
+// replaceAnyFile, only a word file (LooksLikeWordFile with `key`) or an empty file. A new file
+// gets rw-r--r--. In a folder its group shares (set-group-ID and group-writable) every file
+// written gets rw-rw-r--: readable by every pupil, and the group's teachers may replace it.
 // Returns the problem that stopped the write, or nothing when the file is written.
 std::optional<Problem> WriteWordFile(const std::string& target, const Levels& levels,
                                      std::string_view key, const WriteOptions& options = {});

@@ -14,10 +14,9 @@ bool IsFatal(const Problem& problem) {
 
 bool IsFatal(ProblemKind kind) {
     switch (kind) {
-        case ProblemKind::kUnevenFill:
+        case ProblemKind::kDuplicate:
         case ProblemKind::kHeaderHasMore:
         case ProblemKind::kLinesNeverChosen:
-        case ProblemKind::kUnevenInFile:
             return false;
         default:
             return true;

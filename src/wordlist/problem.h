@@ -26,13 +26,12 @@ enum class ProblemKind {
     // The rules of words and levels, for a list read from text and for levels in memory.
     kNotLetters,    // text: the word; holds something but a to z
     kTooLong,       // text: the word (cut: longer than a line keeps); count: its length
-    kDuplicate,     // text: the word; other: where it stood first
+    kDuplicate,     // warning: text: the word; other: another place it stands; count: how
+                    // often it stands in all, where that is known (else 0). A repeat harms
+                    // nothing: the game picks that word more often
     kLevelMissing,  // place.level has no level line
     kLevelEmpty,    // place.level has no words
     kLevelTooBig,   // place.level has count words, more than kMaxLevelSize
-    kUnevenFill,    // warning: no block size within the limit repeats every level's words
-                    // equally often; count: the block size chosen. Words of one level still
-                    // differ by at most one pick.
 
     // Reading a word file back.
     kFileMissing,       // the word file is not there
@@ -49,8 +48,6 @@ enum class ProblemKind {
     kLinesNeverChosen,  // warning: count lines after the five blocks
     kLineTooLong,       // place.line runs on past the longest line a word file holds; count: that
                         // length. A warning past the five blocks, where the game reads no further
-    kUnevenInFile,      // warning: place.level's words are in its block count to secondCount
-                        // times, not equally often
 
     // Writing a word file (and making its folder). text: the file the target leads to, when
     // that is another (a symbolic link); systemError where the system said why.

@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "wordlist/likely_word.h"
 #include "wordlist/list_reader.h"
 #include "wordlist/word_list.h"
 
@@ -64,7 +66,50 @@ std::string GameDoes(GameEffect effect) {
     return {};
 }
 
+// A word file's problems as a teacher hears them, who sees levels and words and never the
+// file's lines; nothing for the other kinds, whose sentences speak of no lines of a file.
+std::optional<std::string> InLevels(const Problem& p) {
+    const std::string damagedStart = "het begin van het bestand is beschadigd";
+    std::string gameDoes;
+    if (p.effect == GameEffect::kFirstWordEverywhere) {
+        gameDoes = "; het spel kiest dan in elk nivo steeds hetzelfde woord";
+    } else if (p.effect == GameEffect::kRefused) {
+        gameDoes = "; het spel kan dan geen woord van deze groep spelen";
+    }
+    switch (p.kind) {
+        case ProblemKind::kFileEmpty:
+            return "het bestand is leeg";
+        case ProblemKind::kHeaderNotQuoted:
+        case ProblemKind::kHeaderNotNumber:
+        case ProblemKind::kHeaderTooBig:
+        case ProblemKind::kHeaderTooFew:
+            return damagedStart + gameDoes;
+        case ProblemKind::kHeaderHasMore:
+            return "het begin van het bestand heeft meer dan het aantal woorden";
+        case ProblemKind::kLineNotQuoted:
+            return "dit woord is beschadigd";
+        case ProblemKind::kFileTooShort:
+            return "het bestand is afgebroken: het heeft " + Number(p.secondCount) + " van de " +
+                   Number(p.count) + " woorden";
+        case ProblemKind::kLinesNeverChosen:
+            return "na de vijf nivo's staan nog " + Number(p.count) +
+                   (p.count == 1 ? " woord dat" : " woorden die") + " het spel nooit kiest";
+        case ProblemKind::kLineTooLong:
+            return p.place.level > 0
+                       ? "hier is het bestand beschadigd, en dan neemt het spel het hele bestand "
+                         "als beschadigd"
+                       : "na de vijf nivo's is het bestand beschadigd; het spel leest daar niet";
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string Sentence(const Problem& p, PlaceStyle style) {
+    if (style == PlaceStyle::kLevels) {
+        if (auto plain = InLevels(p)) {
+            return *plain;
+        }
+    }
     const std::string quoted = QuotedExcerpt(p.text);
     switch (p.kind) {
         case ProblemKind::kListMissing:
@@ -96,6 +141,10 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kMoreProblems:
             return "\u2026 en nog " + Number(p.count) + (p.count == 1 ? " fout" : " fouten");
         case ProblemKind::kNotLetters:
+            if (const std::string accented = FirstAccentedLetter(p.text); !accented.empty()) {
+                return quoted + " heeft een " + accented +
+                       ", en de letterrij van het spel heeft alleen a tot en met z";
+            }
             return quoted +
                    " mag alleen de kleine letters a tot en met z bevatten (geen hoofdletters, "
                    "accenten, cijfers, spaties, streepjes of apostrofs)";
@@ -104,7 +153,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                    " letters; een woord mag er hoogstens " + Number(wordstore::kMaxWordLength) +
                    " hebben";
         case ProblemKind::kDuplicate:
-            return quoted + " staat al " + OtherPlace(p.other, style);
+            return quoted + " staat ook " + OtherPlace(p.other, style) +
+                   (p.count > 2 ? " en nog " + Number(p.count - 2) + " keer" : "");
         case ProblemKind::kLevelMissing:
             return "nivo " + Number(p.place.level) + " ontbreekt: zet de regel " +
                    LevelLine(p.place.level) + " boven de woorden ervan";
@@ -113,11 +163,6 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kLevelTooBig:
             return "nivo " + Number(p.place.level) + " heeft " + Number(p.count) +
                    " woorden; een nivo mag er hoogstens " + Number(kMaxLevelSize) + " hebben";
-        case ProblemKind::kUnevenFill:
-            return "de nivo's passen niet precies in vijf even grote blokken: in blokken van " +
-                   Number(p.count) +
-                   " regels staat een woord hoogstens \u00e9\u00e9n keer vaker dan een ander "
-                   "woord van hetzelfde nivo";
         case ProblemKind::kFileMissing:
             return "het bestand bestaat niet";
         case ProblemKind::kFileUnreadable:
@@ -155,10 +200,6 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                              " tekens; het spel neemt het bestand dan als beschadigd"
                        : "deze regel na de vijf nivo's is langer dan " + Number(p.count) +
                              " tekens; verder is het bestand niet gelezen";
-        case ProblemKind::kUnevenInFile:
-            return "de woorden van nivo " + Number(p.place.level) +
-                   " staan niet even vaak in hun blok (" + Number(p.count) + " tot " +
-                   Number(p.secondCount) + " keer): het spel kiest het ene vaker dan het andere";
         case ProblemKind::kNoFileName:
             return "er is geen naam voor het woordbestand gegeven";
         case ProblemKind::kCannotFollowLink:
@@ -246,6 +287,22 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem) {
         text += "let op: ";
     }
     text += DescribeProblem(problem, PlaceStyle::kLines);
+    return text;
+}
+
+std::string FormatProblemInLevels(const Problem& problem) {
+    std::string text;
+    if (problem.place.level > 0) {
+        text = "nivo " + Number(problem.place.level);
+        if (problem.place.row >= 0) {
+            text += ", woord " + Number(problem.place.row + 1);
+        }
+        text += ": ";
+    }
+    text += DescribeProblem(problem, PlaceStyle::kLevels);
+    if (text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');  // a line of its own, as a sentence
+    }
     return text;
 }
 

@@ -51,26 +51,37 @@ std::optional<Problem> CheckHeader(const std::string& header) {
     return std::nullopt;
 }
 
-// Each distinct word of a block once, in the order it first comes; says when the block does
-// not hold them all equally often.
-Level DistinctWords(const Level& block, int level, Problems& problems) {
-    Level words;
-    std::unordered_map<std::string_view, int> times;
+// The words a level's block was written from: the shortest run of words that, repeated, makes
+// the block, as EncodeWordFile repeats a level until its block is full. The run's length
+// divides the block's, or is any length in a block of the largest size, where the writer cuts
+// the last round short. A block that repeats no shorter run is its level as it stands.
+Level LevelOfBlock(Level block, int blockSize) {
+    if (block.size() < 2) {
+        return block;
+    }
+    // Words as numbers, so the search for the run compares no strings.
+    std::vector<int> codes;
+    codes.reserve(block.size());
+    std::unordered_map<std::string_view, int> code;
     for (const std::string& word : block) {
-        if (++times[word] == 1) {
-            words.push_back(word);
+        codes.push_back(code.try_emplace(word, static_cast<int>(code.size())).first->second);
+    }
+    // The longest proper part that both starts and ends the block gives the shortest run.
+    const std::size_t size = codes.size();
+    std::vector<std::size_t> border(size, 0);
+    for (std::size_t at = 1; at < size; ++at) {
+        std::size_t length = border[at - 1];
+        while (length > 0 && codes[at] != codes[length]) {
+            length = border[length - 1];
         }
+        border[at] = codes[at] == codes[length] ? length + 1 : length;
     }
-    const auto [fewest, most] =
-        std::minmax_element(times.begin(), times.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (fewest != times.end() && fewest->second != most->second) {
-        problems.push_back({.kind = ProblemKind::kUnevenInFile,
-                            .place = {.level = level},
-                            .count = fewest->second,
-                            .secondCount = most->second});
+    // If the shortest run does not divide the block, no longer run but the whole block does.
+    const std::size_t run = size - border[size - 1];
+    if (size % run == 0 || blockSize == kMaxLevelSize) {
+        block.resize(run);
     }
-    return words;
+    return block;
 }
 
 // The lines of `text` (ends CR LF, LF or CR); the last, unended one only when `whole`.
@@ -211,7 +222,7 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
             {.kind = ProblemKind::kLinesNeverChosen, .count = wordLines - blockLines});
     }
     for (int level = 1; level <= kLevelCount; ++level) {
-        result.levels[level - 1] = DistinctWords(blocks[level - 1], level, problems);
+        result.levels[level - 1] = LevelOfBlock(std::move(blocks[level - 1]), levelSize);
     }
     return result;
 }

@@ -17,13 +17,15 @@ namespace raadsloep::wordlist {
 std::string EncodeWordFile(const Levels& levels, std::string_view key);
 
 struct ReadWordFileResult {
-    Levels levels;      // each level's words once, in their order, as far as the file has them
+    Levels levels;      // each level's words in their order, as far as the file has them: the
+                        // list the game picks from as it picks from the file
     int blockSize = 0;  // the header's level size
     Problems problems;  // what keeps the game from reading it as intended; places are file lines
 };
 
 // Reads the file line by line like the game does; never fails on any bytes. A file written by
-// EncodeWordFile gives back exactly the levels it was written from.
+// EncodeWordFile gives back the levels it was written from, but for a level that is itself a
+// run of words repeated (a b a b): that gives the run once (a b), which is picked alike.
 ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key);
 
 // Whether the start of a file reads as a word file: its first line decodes to a word count and

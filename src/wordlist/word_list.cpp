@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -82,36 +83,31 @@ void CheckOneWord(std::string_view word, const Place& place, bool cut, Problems&
 }
 
 // The checks of level sizes, once all words are counted. `headers` are the lines of the level
-// lines (0 for levels checked in memory); `covered` levels are neither missing nor empty.
+// lines (0 for levels checked in memory); `covered` levels are neither missing nor empty. How
+// the sizes fill a word file is the writer's business: levels of any sizes can be written.
 void CheckSizes(const LevelSizes& sizes, const std::array<int, wordstore::kLevelCount>& headers,
                 const std::array<bool, wordstore::kLevelCount>& seen,
                 const std::array<bool, wordstore::kLevelCount>& covered, Problems& problems) {
-    bool fillable = true;
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const int size = sizes[level - 1];
         const Place place{.line = headers[level - 1], .level = level};
         if (covered[level - 1]) {
-            fillable = false;
-        } else if (!seen[level - 1]) {
+            continue;
+        }
+        if (!seen[level - 1]) {
             problems.push_back({.kind = ProblemKind::kLevelMissing, .place = place});
-            fillable = false;
         } else if (size == 0) {
             problems.push_back({.kind = ProblemKind::kLevelEmpty, .place = place});
-            fillable = false;
         } else if (size > kMaxLevelSize) {
             problems.push_back({.kind = ProblemKind::kLevelTooBig, .place = place, .count = size});
-            fillable = false;
-        }
-    }
-    if (fillable) {
-        if (const BlockFill fill = ChooseBlockFill(sizes); !fill.exact) {
-            problems.push_back({.kind = ProblemKind::kUnevenFill, .count = fill.blockSize});
         }
     }
 }
 
 class ListParser {
   public:
+    explicit ListParser(bool noteRepeats) : noteRepeats_(noteRepeats) {}
+
     // False once reading can stop: the rest of the input would change nothing.
     bool Line(int number, std::string_view raw, bool cut) {
         const std::string_view line = Trim(WithoutComment(raw));
@@ -147,7 +143,7 @@ class ListParser {
             Problems sizes;
             CheckSizes(counted_, headerLine_, seen_, covered_, sizes);
             for (auto& problem : sizes) {
-                Refuse(std::move(problem));
+                Report(std::move(problem));
             }
         }
         if (hidden_ > 0) {
@@ -158,7 +154,7 @@ class ListParser {
     }
 
   private:
-    void Refuse(Problem problem) {
+    void Report(Problem problem) {
         if (result_.problems.size() < kMostProblemsListed) {
             result_.problems.push_back(std::move(problem));
         } else {
@@ -183,14 +179,14 @@ class ListParser {
             // this header may have meant, would only repeat this one mistake.
             lost_ = true;
             unknownHeader_ = true;
-            Refuse({.kind = ProblemKind::kUnknownHeader,
+            Report({.kind = ProblemKind::kUnknownHeader,
                     .place = {.line = number},
                     .text = std::string(line)});
             return;
         }
         if (seen_[level - 1]) {
             lost_ = true;  // its words are not counted a second time
-            Refuse({.kind = ProblemKind::kLevelTwice,
+            Report({.kind = ProblemKind::kLevelTwice,
                     .place = place,
                     .other = {.line = headerLine_[level - 1], .level = level}});
             return;
@@ -200,7 +196,7 @@ class ListParser {
         } else if (level < highest_) {
             // Out of order, but its words are still its own: nothing is said to be missing. A
             // level skipped for now is missing only if it never comes.
-            Refuse({.kind = ProblemKind::kLevelOutOfOrder,
+            Report({.kind = ProblemKind::kLevelOutOfOrder,
                     .place = place,
                     .other = {.level = highest_}});
         }
@@ -228,7 +224,7 @@ class ListParser {
         if (current_ == 0) {
             if (!wordBeforeLevel_) {
                 wordBeforeLevel_ = true;
-                Refuse({.kind = ProblemKind::kWordBeforeLevel,
+                Report({.kind = ProblemKind::kWordBeforeLevel,
                         .place = {.line = number},
                         .text = std::string(word)});
             }
@@ -239,21 +235,22 @@ class ListParser {
         CheckOneWord(word, place, cut, own);
         if (!own.empty()) {
             for (auto& problem : own) {
-                Refuse(std::move(problem));
+                Report(std::move(problem));
             }
             return;  // only words that could be played are kept, so the list costs little memory
         }
+        // A word that stands again is played more often: said, and kept.
         const auto [seen, isNew] = firstPlace_.emplace(std::string(word), place);
-        if (!isNew) {
-            Refuse({.kind = ProblemKind::kDuplicate,
+        if (!isNew && noteRepeats_) {
+            Report({.kind = ProblemKind::kDuplicate,
                     .place = place,
                     .text = std::string(word),
                     .other = seen->second});
-            return;
         }
         result_.levels[current_ - 1].emplace_back(word);
     }
 
+    bool noteRepeats_;
     ParsedList result_;
     int current_ = 0;
     int highest_ = 0;
@@ -272,8 +269,8 @@ class ListParser {
 
 }  // namespace
 
-ParsedList ReadList(std::istream& in) {
-    ListParser parser;
+ParsedList ReadList(std::istream& in, bool noteRepeats) {
+    ListParser parser(noteRepeats);
     ListReader reader(in);
     std::string line;
     int number = 1;
@@ -291,6 +288,47 @@ ParsedList ReadList(std::istream& in) {
                                {.kind = ProblemKind::kListUnreadable, .systemError = errno});
     }
     return parsed;
+}
+
+bool IsLevelLine(std::string_view line) {
+    return LevelHeader(Trim(WithoutComment(line))).has_value();
+}
+
+AnyList ReadAnyList(std::string_view text) {
+    AnyList read;
+    {
+        std::istringstream in{std::string(text)};
+        ListReader reader(in);
+        std::string line;
+        for (int number = 1; reader.ReadLine(line); ++number) {
+            if (IsLevelLine(line)) {
+                read.levelList = true;
+                break;
+            }
+            const std::string_view words = Trim(WithoutComment(line));
+            if (words.empty()) {
+                continue;
+            }
+            if (!IsUtf8(words) && LooksLikeWindows1252(words)) {
+                read.parsed.problems.push_back(
+                    {.kind = ProblemKind::kNotUtf8, .place = {.line = number}});
+                read.lines.clear();
+                return read;
+            }
+            read.lines.emplace_back(words);
+        }
+        if (!read.levelList) {
+            if (reader.NotText()) {
+                read.parsed.problems.push_back({.kind = ProblemKind::kNotText});
+                read.lines.clear();
+            }
+            return read;
+        }
+    }
+    read.lines.clear();
+    std::istringstream in{std::string(text)};
+    read.parsed = ReadList(in, false);
+    return read;
 }
 
 ParsedList ReadListFile(const std::string& path) {
@@ -324,26 +362,26 @@ Problems CheckWord(std::string_view word) {
 
 Problems CheckLevels(const Levels& levels) {
     Problems problems;
-    std::unordered_map<std::string_view, Place> firstPlace;
-    firstPlace.reserve(levels[0].size() * levels.size());
+    RepeatNotes repeats(levels[0].size() * levels.size());
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
         const Level& words = levels[level - 1];
         for (std::size_t row = 0; row < words.size(); ++row) {
             const Place place{.level = level, .row = static_cast<int>(row)};
             const std::size_t before = problems.size();
             CheckOneWord(words[row], place, false, problems);
-            if (problems.size() != before) {
-                continue;
-            }
-            const auto [seen, isNew] = firstPlace.emplace(words[row], place);
-            if (!isNew) {
-                problems.push_back({.kind = ProblemKind::kDuplicate,
-                                    .place = place,
-                                    .text = words[row],
-                                    .other = seen->second});
+            if (problems.size() == before) {
+                repeats.Note(words[row], place, problems);
             }
         }
     }
+    for (Problem& problem : CheckLevelSizes(levels)) {
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+Problems CheckLevelSizes(const Levels& levels) {
+    Problems problems;
     std::array<bool, wordstore::kLevelCount> all{};
     all.fill(true);
     CheckSizes(SizesOf(levels), {}, all, {}, problems);

@@ -83,7 +83,8 @@ DataFolders XdgDataFolders(const EnvironmentLookup& lookup) {
     return data;
 }
 
-std::vector<std::string> WordFolders(const DataFolders& data, std::string_view programFolder) {
+std::vector<std::string> WordFolders(const DataFolders& data, std::string_view programFolder,
+                                     std::string_view sharedFolder) {
     // The program's own db folder exactly as the game has always named it.
     const std::string shipped = WordFilePath(programFolder, kFirstGroup);
     const std::string programDb = shipped.substr(0, shipped.rfind('/'));
@@ -91,13 +92,18 @@ std::vector<std::string> WordFolders(const DataFolders& data, std::string_view p
     std::vector<std::string> folders{data.own.empty() ? std::string()
                                                       : Joined(data.own, "raadsloep/db")};
     std::vector<std::string> seen{SameFolderKey(folders.front()), SameFolderKey(programDb)};
-    for (const auto& system : data.system) {
-        std::string folder = Joined(system, "raadsloep/db");
+    const auto add = [&](std::string folder) {
         std::string key = SameFolderKey(folder);
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
             seen.push_back(std::move(key));
             folders.push_back(std::move(folder));
         }
+    };
+    if (IsAbsolute(sharedFolder)) {
+        add(std::string(sharedFolder));
+    }
+    for (const auto& system : data.system) {
+        add(Joined(system, "raadsloep/db"));
     }
     folders.push_back(programDb);
     return folders;

@@ -26,9 +26,11 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 DataFolders XdgDataFolders(const EnvironmentLookup& lookup);
 
 // The word folders in the order the game looks: the own data folder's raadsloep/db, or the empty
-// text when there is none, always first; the system's; last the db folder beside the program.
+// text when there is none, always first; then `sharedFolder`, the words a computer's teachers
+// save for every pupil, when it is given; the system's; last the db folder beside the program.
 // A folder named twice is looked in once, where it comes first.
-std::vector<std::string> WordFolders(const DataFolders& data, std::string_view programFolder);
+std::vector<std::string> WordFolders(const DataFolders& data, std::string_view programFolder,
+                                     std::string_view sharedFolder = {});
 
 // The group's file in one word folder: <folder>/<group digit>.kwl.
 std::string WordFileIn(std::string_view wordFolder, std::int16_t group);

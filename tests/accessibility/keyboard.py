@@ -4,7 +4,7 @@
 # they reach the game by the window with the input focus, past whatever listens on the bus.
 import time
 
-from Xlib import XK, X, display
+from Xlib import XK, X, display, protocol
 from Xlib.ext import xtest
 
 _display = display.Display()
@@ -108,3 +108,23 @@ def focus_title():
         return _title(focus)
     except Exception:
         return str(focus)
+
+
+def focus_window_id():
+    """The X id of the window that has the keyboard."""
+    return _display.get_input_focus().focus.id
+
+
+def close_window(title):
+    """Asks the window called `title` to close, as a window manager does for Alt+F4 or its close
+    button. True when such a window was there."""
+    window = _named(_display.screen().root, title)
+    if window is None:
+        return False
+    protocols = _display.intern_atom("WM_PROTOCOLS")
+    delete = _display.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event)
+    _display.sync()
+    return True

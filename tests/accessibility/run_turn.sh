@@ -16,19 +16,12 @@ if [ "${1:-}" = --inside-session ]; then
     mode=$2
     work=$3
     out=$4
+    # shellcheck source=orca_session.sh
+    . "$here/orca_session.sh"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     bus=$!
-    orca=""
     if [ "$mode" = --with-orca ]; then
-        # Its settings and its GSettings stay in the test's folder.
-        GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/screen_reader.py" "$work/orca-debug.txt" \
-            >"$work/orca.log" 2>&1 &
-        orca=$!
-        for _ in $(seq 200); do
-            grep -q "SPEECH OUTPUT: 'Screen reader on.'\|SPEECH OUTPUT: 'Schermlezer aan.'" \
-                "$work/orca-debug.txt" 2>/dev/null && break
-            sleep 0.05
-        done
+        start_orca "$work"
     fi
     # No data folder of the user's or the system's in the game's way.
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
@@ -44,21 +37,9 @@ if [ "${1:-}" = --inside-session ]; then
             ;;
     esac
     # The script ends the game with its own "Stoppen"; it must be gone with exit code 0.
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$game" 2>/dev/null; then
-        echo "the game did not end after Stoppen and Ja" >&2
-        kill "$game"
-        status=1
-    elif ! wait "$game"; then
-        echo "the game ended with an error:" >&2
-        cat "$work/game.log" >&2
-        status=1
-    fi
-    if [ -n "$orca" ]; then
-        # Orca may hang in its own shutdown; its log is written line by line, so nothing is lost.
-        kill -TERM "$orca" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
-        { kill -KILL "$orca" && wait "$orca"; } 2>/dev/null || true
+    ended_well "$game" game "after Stoppen and Ja" "$work/game.log" || status=1
+    if [ "$mode" = --with-orca ]; then
+        stop_orca
         if [ "$status" = 0 ]; then
             /usr/bin/python3 "$here/heard_turn.py" "$work/orca-debug.txt" "$out" || status=$?
         fi

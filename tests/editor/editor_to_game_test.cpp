@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// From the editor to the game: words saved for group 5 in the user's data folder are the words
-// the game then lays out, with the folders found by the desktop's rules.
+// From the editor to the game: words saved for group 5 in the user's data folder, or for every
+// pupil of the computer, are the words the game then lays out, with the folders found by the
+// desktop's rules.
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -12,6 +16,7 @@
 #include <memory>
 
 #include "editor/editor_window.h"
+#include "editor/shared_access.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
 #include "qt/word_folders_qt.h"
@@ -19,8 +24,56 @@
 
 namespace raadsloep {
 
+// The ten words of the teacher's list, two in each level.
+const std::vector<std::string> kWords{"vuurtoren", "zeilboot", "strandbal", "kustlijn",  "golfslag",
+                                      "zandbank",  "schelpen", "eb",        "vloedlijn", "zeester"};
+
 class EditorToGameTest : public QObject {
     Q_OBJECT
+
+    // The editor opened at group 5 with the teacher's list imported, and `save` pressed.
+    static QString SaveTheList(const std::vector<std::string>& folders, const std::string& shared,
+                               const std::string& list, const char* save) {
+        std::ofstream file(list);
+        for (int level = 0; level < 5; ++level) {
+            file << "[nivo " << level + 1 << "]\n"
+                 << kWords[2 * level] << '\n'
+                 << kWords[2 * level + 1] << '\n';
+        }
+        file.close();
+        editor::EditorWindow editor(folders, nullptr, shared);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor) || !editor.ShowGroup(5)) {
+            return QStringLiteral("the editor did not show group 5");
+        }
+        editor.ImportFrom(QString::fromStdString(list));
+        if (editor.model().Total() != 10) {
+            return QStringLiteral("the list did not import");
+        }
+        QTest::mouseClick(editor.findChild<QPushButton*>(save), Qt::LeftButton);
+        return editor.Modified() ? QStringLiteral("not saved")
+                                 : editor.findChild<QLabel*>("status")->text();
+    }
+
+    // The game on these folders plays group 3 from the shipped "maan", then group 5's words.
+    static void PlaysTheListAtGroupFive(const std::vector<std::string>& folders) {
+        qt::MainWindow game(folders);
+        const auto answering = qt::OnNextDialog([](QWidget* prompt) {
+            prompt->findChild<QLineEdit*>()->setText("Noor");
+            qt::Press(prompt, "OK");
+        });
+        game.Start();
+        QCOMPARE(game.engine().state().currentWord, std::string("maan"));  // group 3: shipped
+        QTest::mouseClick(game.controls().Widget("cmd_2"), Qt::LeftButton);
+        const std::string word = game.engine().state().currentWord;
+        QVERIFY2(std::find(kWords.begin(), kWords.end(), word) != kWords.end(), word.c_str());
+        const auto cell = [&](std::size_t at) {
+            return game.controls().Widget(QStringLiteral("letter_%1").arg(at));
+        };
+        QVERIFY(cell(word.size() - 1)->isVisible());
+        QVERIFY(!cell(word.size())->isVisible());
+        QCOMPARE(game.controls().Get<QLabel>("letter_0")->text(), QString(" . "));
+    }
 
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
@@ -32,50 +85,41 @@ class EditorToGameTest : public QObject {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString(root / "config"));
         const qt::OneWordDb shipped("maan");  // every shipped group has only "maan"
-
-        const std::vector<std::string> words{"vuurtoren", "zeilboot", "strandbal", "kustlijn",
-                                             "golfslag",  "zandbank", "schelpen",  "eb",
-                                             "vloedlijn", "zeester"};
-        const std::string list = root / "zee.txt";
-        std::ofstream(list) << "[nivo 1]\n"
-                            << words[0] << '\n'
-                            << words[1] << "\n[nivo 2]\n"
-                            << words[2] << '\n'
-                            << words[3] << "\n[nivo 3]\n"
-                            << words[4] << '\n'
-                            << words[5] << "\n[nivo 4]\n"
-                            << words[6] << '\n'
-                            << words[7] << "\n[nivo 5]\n"
-                            << words[8] << '\n'
-                            << words[9] << '\n';
-        {
-            editor::EditorWindow editor(qt::DesktopWordFolders(shipped.path()), nullptr);
-            editor.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&editor));
-            QVERIFY(editor.ShowGroup(5));
-            editor.ImportFrom(QString::fromStdString(list));
-            QCOMPARE(editor.model().Total(), 10);
-            QTest::mouseClick(editor.findChild<QPushButton*>("opslaan"), Qt::LeftButton);
-            QVERIFY(!editor.Modified());
-        }
+        const auto folders = qt::DesktopWordFolders(shipped.path(), root / "klas");
+        const QString said = SaveTheList(folders, root / "klas", root / "zee.txt", "opslaan");
+        QVERIFY2(said.contains("Deze woorden krijgt alleen wie als " +
+                               QString::fromStdString(editor::LoginName()) + " inlogt"),
+                 qPrintable(said));
         QVERIFY(std::filesystem::exists(root / "home/raadsloep/db/5.kwl"));
+        PlaysTheListAtGroupFive(folders);
+    }
 
-        qt::MainWindow game(qt::DesktopWordFolders(shipped.path()));
-        const auto answering = qt::OnNextDialog([](QWidget* prompt) {
-            prompt->findChild<QLineEdit*>()->setText("Noor");
-            qt::Press(prompt, "OK");
-        });
-        game.Start();
-        QCOMPARE(game.engine().state().currentWord, std::string("maan"));  // group 3: shipped
-        QTest::mouseClick(game.controls().Widget("cmd_2"), Qt::LeftButton);
-        const std::string word = game.engine().state().currentWord;
-        QVERIFY2(std::find(words.begin(), words.end(), word) != words.end(), word.c_str());
-        const auto cell = [&](std::size_t at) {
-            return game.controls().Widget(QStringLiteral("letter_%1").arg(at));
-        };
-        QVERIFY(cell(word.size() - 1)->isVisible());
-        QVERIFY(!cell(word.size())->isVisible());
-        QCOMPARE(game.controls().Get<QLabel>("letter_0")->text(), QString(" . "));
+    // A teacher saves for every pupil of the computer into a folder shared as the package makes
+    // it (set-group-ID, group-writable); a second account without words of its own plays them.
+    // The file is readable by every pupil and writable by the group whatever the umask.
+    void wordsSavedForEveryPupilReachAnotherAccount() {
+        const testing::TempFolder root;
+        const std::string shared = root / "klas";
+        std::filesystem::create_directory(shared);
+        QCOMPARE(::chmod(shared.c_str(), 02775), 0);
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root / "juf"));
+        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(root / "school"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(root / "config"));
+        const qt::OneWordDb shipped("maan");
+        const mode_t umask = ::umask(077);
+        const QString said = SaveTheList(qt::DesktopWordFolders(shipped.path(), shared), shared,
+                                         root / "zee.txt", "opslaanvoorleerlingen");
+        ::umask(umask);
+        QVERIFY2(said.contains("Deze woorden krijgen alle leerlingen op deze computer"),
+                 qPrintable(said));
+        struct stat status {};
+        QCOMPARE(::stat((shared + "/5.kwl").c_str(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, 0664U);
+        QVERIFY(!std::filesystem::exists(root / "juf/raadsloep/db"));
+
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root / "leerling"));
+        PlaysTheListAtGroupFive(qt::DesktopWordFolders(shipped.path(), shared));
     }
 
     // Without HOME and XDG_DATA_HOME (a relative one counts as none) the user has no own folder:
@@ -88,8 +132,9 @@ class EditorToGameTest : public QObject {
         qputenv("XDG_DATA_HOME", "eigen");
         qputenv("XDG_DATA_DIRS", "school:" + QByteArray::fromStdString(root / "school"));
         const qt::OneWordDb shipped("maan");
-        const std::vector<std::string> folders = qt::DesktopWordFolders(shipped.path());
-        QCOMPARE(folders, (std::vector<std::string>{"", root / "school/raadsloep/db",
+        const std::vector<std::string> folders =
+            qt::DesktopWordFolders(shipped.path(), root / "klas");
+        QCOMPARE(folders, (std::vector<std::string>{"", root / "klas", root / "school/raadsloep/db",
                                                     shipped.path() + "/db"}));
         {
             editor::EditorWindow editor(folders, nullptr);

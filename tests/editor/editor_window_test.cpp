@@ -19,12 +19,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStyleFactory>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
 
+#include "editor/editor_test.h"
 #include "editor/group_file.h"
 #include "editor/remark_list_model.h"
 #include "qt/dutch_qt_texts.h"
@@ -36,22 +36,16 @@ namespace raadsloep::editor {
 using qt::OnNextDialog;
 using qt::Press;
 
-class EditorWindowTest : public QObject {
+class EditorWindowTest : public EditorTest {
     Q_OBJECT
 
   private:
-    std::unique_ptr<testing::TempFolder> root_;
-    std::unique_ptr<EditorWindow> window_;
     int n_ = 0;  // the size of each shipped level of group 5
 
-    std::string UserFile() const { return *root_ / "home/raadsloep/db/5.kwl"; }
     std::string SchoolFile() const { return *root_ / "school/raadsloep/db/5.kwl"; }
 
     std::unique_ptr<EditorWindow> NewWindow() const {
-        auto window = std::make_unique<EditorWindow>(
-            std::vector<std::string>{*root_ / "home/raadsloep/db", *root_ / "school/raadsloep/db",
-                                     std::string(RAADSLOEP_BUILD_DIR) + "/db"},
-            DutchSpeller());
+        auto window = std::make_unique<EditorWindow>(Folders(), DutchSpeller());
         window->resize(1280, 800);
         window->show();
         return window;
@@ -60,10 +54,7 @@ class EditorWindowTest : public QObject {
     // The user's and the school's folders are the test's own, and so are the settings; the
     // shipped words are the build's.
     void Open() {
-        window_.reset();
-        root_ = std::make_unique<testing::TempFolder>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           QString::fromStdString(*root_ / "config"));
+        FreshFolder();
         window_ = NewWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QCOMPARE(window_->group(), 3);
@@ -76,38 +67,9 @@ class EditorWindowTest : public QObject {
         QVERIFY(n_ > 1);
     }
 
-    template <typename T>
-    T* Find(const QString& name) const {
-        T* found = window_->findChild<T*>(name);
-        if (found == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return found;
-    }
-    QString Text(const QString& label) const { return Find<QLabel>(label)->text(); }
-    QListView* List(int level) const {
-        return Find<QListView>(QStringLiteral("nivo%1").arg(level));
-    }
     QString Word(int level, int row) const {
         return List(level)->model()->index(row, 0).data().toString();
     }
-    QStringList Remarks() const {
-        QStringList texts;
-        auto* model = Find<QListView>("meldingen")->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            texts << model->index(row, 0).data().toString();
-        }
-        return texts;
-    }
-
-    void ClickItem(int level, int row) {
-        QListView* list = List(level);
-        const QModelIndex index = list->model()->index(row, 0);
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-        QCOMPARE(list->currentIndex().row(), row);
-    }
-
     void TypeWord(int level, const QString& word) {
         auto* entry = Find<QLineEdit>(QStringLiteral("nieuw%1").arg(level));
         QTest::mouseClick(entry, Qt::LeftButton);
@@ -119,13 +81,6 @@ class EditorWindowTest : public QObject {
         QTest::keyClick(List(level), QKeySequence(QString::fromLatin1(key))[0].key(), modifiers);
     }
 
-    void Shoot(const QString& name) {
-        const QString folder = qEnvironmentVariable("RAADSLOEP_EDITOR_SHOTS");
-        if (!folder.isEmpty()) {
-            window_->grab().save(folder + '/' + name + ".png");
-        }
-    }
-
     static QStringList TenWords() {
         return {"eikel",      "laarzen",   "herfstblad",  "kastanjeboom", "eikeltje",
                 "regenlaars", "herfstbui", "wolkenlucht", "beukennoot",   "dennenappel"};
@@ -134,10 +89,7 @@ class EditorWindowTest : public QObject {
   private slots:
     void initTestCase() { qt::IgnoreOffscreenNotices(); }
     void init() { Open(); }
-    void cleanup() {
-        window_.reset();
-        root_.reset();
-    }
+    void cleanup() { Close(); }
 
     void theShippedWordsOfTheGroupStandSideBySide() {
         QVERIFY(Text("bron").contains("meegeleverde woorden"));
@@ -195,8 +147,9 @@ class EditorWindowTest : public QObject {
         QVERIFY(Text("controle1").isEmpty());
         const QString existing = Word(3, 1);
         QTest::keyClicks(entry, existing);
-        QCOMPARE(Text("controle1"),
-                 QStringLiteral("Fout: \"%1\" staat al in nivo 3 (woord 2)").arg(existing));
+        QCOMPARE(Text("controle1"), QStringLiteral("Let op: \"%1\" staat ook in nivo 3 (woord 2)\n"
+                                                   "Ctrl+Enter: uit nivo 3 hierheen halen")
+                                        .arg(existing));
     }
 
     void anUnknownWordIsAdviceWithSuggestionsOfPlayableWords() {
@@ -275,7 +228,7 @@ class EditorWindowTest : public QObject {
         for (int level = 2; level <= 5; ++level) {
             QCOMPARE(window_->model().Level(level), window_->model().Level(1));
         }
-        QVERIFY(Text("reden").contains("staat al in nivo 1"));  // every word five times now
+        QVERIFY(Find<QPushButton>("opslaan")->isEnabled());  // every word five times: no harm
         auto& undo = window_->document().undoStack();
         undo.undo();  // filling
         undo.undo();  // clearing
@@ -327,9 +280,11 @@ class EditorWindowTest : public QObject {
         const QStringList remarks = Remarks();
         QVERIFY(remarks.contains("1. Kastanje \u2192 kastanje"));
         QVERIFY(remarks.contains("- \u0133s \u2192 ijs"));
-        QVERIFY(remarks.filter("Fout in nivo 4, woord 5: \"caf\u00e9\" mag alleen").size() == 1);
-        QCOMPARE(Text("status"), QString("4 woorden geplakt in nivo 4. 4 woorden zijn aangepast; "
-                                         "zie de meldingen."));
+        QVERIFY(remarks.filter("Fout in nivo 4, woord 5: \"caf\u00e9\" heeft een \u00e9").size() ==
+                1);
+        QCOMPARE(Text("status"), QString("4 woorden geplakt in nivo 4. 4 woorden zijn aangepast "
+                                         "en 1 woord staat ook elders in de lijst; zie de "
+                                         "meldingen."));
         QApplication::clipboard()->setText("storm");
         Key("V", Qt::ControlModifier, 4);
         QCOMPARE(Text("status"), QString("1 woord geplakt in nivo 4."));
@@ -355,12 +310,12 @@ class EditorWindowTest : public QObject {
                                       Word(1, 0).toStdString() + "\nherfstbladeren\n");
         ClickItem(3, 0);
         window_->ImportFrom(QString::fromStdString(list));
-        QCOMPARE(List(3)->model()->rowCount(), n_ + 2);
+        // Taken as a paste is: every word, what is wrong shown at it, repeats noted.
+        QCOMPARE(List(3)->model()->rowCount(), n_ + 5);
         QCOMPARE(Word(3, n_), QString("kastanjeboom"));
-        QVERIFY2(Text("status").startsWith("2 woorden ingelezen in nivo 3; 3 niet overgenomen: "
-                                           "\"caf\u00e9\" mag alleen"),
-                 qPrintable(Text("status")));
-        QVERIFY(Text("status").contains("\"herfstbladeren\" staat al in nivo 3"));
+        QCOMPARE(Text("status"),
+                 QString("5 woorden ingelezen in nivo 3. 1 woord is aangepast en 3 "
+                         "woorden staan ook elders in de lijst; zie de meldingen."));
         QVERIFY(Remarks().contains("Kastanjeboom \u2192 kastanjeboom"));
         window_->document().undoStack().undo();
         QCOMPARE(List(3)->model()->rowCount(), n_);

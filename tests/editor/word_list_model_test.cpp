@@ -110,15 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"Boot\" mag alleen de kleine letters a tot en met z bevatten (geen "
                     "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
         RefusalCase{"AccentShownAsTyped", "café",
-                    "\"café\" mag alleen de kleine letters a tot en met z bevatten (geen "
-                    "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
+                    "\"café\" heeft een é, en de letterrij van het spel heeft alleen a tot en "
+                    "met z"},
         RefusalCase{"BracketIsNoLevelLine", "[nivo 2]",
                     "\"[nivo 2]\" mag alleen de kleine letters a tot en met z bevatten (geen "
                     "hoofdletters, accenten, cijfers, spaties, streepjes of apostrofs)"},
         RefusalCase{"SeventeenLetters", "aaaaaaaaaaaaaaaaa",
                     "\"aaaaaaaaaaaaaaaaa\" heeft 17 letters; een woord mag er hoogstens 16 "
-                    "hebben"},
-        RefusalCase{"TwiceNamesTheOtherPlace", "vis", "\"vis\" staat al in nivo 1 (woord 1)"}),
+                    "hebben"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordListModelTest, AnEmptyLevelAndALevelTooBigForAWordFileAreRefused) {
@@ -189,11 +188,80 @@ TEST_F(WordListModelTest, TryingAWordTellsItsOwnRefusalsOnly) {
     EXPECT_THAT(model_.TryWord(1, "maan"), IsEmpty());
     const auto later = model_.TryWord(1, " strand ");  // a word of a later level
     ASSERT_EQ(later.size(), 1U);
-    EXPECT_EQ(RemarkMessage(later[0]), "\"strand\" staat al in nivo 4 (woord 2)");
+    EXPECT_EQ(RemarkMessage(later[0]), "\"strand\" staat ook in nivo 4 (woord 2)");
+    EXPECT_FALSE(later[0].refusal);
     EXPECT_THAT(model_.TryWord(3, "slak"),  // looked up at once, suggestions wait
                 ElementsAre(::testing::Field(&Remark::unknownWord, true)));
     EXPECT_THAT(model_.TryWord(3, "   "), IsEmpty());
     EXPECT_EQ(model_.Count(1), 2);  // nothing was added
+}
+
+// A word twice harms nothing: a note at every copy, so that neither copy is the wrong one, the
+// list of remarks naming it once, and one action to remove the other copy.
+TEST_F(WordListModelTest, ARepeatIsANoteAtEveryCopyAndBlocksNoSave) {
+    model_.InsertWords(2, 2, {"strand", "vis"});  // strand in level 4, vis in level 1
+    model_.InsertWords(5, 0, {"vis"});
+    EXPECT_EQ(model_.WhyNoSave(), "");
+    const auto first = model_.RemarksAt({1, 0});
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_TRUE(first[0].IsNote());
+    EXPECT_EQ(RemarkMessage(first[0]), "\"vis\" staat ook in nivo 2 (woord 4) en nog 1 keer");
+    EXPECT_EQ(RemarkMessage(model_.RemarksAt({2, 3}).at(0)),
+              "\"vis\" staat ook in nivo 1 (woord 1)");
+    EXPECT_EQ(model_.FixAt({2, 2}),
+              (Fix{.kind = Fix::Kind::kRemoveOther, .word = {}, .other = {4, 1}}));
+    EXPECT_EQ(model_.FixAt({4, 1}),
+              (Fix{.kind = Fix::Kind::kRemoveOther, .word = {}, .other = {2, 2}}));
+    EXPECT_EQ(model_.Mark(2, 2), 1);
+    // Five notes at the words; the list of remarks names each repeat once.
+    EXPECT_EQ(model_.remarks().size(), 5U);
+    std::vector<Place> listed;
+    for (const int at : model_.Listed()) {
+        listed.push_back(model_.remarks()[static_cast<std::size_t>(at)].place);
+    }
+    EXPECT_THAT(listed, ElementsAre(Place{1, 0}, Place{2, 2}));
+
+    model_.RemoveRows(4, {1});
+    model_.RemoveRows(2, {3});
+    model_.RemoveRows(5, {0});
+    EXPECT_THAT(model_.remarks(), IsEmpty());
+}
+
+struct FixCase {
+    const char* name;
+    const char* word;  // replaces "boot", level 1 row 1
+    std::optional<std::string> fixed;
+};
+
+class FixTest : public WordListModelTest, public ::testing::WithParamInterface<FixCase> {};
+
+TEST_P(FixTest, OffersTheLikelyWord) {
+    model_.SetWord(1, 1, GetParam().word);
+    const auto fix = model_.FixAt({1, 1});
+    if (!GetParam().fixed) {
+        EXPECT_EQ(fix, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(fix.has_value());
+    EXPECT_EQ(fix->kind, Fix::Kind::kReplace);
+    EXPECT_EQ(fix->word, *GetParam().fixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, FixTest,
+    ::testing::Values(FixCase{"Digit", "fiets2", "fiets"}, FixCase{"Apostrophe", "auto's", "auto"},
+                      FixCase{"Hyphen", "zee-egel", "zeeegel"},
+                      FixCase{"Blank", "ijs beer", "ijsbeer"}, FixCase{"Capital", "Boot", "boot"},
+                      FixCase{"AccentHasNone", "ide\u00ebn", std::nullopt},
+                      FixCase{"TooLongHasNone", "aaaaaaaaaaaaaaaaa", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordListModelTest, AnUnknownWordsFixIsTheFirstSuggestionOnceAsked) {
+    model_.SetWord(2, 0, "sneeuwpop");
+    EXPECT_EQ(model_.FixAt({2, 0}), std::nullopt);  // not asked yet
+    model_.Suggest("sneeuwpop");
+    EXPECT_EQ(model_.FixAt({2, 0}),
+              (Fix{.kind = Fix::Kind::kReplace, .word = "sneeuwpot", .other = {}}));
 }
 
 struct CleanupCase {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the list reader on arbitrary bytes. A list it accepts must be one the game can play:
-// five levels of 1 to 6553 distinct words of 1 to 16 letters a to z, which come back unchanged
-// through the plain format, through a written word file read back, through the checks of
-// levels in memory and through the game's own word pick. A refusal names real lines and prints
-// no control characters.
+// five levels of 1 to 6553 words of 1 to 16 letters a to z, each repeat noted, which come back
+// unchanged through the plain format and the checks of levels in memory, picked alike through a
+// written word file read back, and drawn by the game's own word pick. A refusal names real lines
+// and prints no control characters.
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -30,31 +30,47 @@ wordlist::ParsedList Parse(std::string_view text) {
     return wordlist::ReadList(in);
 }
 
-bool OnlyWarnsOfFill(const wordlist::Problems& problems, const wordlist::BlockFill& fill) {
-    return problems.empty() ||
-           (!fill.exact && problems.size() == 1 && problems[0].kind == ProblemKind::kUnevenFill &&
-            problems[0].count == fill.blockSize);
+// Only the repeats are said: at each copy after a word's first.
+bool OnlyNotesRepeats(const wordlist::Problems& problems, const wordlist::Levels& levels) {
+    std::set<std::string> seen;
+    std::size_t repeats = 0;
+    for (const auto& level : levels) {
+        for (const auto& word : level) {
+            repeats += seen.insert(word).second ? 0 : 1;
+        }
+    }
+    return problems.size() == repeats &&
+           std::all_of(problems.begin(), problems.end(), [](const wordlist::Problem& problem) {
+               return problem.kind == ProblemKind::kDuplicate;
+           });
+}
+
+// The lines of a block of `blockSize` that repeats the words in order.
+wordlist::Level Block(const wordlist::Level& words, int blockSize) {
+    wordlist::Level block;
+    for (int line = 0; line < blockSize; ++line) {
+        block.push_back(words[static_cast<std::size_t>(line) % words.size()]);
+    }
+    return block;
 }
 
 void CheckAccepted(const wordlist::ParsedList& parsed) {
     const wordlist::Levels& levels = parsed.levels;
-    std::set<std::string> seen;
     for (const auto& level : levels) {
         RAADSLOEP_FUZZ_CHECK(!level.empty() &&
                              level.size() <= static_cast<std::size_t>(wordlist::kMaxLevelSize));
         for (const auto& word : level) {
             RAADSLOEP_FUZZ_CHECK(wordstore::IsPlayableWord(word));
-            RAADSLOEP_FUZZ_CHECK(seen.insert(word).second);
         }
     }
     const wordlist::BlockFill fill = wordlist::ChooseBlockFill(wordlist::SizesOf(levels));
     RAADSLOEP_FUZZ_CHECK(fill.blockSize >= 1 && fill.blockSize <= wordlist::kMaxLevelSize);
-    RAADSLOEP_FUZZ_CHECK(OnlyWarnsOfFill(parsed.problems, fill));
-    RAADSLOEP_FUZZ_CHECK(OnlyWarnsOfFill(wordlist::CheckLevels(levels), fill));
+    RAADSLOEP_FUZZ_CHECK(OnlyNotesRepeats(parsed.problems, levels));
+    RAADSLOEP_FUZZ_CHECK(OnlyNotesRepeats(wordlist::CheckLevels(levels), levels));
 
     const wordlist::ParsedList again = Parse(wordlist::FormatList(levels));
     RAADSLOEP_FUZZ_CHECK(again.levels == levels);
-    RAADSLOEP_FUZZ_CHECK(OnlyWarnsOfFill(again.problems, fill));
+    RAADSLOEP_FUZZ_CHECK(OnlyNotesRepeats(again.problems, levels));
 
     const std::string key(wordstore::wordFileKey);
     const std::string path = fuzz::Folder() / "db/3.kwl";
@@ -62,14 +78,15 @@ void CheckAccepted(const wordlist::ParsedList& parsed) {
     RAADSLOEP_FUZZ_CHECK(wordlist::LooksLikeWordFile(bytes, true, key));
     testing::WriteBytes(path, bytes);
     const wordlist::ReadWordFileResult read = wordlist::ReadWordFile(path, key);
-    RAADSLOEP_FUZZ_CHECK(read.levels == levels);
     RAADSLOEP_FUZZ_CHECK(read.blockSize == fill.blockSize);
-    RAADSLOEP_FUZZ_CHECK(!wordlist::HasFatal(read.problems));
-    // An inexact fill is told once for each level whose size does not divide the block.
-    const auto uneven = std::count_if(levels.begin(), levels.end(), [&](const auto& level) {
-        return fill.blockSize % static_cast<int>(level.size()) != 0;
-    });
-    RAADSLOEP_FUZZ_CHECK(static_cast<long>(read.problems.size()) == uneven);
+    RAADSLOEP_FUZZ_CHECK(read.problems.empty());
+    // Each level comes back as its words, or as a run that fills its block alike (a b for a b a b).
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        RAADSLOEP_FUZZ_CHECK(!read.levels[level].empty() &&
+                             read.levels[level].size() <= levels[level].size());
+        RAADSLOEP_FUZZ_CHECK(Block(read.levels[level], fill.blockSize) ==
+                             Block(levels[level], fill.blockSize));
+    }
 
     fuzz::CheckDrawnWords(levels, fill.blockSize);
 }

@@ -302,9 +302,13 @@ cat "$work/autopkgtest/summary" 2>/dev/null || true
 grep '^ok: ' "$work/autopkgtest.log" | sed 's/^/  /' || true
 [ "$autopkgtest_status" -eq 0 ] ||
     { cat "$work/autopkgtest.log"; fail "autopkgtest (exit $autopkgtest_status)"; }
-ok "autopkgtest: the installed game lays out its first word, the installed tool round-trips"
+ok "autopkgtest: the installed game lays out its first word, the installed tool round-trips, a" \
+    "teacher in the group raadsloep saves words that a second account's game plays"
 
 [ "$(package_status)" = installed ] || fail "autopkgtest left raadsloep not installed"
+[ "$(stat -c '%U:%G %a' /var/lib/raadsloep/db)" = "root:raadsloep 2775" ] ||
+    fail "/var/lib/raadsloep/db is $(stat -c '%U:%G %a' /var/lib/raadsloep/db), not root:raadsloep 2775"
+[ -z "$(ls -A /var/lib/raadsloep/db)" ] || fail "autopkgtest left words in /var/lib/raadsloep/db"
 /usr/bin/raadsloep-woorden --help >"$work/help.txt" || fail "/usr/bin/raadsloep-woorden --help"
 [ "$(head -1 "$work/help.txt")" = 'Gebruik:' ] ||
     fail "/usr/bin/raadsloep-woorden --help printed no usage"
@@ -318,9 +322,11 @@ ok "the packaged /usr/bin/raadsloep laid out its first word offscreen too; raads
 dpkg --purge raadsloep >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg --purge raadsloep"; }
 package_installed=0
 for gone in /usr/bin/raadsloep-woorden /usr/bin/raadsloep /usr/libexec/raadsloep \
-    /usr/share/doc/raadsloep; do
+    /usr/share/doc/raadsloep /var/lib/raadsloep; do
     [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "$gone is still there after dpkg --purge"
 done
 [ -z "$(package_status)" ] || [ "$(package_status)" = not-installed ] ||
     fail "dpkg still lists raadsloep after dpkg --purge: $(package_status)"
-ok "dpkg --purge removed the package and its files"
+! dpkg-statoverride --list /var/lib/raadsloep/db >/dev/null ||
+    fail "dpkg --purge left the statoverride of /var/lib/raadsloep/db"
+ok "dpkg --purge removed the package, its files and the folder of the words for every pupil"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "raadsloep/shared_word_folder.h"
 #include "support/temp_folder.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_choice.h"
@@ -118,19 +119,31 @@ TEST_F(WoordenTest, LevelsOfDifferentSizesAreWrittenAndReadBack) {
     EXPECT_EQ(readBack.out, list);
 }
 
-TEST_F(WoordenTest, AnUnevenFillIsWrittenWithAWarningAndLeesSaysSo) {
+// Sizes without a common multiple in a file: written and read back without a remark, as the
+// teacher's sound list it is.
+TEST_F(WoordenTest, AnUnevenFillIsWrittenAndReadBackWithoutRemarks) {
     std::filesystem::create_directories(folder_.path() / "db");
-    const std::string list = ListOfSizes({64, 63, 62, 61, 60});
+    const std::string list = ListOfSizes({61, 10, 63, 25, 61});
     const ToolRun written = Woorden({"schrijf", ListFile(list), Target()});
     ASSERT_EQ(written.code, kExitDone) << written.err;
-    EXPECT_THAT(written.err, HasSubstr("lijst.txt: let op: de nivo's passen niet precies in vijf "
-                                       "even grote blokken: in blokken van 6553 regels"));
+    EXPECT_EQ(written.err, "");
     EXPECT_THAT(written.out, HasSubstr("32765 regels, 6553 per nivo"));
     const ToolRun readBack = Woorden({"lees", Target()});
     EXPECT_EQ(readBack.code, kExitDone) << readBack.err;
     EXPECT_EQ(readBack.out, list);
-    EXPECT_THAT(readBack.err, HasSubstr("3.kwl: let op: de woorden van nivo 1 staan niet even "
-                                        "vaak in hun blok (102 tot 103 keer)"));
+    EXPECT_EQ(readBack.err, "");
+}
+
+// A word twice is no reason to refuse: the file is written with the word twice, and says so.
+TEST_F(WoordenTest, ARepeatedWordIsWrittenWithANote) {
+    std::filesystem::create_directories(folder_.path() / "db");
+    const std::string list = kList + "vis\n";
+    const ToolRun written = Woorden({"schrijf", ListFile(list), Target()});
+    ASSERT_EQ(written.code, kExitDone) << written.err;
+    EXPECT_EQ(written.err, folder_ / "lijst.txt" + ":17: let op: \"vis\" staat ook op regel 3\n");
+    const ToolRun readBack = Woorden({"lees", Target()});
+    EXPECT_EQ(readBack.code, kExitDone) << readBack.err;
+    EXPECT_THAT(readBack.out, HasSubstr("[nivo 5]\ntijger\nzandbak\nvis\n"));
 }
 
 TEST_F(WoordenTest, LeesShowsControlCharactersEscaped) {
@@ -253,8 +266,10 @@ TEST(WoordenUse, HelpAndWrongUse) {
     const ToolRun help = Woorden({"--help"});
     EXPECT_EQ(help.code, kExitDone);
     EXPECT_THAT(help.out, HasSubstr("raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl"));
-    // The three folders the game looks in, first to last.
+    // The four folders the game looks in, first to last.
     EXPECT_THAT(help.out, HasSubstr("$XDG_DATA_HOME/raadsloep/db"));
+    EXPECT_THAT(help.out, HasSubstr("2. de woorden voor alle leerlingen op deze computer: " +
+                                    std::string(wordstore::kSharedWordFolder) + "\n"));
     EXPECT_THAT(help.out, HasSubstr("raadsloep/db in elke map van $XDG_DATA_DIRS"));
     EXPECT_THAT(help.out, HasSubstr("de map db naast het programma"));
     EXPECT_THAT(help.out, HasSubstr("3 woordbestand geschreven, maar het verslag niet"));

@@ -78,6 +78,7 @@ struct Limits {
     bool asNobody = false;        // root drops to nobody, so file permissions count
     int signalAtFsync = 0;        // sent when the child first calls fsync, under ptrace
     std::string endlessList;      // a FIFO in the folder the test feeds with this pattern, forever
+    int umask = -1;               // the child's umask; -1: the test's own
 };
 
 Limits Memory(std::string endlessList = "") {
@@ -123,6 +124,9 @@ struct Outcome {
     ::dup2(out, STDOUT_FILENO);
     ::signal(SIGPIPE, SIG_DFL);
     ::signal(SIGXFSZ, limits.fileSizeSignal ? SIG_DFL : SIG_IGN);
+    if (limits.umask >= 0) {
+        ::umask(static_cast<mode_t>(limits.umask));
+    }
     if (::chdir(folder.c_str()) != 0) {
         ::_exit(126);
     }
@@ -885,6 +889,43 @@ TEST(WoordenProgram, MakesAMissingWordFolderAndNoOther) {
     const Outcome typo = RunTool(folder.path(), {"schrijf", "lijst.txt", "shaer/db/5.kwl"});
     EXPECT_EQ(typo.code, 1);
     EXPECT_FALSE(fs::exists(folder.path() / "shaer"));
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// What the tool makes is for every pupil's game to read, whatever the umask: folders rwxr-xr-x,
+// files rw-r--r--. In a folder shared as the package shares the words for every pupil
+// (set-group-ID, group-writable), files are rw-rw-r-- and folders stay shared, so that the next
+// teacher of the group may save over them; a file there that was rw-r--r-- becomes so too.
+TEST(WoordenProgram, MakesFoldersAndFilesForEveryPupilWhateverTheUmask) {
+    const TempFolder folder;
+    Write(folder.path() / "lijst.txt", kList);
+    Limits strict;
+    strict.umask = 027;
+    ASSERT_EQ(
+        RunTool(folder.path(), {"schrijf", "lijst.txt", "share/raadsloep/db/5.kwl"}, strict).code,
+        0);
+    for (const char* made : {"share", "share/raadsloep", "share/raadsloep/db"}) {
+        EXPECT_EQ(ModeOf(folder.path() / made), 0755U) << made;
+    }
+    EXPECT_EQ(ModeOf(folder.path() / "share/raadsloep/db/5.kwl"), 0644U);
+
+    const fs::path shared = folder.path() / "klas";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 02775), 0);
+    Write(shared / "4.kwl", kOldWordFile);
+    ASSERT_EQ(::chmod((shared / "4.kwl").c_str(), 0644), 0);
+    strict.umask = 077;
+    for (const char* target : {"klas/5.kwl", "klas/4.kwl", "klas/raadsloep/db/3.kwl"}) {
+        const Outcome outcome = RunTool(folder.path(), {"schrijf", "lijst.txt", target}, strict);
+        ASSERT_EQ(outcome.code, 0) << target << ": " << outcome.err;
+        EXPECT_EQ(ModeOf(folder.path() / target), 0664U) << target;
+        EXPECT_EQ(ReadBytes((folder.path() / target).string()), kWordFile) << target;
+    }
+    EXPECT_EQ(ModeOf(shared / "raadsloep/db"), 02775U);
 }
 
 TEST(WoordenProgram, RunsWithinTheMemoryLimit) {

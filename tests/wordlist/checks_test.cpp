@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
               ProblemKind::kDuplicate,
               {0, 5, 1},
               {0, 3, 1},
-              "\"lucht\" staat al in nivo 3 (woord 2)"}),
+              "\"lucht\" staat ook in nivo 3 (woord 2)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckLevels, SaysWhatIsWrongWithALevel) {
@@ -91,7 +91,8 @@ TEST(CheckLevels, SaysWhatIsWrongWithALevel) {
     EXPECT_EQ(DescribeProblem(tooBig[0]),
               "nivo 1 heeft 6554 woorden; een nivo mag er hoogstens 6553 hebben");
 
-    // 7, 11, 13, 17 and 1 words have no common multiple within a word file: a warning only.
+    // 7, 11, 13, 17 and 1 words have no common multiple within a word file: how the file
+    // is filled then is the writer's business, nothing to tell a teacher about.
     Levels primes;
     int serial = 0;
     const std::array<int, 5> sizes{7, 11, 13, 17, 1};
@@ -101,11 +102,20 @@ TEST(CheckLevels, SaysWhatIsWrongWithALevel) {
                                     std::string(1, static_cast<char>('a' + serial / 26)));
         }
     }
-    const Problems uneven = CheckLevels(primes);
-    ASSERT_EQ(uneven.size(), 1U);
-    EXPECT_EQ(uneven[0].kind, ProblemKind::kUnevenFill);
-    EXPECT_FALSE(IsFatal(uneven[0].kind));
-    EXPECT_EQ(uneven[0].count, kMaxLevelSize);
+    EXPECT_THAT(CheckLevels(primes), IsEmpty());
+}
+
+TEST(CheckLevels, ARepeatIsANoteThatBlocksNothing) {
+    Levels levels = kLevels;
+    levels.fill(kLevels[0]);  // every word in every level, as "In alle nivo's zetten" makes it
+    levels[0].push_back("vis");
+    const Problems problems = CheckLevels(levels);
+    EXPECT_EQ(problems.size(), 9U);  // at each copy but the first
+    EXPECT_FALSE(HasFatal(problems));
+    EXPECT_EQ(problems[0].place, (Place{0, 1, 2}));
+    EXPECT_EQ(problems[0].other, (Place{0, 1, 0}));
+    EXPECT_EQ(DescribeProblem(problems.back(), PlaceStyle::kLevels),
+              "\"kat\" staat ook in nivo 1 (woord 2)");
 }
 
 // The editor checks levels in memory, the command line reads them as a list: the same words get
@@ -127,6 +137,35 @@ TEST(CheckLevels, AgreesWithReadingTheSameLevelsAsAList) {
             EXPECT_EQ(read[k].text, checked[k].text);
         }
     }
+}
+
+// A teacher sees levels and words: no sentence made for her speaks of a word file's lines or
+// blocks. (Reading her own text list names its lines, which she wrote.)
+TEST(DescribeProblem, InLevelsSpeaksOfNoLinesOrBlocks) {
+    for (int kind = static_cast<int>(ProblemKind::kNotLetters);
+         kind <= static_cast<int>(ProblemKind::kCannotReplace); ++kind) {
+        if (static_cast<ProblemKind>(kind) == ProblemKind::kLevelMissing) {
+            continue;  // a text list's: it names the line to write
+        }
+        for (const GameEffect effect :
+             {GameEffect::kNone, GameEffect::kFirstWordEverywhere, GameEffect::kRefused}) {
+            for (const int level : {0, 2}) {
+                const Problem problem{.kind = static_cast<ProblemKind>(kind),
+                                      .place = {.line = 7, .level = level, .row = level - 1},
+                                      .text = "kat",
+                                      .other = {.line = 3, .level = 1, .row = 0},
+                                      .count = 20,
+                                      .secondCount = 12,
+                                      .effect = effect};
+                const std::string said = FormatProblemInLevels(problem);
+                EXPECT_EQ(said.find("regel"), std::string::npos) << said;
+                EXPECT_EQ(said.find("blok"), std::string::npos) << said;
+            }
+        }
+    }
+    EXPECT_EQ(FormatProblemInLevels({.kind = ProblemKind::kLineNotQuoted,
+                                     .place = {.line = 9, .level = 2, .row = 4}}),
+              "Nivo 2, woord 5: dit woord is beschadigd");
 }
 
 TEST(CheckWord, KnowsTheRulesOfOneWord) {

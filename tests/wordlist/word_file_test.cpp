@@ -144,19 +144,39 @@ TEST_F(WordFileTest, AListWrittenAndReadBackIsTheSameList) {
     }
 }
 
-TEST_F(WordFileTest, AnUnevenFillReadsBackAndSaysWhichLevelsAreUneven) {
-    const Levels levels = OfSizes({64, 63, 62, 61, 60});
-    const ReadWordFileResult read = WriteAndRead(levels);
-    EXPECT_EQ(read.levels, levels);
-    EXPECT_FALSE(HasFatal(read.problems));
-    // 6553 lines: 102 or 103 times each of 64 words, ..., 109 or 110 times each of 60
-    ASSERT_EQ(read.problems.size(), 5U);
-    EXPECT_EQ(read.problems[0].kind, ProblemKind::kUnevenInFile);
-    EXPECT_EQ(read.problems[0].place.level, 1);
-    EXPECT_EQ(read.problems[0].count, 102);
-    EXPECT_EQ(read.problems[0].secondCount, 103);
-    EXPECT_EQ(read.problems[4].count, 109);
-    EXPECT_EQ(read.problems[4].secondCount, 110);
+// A teacher's list whose sizes have no common multiple in a file opens as it was saved, without
+// a word about how it fills its blocks.
+TEST_F(WordFileTest, AnUnevenFillReadsBackWithoutRemarks) {
+    for (const LevelSizes& sizes : {LevelSizes{61, 10, 63, 25, 61}, LevelSizes{64, 63, 62, 61, 60},
+                                    LevelSizes{4000, 1, 2, 3, 6553}}) {
+        const Levels levels = OfSizes(sizes);
+        const ReadWordFileResult read = WriteAndRead(levels);
+        EXPECT_EQ(read.levels, levels);
+        EXPECT_THAT(read.problems, IsEmpty());
+        EXPECT_EQ(read.blockSize, kMaxLevelSize);
+    }
+}
+
+// Repeats in a level are the teacher's, and come back; only a level that is one run repeated
+// comes back as that run, which the game picks from alike.
+TEST_F(WordFileTest, RepeatsInALevelComeBack) {
+    const Level twice{"kat", "vis", "kat"};
+    const Levels fills{twice, {"maan"}, {"zon", "ster"}, {"aap", "noot", "mies"}, {"boom"}};
+    EXPECT_EQ(WriteAndRead(fills).levels, fills);  // in a block of 6
+    const Levels cut{twice, Words(61, 0), Words(63, 100), Words(25, 200), {"boom"}};
+    const ReadWordFileResult uneven = WriteAndRead(cut);
+    EXPECT_EQ(uneven.blockSize, kMaxLevelSize);  // its last round cut short
+    EXPECT_EQ(uneven.levels, cut);
+    const Levels one{twice, {"maan"}, {"zon"}, {"ster"}, {"boom"}};
+    EXPECT_EQ(WriteAndRead(one).levels, one);  // the block is the level once
+
+    Levels runs = fills;
+    runs[0] = {"kat", "vis", "kat", "vis"};
+    runs[4] = {"boom", "boom"};
+    const ReadWordFileResult read = WriteAndRead(runs);
+    EXPECT_THAT(read.levels[0], ElementsAre("kat", "vis"));
+    EXPECT_THAT(read.levels[4], ElementsAre("boom"));
+    EXPECT_THAT(read.problems, IsEmpty());
 }
 
 TEST_F(WordFileTest, AHeaderWithoutLevelsSaysWhatTheGameDoes) {

@@ -71,8 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"Capital", SmallList("Kat\n"), 7, ProblemKind::kNotLetters,
                 "\"Kat\" mag alleen de kleine letters a tot"},
-        Refusal{"Accent", SmallList("caf\xC3\xA9\n"), 7, ProblemKind::kNotLetters,
-                "\"caf\xC3\xA9\" mag alleen"},
+        Refusal{
+            "Accent", SmallList("caf\xC3\xA9\n"), 7, ProblemKind::kNotLetters,
+            "\"caf\xC3\xA9\" heeft een \xC3\xA9, en de letterrij van het spel heeft alleen a tot "
+            "en met z"},
         Refusal{"Hyphen", SmallList("zee-egel\n"), 7, ProblemKind::kNotLetters,
                 "mag alleen de kleine letters"},
         Refusal{"Blank", SmallList("ijs je\n"), 7, ProblemKind::kNotLetters,
@@ -81,8 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "mag alleen de kleine letters"},
         Refusal{"TooLong", SmallList("zeventienletterss\n"), 7, ProblemKind::kTooLong,
                 "heeft 17 letters"},
-        Refusal{"Twice", SmallList("vis\n"), 7, ProblemKind::kDuplicate,
-                "\"vis\" staat al op regel 2"},
         Refusal{"WordBeforeLevel", "kat\n" + SmallList(), 1, ProblemKind::kWordBeforeLevel,
                 "staat voor [nivo 1]"},
         Refusal{"UnknownLevel", SmallList("[nivo 6]\n"), 7, ProblemKind::kUnknownHeader,
@@ -108,9 +108,22 @@ TEST(ReadList, HeadersOutOfOrderAreNotCalledMissing) {
     EXPECT_THAT(parsed.levels[1], ElementsAre("maan"));  // its words are still its own
 }
 
+// A word twice, in one level or in two, is played more often: said, kept, and no reason to refuse.
+TEST(ReadList, ARepeatIsNotedAndKept) {
+    const auto parsed = Parse(SmallList("vis\nkast\n"));
+    ASSERT_EQ(parsed.problems.size(), 2U);
+    EXPECT_FALSE(HasFatal(parsed.problems));
+    EXPECT_EQ(parsed.problems[0].kind, ProblemKind::kDuplicate);
+    EXPECT_EQ(parsed.problems[0].place.line, 7);
+    EXPECT_EQ(FormatProblem("lijst.txt", parsed.problems[0]),
+              "lijst.txt:7: let op: \"vis\" staat ook op regel 2");
+    EXPECT_EQ(Said(parsed.problems[1]), "\"kast\" staat ook op regel 6");
+    EXPECT_THAT(parsed.levels[2], ElementsAre("kast", "vis", "kast"));
+}
+
 TEST(ReadList, LevelsMayDifferInSize) {
     const auto parsed = Parse(SmallList("lucht\nhoed\n"));
-    EXPECT_THAT(parsed.problems, IsEmpty());  // 1, 1, 3, 1, 1: a block of 3 fills exactly
+    EXPECT_THAT(parsed.problems, IsEmpty());
     EXPECT_THAT(parsed.levels[2], ElementsAre("kast", "lucht", "hoed"));
 }
 

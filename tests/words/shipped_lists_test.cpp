@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "raadsloep/word_file_key.h"
+#include "wordlist/level_fill.h"
 #include "wordlist/problem_text.h"
 #include "wordlist/word_file.h"
 #include "wordlist/word_list.h"
@@ -119,11 +120,14 @@ ParsedList ParseShipped(int group) {
 
 class ShippedListTest : public ::testing::TestWithParam<int> {};
 
+// Every problem fails, a warning too: a teacher may repeat a word, a shipped list never does.
 TEST_P(ShippedListTest, MeetsTheListRules) {
     const ParsedList parsed = ParseShipped(GetParam());
     for (const auto& problem : parsed.problems) {
         ADD_FAILURE() << FormatProblem(std::to_string(GetParam()) + ".txt", problem);
     }
+    EXPECT_TRUE(ChooseBlockFill(SizesOf(parsed.levels)).exact)
+        << "each word of a level must be picked equally often";
     for (int level = 0; level < wordstore::kLevelCount; ++level) {
         EXPECT_GE(parsed.levels[level].size(), kMinimumLevelSize) << "nivo " << level + 1;
         for (const auto& word : parsed.levels[level]) {

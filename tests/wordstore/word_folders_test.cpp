@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which folder gives a group its word file: the user's own, then the school's, then the shipped.
+// Which folder gives a group its word file: the user's own, then the words for every pupil of the
+// computer, then the school's, then the shipped.
 #include "wordstore/word_folders.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,19 @@ enum class Kind { kAbsent, kWords, kEmpty, kFolder, kDanglingLink };
 struct OrderCase {
     const char* name;
     Kind user;
+    Kind shared;
     Kind firstSchool;
     Kind secondSchool;
     Kind shipped;
     const char* word;  // what a pick gives
-    const char* from;  // the folder whose file is read: user, school1, school2 or program
+    const char* from;  // the folder whose file is read: user, shared, school1, school2, program
     WordProblem problem;
 };
 
 class WordFolderOrderTest : public ::testing::TestWithParam<OrderCase> {
   protected:
-    // home/, school1/ and school2/ are data folders; program/ holds the game and db/.
+    // home/, school1/ and school2/ are data folders, klas/ is shared; program/ holds the game
+    // and db/.
     std::string Place(const std::string& dbFolder, Kind kind, const std::string& word) {
         const std::string path = WordFileIn(dbFolder, 5);
         switch (kind) {
@@ -73,14 +76,15 @@ class WordFolderOrderTest : public ::testing::TestWithParam<OrderCase> {
 TEST_P(WordFolderOrderTest, TheFirstFolderHoldingTheFileIsReadAndNoOther) {
     const OrderCase& c = GetParam();
     const DataFolders data{.own = root_ / "home", .system = {root_ / "school1", root_ / "school2"}};
-    const auto folders = WordFolders(data, root_ / "program");
-    ASSERT_EQ(folders.size(), 4U);
+    const auto folders = WordFolders(data, root_ / "program", root_ / "klas");
+    ASSERT_EQ(folders.size(), 5U);
 
     std::map<std::string, std::string> paths{
         {"user", Place(folders[0], c.user, "eigen")},
-        {"school1", Place(folders[1], c.firstSchool, "school")},
-        {"school2", Place(folders[2], c.secondSchool, "ander")},
-        {"program", Place(folders[3], c.shipped, "vis")},
+        {"shared", Place(folders[1], c.shared, "klas")},
+        {"school1", Place(folders[2], c.firstSchool, "school")},
+        {"school2", Place(folders[3], c.secondSchool, "ander")},
+        {"program", Place(folders[4], c.shipped, "vis")},
     };
 
     const WordChooser chooser(folders, [] { return 0.5; });
@@ -92,36 +96,51 @@ TEST_P(WordFolderOrderTest, TheFirstFolderHoldingTheFileIsReadAndNoOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    UserSchoolShipped, WordFolderOrderTest,
-    ::testing::Values(OrderCase{"OnlyShipped", Kind::kAbsent, Kind::kAbsent, Kind::kAbsent,
-                                Kind::kWords, "vis", "program", WordProblem::kNone},
-                      OrderCase{"UserBeforeAll", Kind::kWords, Kind::kWords, Kind::kWords,
-                                Kind::kWords, "eigen", "user", WordProblem::kNone},
-                      OrderCase{"SchoolWithoutUser", Kind::kAbsent, Kind::kWords, Kind::kWords,
-                                Kind::kWords, "school", "school1", WordProblem::kNone},
-                      OrderCase{"SecondSchoolFolder", Kind::kAbsent, Kind::kAbsent, Kind::kWords,
-                                Kind::kWords, "ander", "school2", WordProblem::kNone},
-                      OrderCase{"UserWithoutShipped", Kind::kWords, Kind::kAbsent, Kind::kAbsent,
-                                Kind::kAbsent, "eigen", "user", WordProblem::kNone},
-                      OrderCase{"BrokenUserIsToldNotSkipped", Kind::kEmpty, Kind::kWords,
-                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoWords},
-                      OrderCase{"UserFolderInPlaceOfFile", Kind::kFolder, Kind::kAbsent,
-                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kUnreadable},
-                      OrderCase{"DanglingUserLink", Kind::kDanglingLink, Kind::kAbsent,
-                                Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoFile},
-                      OrderCase{"BrokenSchoolIsTold", Kind::kAbsent, Kind::kEmpty, Kind::kWords,
-                                Kind::kWords, "", "school1", WordProblem::kNoWords},
-                      OrderCase{"NoneAnywhereNamesTheShipped", Kind::kAbsent, Kind::kAbsent,
-                                Kind::kAbsent, Kind::kAbsent, "", "program", WordProblem::kNoFile}),
+    UserSharedSchoolShipped, WordFolderOrderTest,
+    ::testing::Values(
+        OrderCase{"OnlyShipped", Kind::kAbsent, Kind::kAbsent, Kind::kAbsent, Kind::kAbsent,
+                  Kind::kWords, "vis", "program", WordProblem::kNone},
+        OrderCase{"UserBeforeAll", Kind::kWords, Kind::kWords, Kind::kWords, Kind::kWords,
+                  Kind::kWords, "eigen", "user", WordProblem::kNone},
+        OrderCase{"SharedBeforeTheSchool", Kind::kAbsent, Kind::kWords, Kind::kWords, Kind::kWords,
+                  Kind::kWords, "klas", "shared", WordProblem::kNone},
+        OrderCase{"SchoolWithoutUserOrShared", Kind::kAbsent, Kind::kAbsent, Kind::kWords,
+                  Kind::kWords, Kind::kWords, "school", "school1", WordProblem::kNone},
+        OrderCase{"SecondSchoolFolder", Kind::kAbsent, Kind::kAbsent, Kind::kAbsent, Kind::kWords,
+                  Kind::kWords, "ander", "school2", WordProblem::kNone},
+        OrderCase{"UserWithoutShipped", Kind::kWords, Kind::kAbsent, Kind::kAbsent, Kind::kAbsent,
+                  Kind::kAbsent, "eigen", "user", WordProblem::kNone},
+        OrderCase{"BrokenUserIsToldNotSkipped", Kind::kEmpty, Kind::kWords, Kind::kWords,
+                  Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoWords},
+        OrderCase{"UserFolderInPlaceOfFile", Kind::kFolder, Kind::kAbsent, Kind::kAbsent,
+                  Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kUnreadable},
+        OrderCase{"DanglingUserLink", Kind::kDanglingLink, Kind::kAbsent, Kind::kAbsent,
+                  Kind::kAbsent, Kind::kWords, "", "user", WordProblem::kNoFile},
+        OrderCase{"BrokenSharedIsTold", Kind::kAbsent, Kind::kEmpty, Kind::kWords, Kind::kAbsent,
+                  Kind::kWords, "", "shared", WordProblem::kNoWords},
+        OrderCase{"BrokenSchoolIsTold", Kind::kAbsent, Kind::kAbsent, Kind::kEmpty, Kind::kWords,
+                  Kind::kWords, "", "school1", WordProblem::kNoWords},
+        OrderCase{"NoneAnywhereNamesTheShipped", Kind::kAbsent, Kind::kAbsent, Kind::kAbsent,
+                  Kind::kAbsent, Kind::kAbsent, "", "program", WordProblem::kNoFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WordFolders, DataFoldersInOrderThenTheProgramsDbAsTheGameAlwaysNamedIt) {
+TEST(WordFolders, OwnSharedAndDataFoldersInOrderThenTheProgramsDbAsTheGameAlwaysNamedIt) {
     EXPECT_EQ(WordFolders(
                   {.own = "/home/juf/.local/share", .system = {"/usr/local/share/", "/usr/share"}},
                   "/usr/libexec/raadsloep"),
               (std::vector<std::string>{"/home/juf/.local/share/raadsloep/db",
                                         "/usr/local/share/raadsloep/db", "/usr/share/raadsloep/db",
                                         "/usr/libexec/raadsloep/db"}));
+    // The shared folder comes after the own words, before the school's; a relative one is no
+    // folder, and one named among the school's is read once, in its own place.
+    EXPECT_EQ(
+        WordFolders({.own = "/home/juf/.local/share", .system = {"/var/lib", "/usr/share"}},
+                    "/usr/libexec/raadsloep", "/var/lib/raadsloep/db/"),
+        (std::vector<std::string>{"/home/juf/.local/share/raadsloep/db", "/var/lib/raadsloep/db/",
+                                  "/usr/share/raadsloep/db", "/usr/libexec/raadsloep/db"}));
+    EXPECT_EQ(WordFolders({.own = "/data", .system = {"/school"}}, "/opt/raadsloep", "klas"),
+              (std::vector<std::string>{"/data/raadsloep/db", "/school/raadsloep/db",
+                                        "/opt/raadsloep/db"}));
     EXPECT_EQ(WordFileIn(WordFolders({}, "/opt/raadsloep/").back(), 8),
               WordFilePath("/opt/raadsloep/", 8));
     EXPECT_EQ(WordFileIn(WordFolders({}, "").back(), 3), WordFilePath("", 3));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "raadsloep/shared_word_folder.h"
 #include "wordlist/file_writer.h"
 #include "wordlist/level_fill.h"
 #include "wordlist/problem_text.h"
@@ -42,17 +43,21 @@ Een woordenlijst is een tekstbestand (UTF-8) met een woord per regel.
 Boven de woorden van elk nivo staat een regel [nivo 1] tot en met [nivo 5]
 (of [Nivo 1], [niveau 1]), in die volgorde. Alles na # is commentaar;
 lege regels tellen niet mee.
-Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j),
-en elk woord staat maar een keer in de lijst. Elk nivo heeft minstens 1 en
-hoogstens 6553 woorden; de nivo's mogen verschillen in grootte: het spel
-kiest elk woord van een nivo even vaak.
+Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j).
+Een woord dat vaker in de lijst staat, kiest het spel vaker; dat wordt gemeld,
+maar het mag. Elk nivo heeft minstens 1 en hoogstens 6553 woorden; de nivo's
+mogen verschillen in grootte: het spel kiest elk woord van een nivo even vaak.
 
 Het spel zoekt het bestand N.kwl van groep N (3 tot en met 8) in deze mappen,
 en neemt het eerste dat er is:
   1. de eigen woorden: $XDG_DATA_HOME/raadsloep/db (~/.local/share/raadsloep/db);
-  2. de woorden van de school: raadsloep/db in elke map van $XDG_DATA_DIRS
+  2. de woorden voor alle leerlingen op deze computer: )";
+
+constexpr std::string_view kDetailsAfterSharedFolder = R"(
+     (wie in de groep van die map zit, zet er woorden voor iedereen neer);
+  3. de woorden van de school: raadsloep/db in elke map van $XDG_DATA_DIRS
      (zonder die: /usr/local/share/raadsloep/db, dan /usr/share/raadsloep/db);
-  3. de meegeleverde woorden: de map db naast het programma.
+  4. de meegeleverde woorden: de map db naast het programma.
 
 Afsluitcodes: 0 klaar, 1 invoer geweigerd (er is niets veranderd),
 2 verkeerd gebruik, 3 woordbestand geschreven, maar het verslag niet.
@@ -211,7 +216,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::string_view key, 
     }
     const std::string& command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kCommands << kDetails;
+        out << kCommands << kDetails << wordstore::kSharedWordFolder << kDetailsAfterSharedFolder;
         return CheckedOutput(kExitDone, out, err);
     }
     if (command != "schrijf" && command != "lees") {
