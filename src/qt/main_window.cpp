@@ -309,9 +309,9 @@ void MainWindow::SetRestoredFrame() {
 
 // A click, or the space bar: while the pirate frowns the row takes none, and only a screen reader
 // hears why.
-void MainWindow::PickLetter(int row) {
+void MainWindow::PickLetter(char letter) {
     bool taken = true;
-    Handle([&] { taken = engine_.GuessLetter(static_cast<std::size_t>(row)); });
+    Handle([&] { taken = engine_.GuessLetter(letter); });
     if (!taken) {
         Tell(std::string(speech::kWaitText));
     }
@@ -427,7 +427,7 @@ void MainWindow::RenderTurn() {
         SetCaption(cell, state.letter[static_cast<std::size_t>(i)].caption);
         SetShown(cell, state.letter[static_cast<std::size_t>(i)].shown);
     }
-    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowEntries(state.lstletters);
+    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowLetters(state.lettersLeft);
     SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.cmdwoordradenEnabled);
     SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.CmdNieuwwoordEnabled);
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.lblscore);

@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderSpeech();
     std::string NewWordNews();
     void Tell(const std::string& sentence);
-    void PickLetter(int row);
+    void PickLetter(char letter);
     void TellUntold();
     void SyncTimers();
     void Tick(void (scene::Scene::*step)());

@@ -168,10 +168,7 @@ TurnEngine::TurnEngine(Host& host, scene::Scene& scene, WordSource words)
     : host_(host), scene_(scene), words_(std::move(words)) {}
 
 void TurnEngine::FillLetterList() {
-    state_.lstletters.clear();
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        state_.lstletters.push_back(std::string(" ") + letter);
-    }
+    state_.lettersLeft = LetterSet::Alphabet();
     state_.wrongCount = 0;
 }
 
@@ -209,7 +206,7 @@ void TurnEngine::LayOut(std::string word) {
 }
 
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
-    state_.lstletters.clear();
+    state_.lettersLeft.Clear();
     state_.cmdwoordradenEnabled = false;
     // Another level of a file with levels may hold words to play; a file without levels gives
     // the same word in every level.
@@ -234,17 +231,17 @@ void TurnEngine::NewRound() {
     NewWord();
 }
 
-bool TurnEngine::GuessLetter(std::size_t selectedIndex) {
+bool TurnEngine::GuessLetter(char letter) {
     if (scene_.Frowning()) {
         return false;
     }
-    PickEntry(selectedIndex);
+    PickLetter(letter);
     JudgeTypedAhead();
     return true;
 }
 
 void TurnEngine::TypeLetter(char letter) {
-    if (letter < 'a' || letter > 'z') {
+    if (!LetterSet::IsLetter(letter)) {
         return;
     }
     if (scene_.Frowning()) {
@@ -258,12 +255,9 @@ void TurnEngine::TypeLetter(char letter) {
 }
 
 void TurnEngine::JudgeTyped(char letter) {
-    const std::string entry = std::string(" ") + letter;
-    const auto& letters = state_.lstletters;
-    const auto found = std::find(letters.begin(), letters.end(), entry);
-    if (found != letters.end()) {
-        PickEntry(static_cast<std::size_t>(found - letters.begin()));
-    } else if (!letters.empty()) {
+    if (state_.lettersLeft.Has(letter)) {
+        PickLetter(letter);
+    } else if (!state_.lettersLeft.empty()) {
         Judged({.guessed = std::string(1, letter), .triedBefore = true});
     }
     // Without letters no word is laid out, and there is nothing to judge.
@@ -284,14 +278,11 @@ void TurnEngine::JudgeTypedAhead() {
     judgingTypedAhead_ = false;
 }
 
-void TurnEngine::PickEntry(std::size_t index) {
-    if (index >= state_.lstletters.size()) {
-        return;
+void TurnEngine::PickLetter(char letter) {
+    if (!state_.lettersLeft.Remove(letter)) {
+        return;  // not offered: nothing to pick
     }
     bool found = false;
-    const std::string item = state_.lstletters[index];
-    const char letter = item.size() >= 2 ? item[1] : '\0';
-    state_.lstletters.erase(state_.lstletters.begin() + static_cast<std::ptrdiff_t>(index));
     for (int position = 0; position < state_.wordLength; ++position) {
         if (state_.currentWord[position] == letter) {
             state_.letter[position].caption = std::string(1, letter);
@@ -343,7 +334,7 @@ void TurnEngine::WinTurn() {
         cell.shown = false;
     }
     scene_.SuccessEnd(memory);
-    state_.lstletters.clear();
+    state_.lettersLeft.Clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
     // The counters and the chest are settled before the next word, so that a box about a word
@@ -395,7 +386,7 @@ void TurnEngine::CheckHanged() {
     for (auto& cell : state_.letter) {
         cell.shown = false;
     }
-    state_.lstletters.clear();
+    state_.lettersLeft.Clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
     CountUp(state_.turnCount);

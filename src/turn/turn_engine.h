@@ -41,9 +41,10 @@ class TurnEngine {
     // Set before the box about a word that could not be laid out, so the box's end can be told.
     const WordRefusal& lastRefusal() const { return lastRefusal_; }
 
-    // A click on the letter list, or the space bar on it. While the pirate frowns the list takes
-    // no pick: returns false then, and nothing changes.
-    bool GuessLetter(std::size_t selectedIndex);
+    // A click on a letter of the letter row, or the space bar on it. While the pirate frowns the
+    // row takes no pick: returns false then, and nothing changes. A letter the row does not offer
+    // is no pick either.
+    bool GuessLetter(char letter);
     // A letter a to z typed in the window. A typed letter is never lost: during the frown it is
     // kept, once, and judged in the order typed when the frown is over; a letter picked before is
     // judged as tried before. Letters kept for a turn that ends are dropped with it.
@@ -70,7 +71,7 @@ class TurnEngine {
     void LayOut(std::string word);
     void RefuseWord(const wordstore::PickedWord& picked);
     void Tell(const std::string& message, WordRefusal::Then then);
-    void PickEntry(std::size_t index);
+    void PickLetter(char letter);
     void JudgeTyped(char letter);
     void JudgeTypedAhead();
     void Judged(JudgedGuess guess);

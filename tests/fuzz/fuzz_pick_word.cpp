@@ -146,10 +146,10 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     }
     RAADSLOEP_FUZZ_CHECK(host.messages == (playable ? 0 : 1));
     RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == plays);
-    RAADSLOEP_FUZZ_CHECK(state.lstletters.size() == (plays ? 26u : 0u));
+    RAADSLOEP_FUZZ_CHECK(state.lettersLeft.size() == (plays ? 26u : 0u));
 
-    while (!engine.state().lstletters.empty() && engine.state().turnCount == 0) {
-        engine.GuessLetter(0);
+    while (!engine.state().lettersLeft.empty() && engine.state().turnCount == 0) {
+        engine.GuessLetter(engine.state().lettersLeft.InOrder().front());
     }
     RAADSLOEP_FUZZ_CHECK(state.score <= state.turnCount);
     RAADSLOEP_FUZZ_CHECK(state.wrongCount >= 0 && state.wrongCount <= 8);

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -243,21 +242,22 @@ class Storm : public Host, private window::WindowShell {
         const turn::TurnState& state = engine_.state();
         switch (event) {
             case Event::kLetter: {
-                const int index = Uniform(0, 29);  // also past the end of the list
-                Remember(step + " " + std::to_string(index));
-                PickLetter(static_cast<std::size_t>(index));
+                // also a letter no longer offered, and what is no letter at all
+                const char letter = "abcdefghijklmnopqrstuvwxyz0!"[Uniform(0, 27)];
+                Remember(step + " " + letter);
+                PickLetter(letter);
                 break;
             }
             case Event::kRightLetter: {
-                std::size_t index = 0;
-                for (std::size_t i = 0; i < state.lstletters.size(); ++i) {
-                    if (state.currentWord.find(state.lstletters[i][1]) != std::string::npos) {
-                        index = i;
+                char letter = 'a';
+                for (const char left : state.lettersLeft.InOrder()) {
+                    if (state.currentWord.find(left) != std::string::npos) {
+                        letter = left;
                         break;
                     }
                 }
-                Remember(step + " " + std::to_string(index) + " of \"" + state.currentWord + '"');
-                PickLetter(index);
+                Remember(step + " " + letter + " of \"" + state.currentWord + '"');
+                PickLetter(letter);
                 break;
             }
             case Event::kWholeWord:
@@ -297,10 +297,10 @@ class Storm : public Host, private window::WindowShell {
     }
 
     // While the pirate frowns a pick changes nothing: that rule holds inside the wait.
-    void PickLetter(std::size_t index) {
+    void PickLetter(char letter) {
         const bool frowning = scene_.Frowning();
         const turn::TurnState before = engine_.state();
-        engine_.GuessLetter(index);
+        engine_.GuessLetter(letter);
         if (frowning && !(engine_.state() == before) && brokenInside_.empty()) {
             brokenInside_ = "a letter pick while the pirate frowned changed the turn";
         }
@@ -352,15 +352,6 @@ class Storm : public Host, private window::WindowShell {
             std::size_t(turn.wordLength) != turn.currentWord.size()) {
             return "wordLength " + number(turn.wordLength) + " for \"" + turn.currentWord + '"';
         }
-        std::set<std::string> listed;
-        for (const std::string& item : turn.lstletters) {
-            if (item.size() != 2 || item[0] != ' ' || item[1] < 'a' || item[1] > 'z') {
-                return "the list holds \"" + item + '"';
-            }
-            if (!listed.insert(item).second) {
-                return "the list holds \"" + item + "\" twice";
-            }
-        }
         for (int i = 0; i < turn::kCellCount; ++i) {
             const turn::LetterCell& cell = turn.letter[std::size_t(i)];
             if (cell.shown != (i < turn.wordLength)) {
@@ -375,7 +366,7 @@ class Storm : public Host, private window::WindowShell {
                 return "cell " + number(i) + " shows \"" + cell.caption + "\" in \"" +
                        turn.currentWord + '"';
             }
-            if (listed.count(' ' + letter) != 0) {
+            if (turn.lettersLeft.Has(letter[0])) {
                 return "cell " + number(i) + " shows " + letter + ", which is still in the list";
             }
         }

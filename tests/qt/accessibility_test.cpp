@@ -87,9 +87,9 @@ class AccessibilityTest : public QObject {
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* entry = list->child(i);
             if (entry->text(QAccessible::Name) == letter) {
-                const std::size_t before = window_->engine().state().lstletters.size();
+                const std::size_t before = window_->engine().state().lettersLeft.size();
                 entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-                QTRY_COMPARE(window_->engine().state().lstletters.size(), before - 1);
+                QTRY_COMPARE(window_->engine().state().lettersLeft.size(), before - 1);
                 return;
             }
         }
@@ -190,7 +190,10 @@ class AccessibilityTest : public QObject {
                  "Galg: " + gallows + " van de 9 delen. Al geprobeerd: " + tried.join(", ") +
                      ". Groep 3, nivo 1.");
         QCOMPARE(window_->announcer().said(), told + ". " + turn);
-        QVERIFY(qobject_cast<QListWidget*>(W("lstletters"))->selectedItems().isEmpty());
+        QVERIFY(qobject_cast<QListView*>(W("lstletters"))
+                    ->selectionModel()
+                    ->selectedIndexes()
+                    .isEmpty());
     }
 
     // The announcement is a notification, which a screen reader reads as it comes up. A letter
@@ -242,7 +245,7 @@ class AccessibilityTest : public QObject {
             for (const auto key : {Qt::Key_T, Qt::Key_O, Qt::Key_T, Qt::Key_E}) {
                 QTest::keyClick(letters, key);
             }
-            leftDuringFrown = window_->engine().state().lstletters.size();
+            leftDuringFrown = window_->engine().state().lettersLeft.size();
         });
         QTest::keyClick(letters, Qt::Key_E);  // wrong: the pirate frowns, and then for "o"
         QTRY_COMPARE(said.size(), 4);
@@ -253,7 +256,7 @@ class AccessibilityTest : public QObject {
                                     "van de 9 delen.",
                                     "e had je al."}));
         QCOMPARE(leftDuringFrown, 25U);  // nothing but "e" was taken during the frown
-        QCOMPARE(window_->engine().state().lstletters.size(), 23U);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), 23U);
         QCOMPARE(Name("picgalg"), QString("Galg: 2 van de 9 delen"));
     }
 
@@ -265,7 +268,7 @@ class AccessibilityTest : public QObject {
         W("knop_1")->setFocus();
         QTest::keyClick(W("knop_1"), Qt::Key_Space);
         QCOMPARE(window_->choices().lblpakket, std::string("nivo 2"));
-        auto* letters = qobject_cast<QListWidget*>(W("lstletters"));
+        auto* letters = qobject_cast<QListView*>(W("lstletters"));
         QCOMPARE(QApplication::focusWidget(), letters);
         QVERIFY(letters->currentIndex().isValid());
         QCOMPARE(window_->announcer().said(),
@@ -292,12 +295,12 @@ class AccessibilityTest : public QObject {
         QCOMPARE(window_->choices().lblnivo, std::string("groep 5"));
 
         // A second press of the space bar that chose picks nothing, until the pupil moves.
-        const std::size_t all = window_->engine().state().lstletters.size();
+        const std::size_t all = window_->engine().state().lettersLeft.size();
         QTest::keyClick(letters, Qt::Key_Space);
-        QCOMPARE(window_->engine().state().lstletters.size(), all);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), all);
         QTest::keyClick(letters, Qt::Key_Right);
         QTest::keyClick(letters, Qt::Key_Space);
-        QCOMPARE(window_->engine().state().lstletters.size(), all - 1);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), all - 1);
     }
 
     // A level without a word to play: after its box the pupil hears what to do.
@@ -530,7 +533,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(inRow(entry.left() + ring / 2, list->viewport()->height() / 2), QColor(Qt::black));
         QCOMPARE(inRow(entry.left() + ring + 1, ring + 1), yellow);
         QVERIFY(Contrast(Qt::black, yellow) >= 3.0);
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(at(letters, "cmdwoordraden", onRing) != QColor(Qt::black));
     }
 };

@@ -55,10 +55,9 @@ class MainWindowTest : public QObject {
     }
     LetterListControl* List() const { return Get<LetterListControl>("lstletters"); }
     void ClickLetter(char letter) {
-        const QString entry = QStringLiteral(" %1").arg(QLatin1Char(letter));
-        const auto found = List()->findItems(entry, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(entry));
-        const QRect place = List()->visualItemRect(found.first());
+        const int row = List()->RowOf(letter);
+        QVERIFY2(row >= 0, qPrintable(QString(QLatin1Char(letter))));
+        const QRect place = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     }
     QString Cells() const {
@@ -256,11 +255,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->font().pixelSize(), pixels);
         QCOMPARE(w->font().bold(), bold);
         const QPalette::ColorRole fill =
-            qobject_cast<QListWidget*>(w) != nullptr ? QPalette::Base : QPalette::Window;
+            qobject_cast<QListView*>(w) != nullptr ? QPalette::Base : QPalette::Window;
         const QPalette::ColorRole ink =
-            qobject_cast<QListWidget*>(w) != nullptr ? QPalette::Text : QPalette::WindowText;
+            qobject_cast<QListView*>(w) != nullptr ? QPalette::Text : QPalette::WindowText;
         if (background >= 0) {
-            QVERIFY(w->autoFillBackground() || qobject_cast<QListWidget*>(w) != nullptr);
+            QVERIFY(w->autoFillBackground() || qobject_cast<QListView*>(w) != nullptr);
             QCOMPARE(w->palette().color(fill), Rgb(background));
         } else if (qobject_cast<QLabel*>(w) != nullptr) {
             QVERIFY(!w->autoFillBackground());  // drawn over what lies beneath
@@ -402,18 +401,18 @@ class MainWindowTest : public QObject {
         ClickLetter('a');
         QCOMPARE(Cells(), QString(" . |a| . |"));
         QCOMPARE(List()->count(), 25);
-        QVERIFY(List()->findItems(" a", Qt::MatchExactly).isEmpty());
+        QCOMPARE(List()->RowOf('a'), -1);
 
         List()->setFocus();
         List()->setCurrentRow(0);
         QTest::keyClick(List(), Qt::Key_Right);
         QTest::keyClick(List(), Qt::Key_Right);
         QCOMPARE(List()->count(), 25);  // moving picks nothing
-        QCOMPARE(List()->currentItem()->text(), QString(" d"));
+        QCOMPARE(List()->LetterAt(List()->currentRow()), 'd');
         QTest::keyClick(List(), Qt::Key_Left);
         QTest::keyClick(List(), Qt::Key_Space);  // " c": wrong, so the pirate frowns a second
         QCOMPARE(List()->count(), 24);
-        QVERIFY(List()->findItems(" c", Qt::MatchExactly).isEmpty());
+        QCOMPARE(List()->RowOf('c'), -1);
         QVERIFY(W("Shpgalg_0")->isVisible());
 
         QTest::keyClick(List(), Qt::Key_T);  // typed while the list has the focus

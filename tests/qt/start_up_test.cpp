@@ -250,7 +250,7 @@ int EndBy(const QString& how) {
             stop->click();
         });
         auto* list = window.controls().Get<LetterListControl>("lstletters");
-        const QRect place = list->visualItemRect(list->findItems(" z", Qt::MatchExactly).first());
+        const QRect place = list->visualRect(list->model()->index(list->RowOf('z'), 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }
     std::puts("went on");

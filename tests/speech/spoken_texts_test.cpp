@@ -29,10 +29,8 @@ class SpokenTurn : public ::testing::Test {
         engine.NewWord();
     }
     void Pick(char letter) {
-        const auto& list = engine.state().lstletters;
-        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
-        ASSERT_NE(at, list.end()) << letter;
-        engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+        ASSERT_TRUE(engine.state().lettersLeft.Has(letter)) << letter;
+        engine.GuessLetter(letter);
     }
 
     // What the window tells at this moment: the guesses judged since it last told.

@@ -44,10 +44,8 @@ class Game : public ::testing::Test {
     const scene::SceneState& picture() const { return scene.state(); }
 
     void Pick(char letter) {
-        const auto& list = turn().lstletters;
-        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
-        ASSERT_NE(at, list.end()) << letter << " is not in the list";
-        engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+        ASSERT_TRUE(turn().lettersLeft.Has(letter)) << letter << " is not in the list";
+        engine.GuessLetter(letter);
     }
 
     void TypeWord(std::string typed) {
@@ -58,10 +56,7 @@ class Game : public ::testing::Test {
     // The cells the pupil sees: the captions of the shown cells.
     std::vector<std::string> Cells() const { return testing::ShownCells(turn()); }
 
-    bool Has(char letter) const {
-        const auto& list = turn().lstletters;
-        return std::find(list.begin(), list.end(), std::string(" ") + letter) != list.end();
-    }
+    bool Has(char letter) const { return turn().lettersLeft.Has(letter); }
 
     int PartsShown() const {
         return static_cast<int>(
@@ -107,7 +102,7 @@ class Game : public ::testing::Test {
 TEST_F(Game, ALetterFillsEveryCellItStandsIn) {
     Start({"banaan"});
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ", " . ", " . ", " . "));
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     Pick('a');
     EXPECT_THAT(Cells(), ElementsAre(" . ", "a", " . ", "a", "a", " . "));
     EXPECT_FALSE(Has('a'));
@@ -159,7 +154,7 @@ TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
     EXPECT_EQ(turn().Label3, "beurt");
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_EQ(turn().wrongCount, 0);
     EXPECT_EQ(PartsShown(), 0);
     EXPECT_TRUE(picture().imwolk && picture().imzon && !picture().imregen);
@@ -207,7 +202,7 @@ TEST_P(WholeWordTest, IsJudgedWithoutBlanksAroundItOrCapitals) {
     } else {
         EXPECT_EQ(turn().wrongCount, before.wrongCount + 1);
         EXPECT_EQ(PartsShown(), before.wrongCount + 1);
-        EXPECT_EQ(turn().lstletters, before.lstletters);
+        EXPECT_EQ(turn().lettersLeft, before.lettersLeft);
         EXPECT_EQ(turn().letter, before.letter);
         EXPECT_EQ(host.pauses.size(), static_cast<std::size_t>(before.wrongCount + 1));
     }
@@ -399,10 +394,10 @@ TEST_F(Game, ALetterTypedDuringTheFrownOfAWrongWordIsJudgedAfterIt) {
 TEST_F(Game, APickDuringTheFrownIsRefusedAndSaysSo) {
     Start({"kip"});
     bool taken = true;
-    host.insidePause.push_back([&] { taken = engine.GuessLetter(0); });
-    EXPECT_TRUE(engine.GuessLetter(0));  // "a": wrong
+    host.insidePause.push_back([&] { taken = engine.GuessLetter('b'); });
+    EXPECT_TRUE(engine.GuessLetter('a'));  // wrong
     EXPECT_FALSE(taken);
-    EXPECT_EQ(turn().lstletters.size(), 25U);
+    EXPECT_EQ(turn().lettersLeft.size(), 25U);
 }
 
 TEST_F(Game, AWrongWordDuringTheFrownFrownsAgainInsideIt) {
@@ -432,7 +427,7 @@ TEST_F(Game, AHangingInsideTheFrownEndsThatTurnAndThePickFinishesQuietly) {
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_EQ(turn().wrongCount, 0);
     EXPECT_EQ(PartsShown(), 0);
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_FALSE(scene.Frowning());
 }
 
@@ -474,12 +469,12 @@ TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
     EXPECT_THAT(host.messages[0].text, HasSubstr("De woorden van groep 3 kunnen niet gelezen"));
     EXPECT_THAT(host.messages[0].text, HasSubstr("/spel/db/3.kwl ontbreekt"));
     EXPECT_TRUE(Cells().empty());
-    EXPECT_TRUE(turn().lstletters.empty());
+    EXPECT_TRUE(turn().lettersLeft.empty());
     EXPECT_FALSE(turn().cmdwoordradenEnabled);
     EXPECT_EQ(engine.lastRefusal(),
               (WordRefusal{.number = 1, .then = WordRefusal::Then::kOtherGroup}));
 
-    engine.GuessLetter(0);
+    engine.GuessLetter('a');
     host.typed.push_back("iets");
     engine.OnWoordRadenClick();
     engine.CheckWordComplete();
@@ -530,7 +525,7 @@ TEST_P(RefusedWordTest, IsToldOnceAndNothingIsLaidOut) {
     EXPECT_THAT(host.messages[0].text, ::testing::Not(HasSubstr("kunnen niet gelezen")));
     EXPECT_EQ(turn().wordLength, 0);
     EXPECT_TRUE(Cells().empty());
-    EXPECT_TRUE(turn().lstletters.empty());
+    EXPECT_TRUE(turn().lettersLeft.empty());
     EXPECT_FALSE(turn().cmdwoordradenEnabled);
     EXPECT_EQ(engine.lastRefusal().then,
               c.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
@@ -653,7 +648,7 @@ TEST_P(SkippedWordTest, IsToldAndAnotherWordOfTheLevelIsPlayed) {
     host.insideMessage.push_back([&] {
         // The other word stands behind the box, over the count the win left.
         EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
-        EXPECT_EQ(turn().lstletters.size(), 26U);
+        EXPECT_EQ(turn().lettersLeft.size(), 26U);
         EXPECT_EQ(turn().lblscore, "1");
     });
     TypeWord("kip");

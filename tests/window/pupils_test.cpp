@@ -65,13 +65,7 @@ class Classroom : public ::testing::Test {
         asked.clear();
     }
 
-    void Pick(char letter) {
-        const auto& list = turn().lstletters;
-        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
-        if (at != list.end()) {
-            engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
-        }
-    }
+    void Pick(char letter) { engine.GuessLetter(letter); }
 
     std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
@@ -229,7 +223,7 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
         EXPECT_EQ(turn().Label3, "beurten") << name;
         EXPECT_EQ(turn().currentWord, "vis") << name;
         EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ")) << name;
-        EXPECT_EQ(turn().lstletters.size(), 26U) << name;
+        EXPECT_EQ(turn().lettersLeft.size(), 26U) << name;
         EXPECT_TRUE(GallowsEmpty()) << name;
         EXPECT_THAT(asked, ElementsAre(Asked{3, 1})) << name;
         EXPECT_EQ(window.frascore, ScoreCaption(name));
@@ -277,7 +271,7 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
     EXPECT_EQ(turn().lblpogingen, "0");
     EXPECT_EQ(turn().Label3, "beurten");
     EXPECT_EQ(turn().wrongCount, 0);
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_EQ(turn().currentWord, c.word);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_TRUE(GallowsEmpty());
@@ -377,7 +371,7 @@ TEST_F(Classroom, AGroupClickInsideTheFrownLeavesTheNewTurnStanding) {
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_EQ(turn().wrongCount, 0);
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_TRUE(GallowsEmpty());
     EXPECT_EQ(turn().score, 0);
     EXPECT_EQ(window.lblnivo, "groep 5");

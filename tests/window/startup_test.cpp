@@ -140,7 +140,7 @@ TEST_P(FirstStateTest, IsGroupThreeLevelOneWithAFreshWordAndTheName) {
     EXPECT_EQ(turn.lblscore, "0");
     EXPECT_EQ(turn.lblpogingen, "0");
     EXPECT_EQ(turn.Label3, "beurten");
-    EXPECT_EQ(turn.lstletters.size(), 26U);
+    EXPECT_EQ(turn.lettersLeft.size(), 26U);
     EXPECT_EQ(turn.currentWord, "zon");  // the last word given: an earlier one is replaced
     EXPECT_THAT(launch.Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_TRUE(launch.words.empty());
@@ -172,7 +172,7 @@ void ExpectTheRestOfTheStart(const LaunchType& launch, const std::string& word) 
     EXPECT_EQ(launch.turn().pupilName, "Tim");
     EXPECT_EQ(launch.window.frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.turn().currentWord, word);
-    EXPECT_EQ(launch.turn().lstletters.size(), 26U);
+    EXPECT_EQ(launch.turn().lettersLeft.size(), 26U);
     EXPECT_EQ(launch.turn().groupNumber, 3);
     EXPECT_FALSE(launch.window.cmdEnabled[0]);
     EXPECT_FALSE(launch.window.knopEnabled[0]);
