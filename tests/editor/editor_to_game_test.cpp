@@ -65,7 +65,7 @@ class EditorToGameTest : public QObject {
             prompt->findChild<QLineEdit*>()->setText("Noor");
             qt::Press(prompt, "OK");
         });
-        game.Start();
+        QVERIFY(qt::Started(game));
         QCOMPARE(game.engine().state().currentWord, std::string("maan"));  // group 3: shipped
         QTest::mouseClick(game.controls().Widget("cmd_2"), Qt::LeftButton);
         const std::string word = game.engine().state().currentWord;

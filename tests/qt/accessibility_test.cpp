@@ -57,7 +57,7 @@ class AccessibilityTest : public QObject {
         choices.cmdEnabled[0] = false;
         choices.knopEnabled[0] = false;
         window_->engine().state().levelNumber = 1;
-        window_->pupils().SelectGroup(0);
+        window_->Handle(game::input::GroupChosen{.index = 0});
         window_->engine().state().pupilName = "Tim";
         choices.frascore = window::ScoreCaption("Tim");
         window_->Render();
@@ -307,6 +307,7 @@ class AccessibilityTest : public QObject {
     void aChoiceWithoutAWordSaysWhatToDo() {
         const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         Open("Kat");
+        QVERIFY(BoxesGone());
         const auto answeringAgain = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         W("knop_1")->setFocus();
         QTest::keyClick(W("knop_1"), Qt::Key_Space);
@@ -327,15 +328,15 @@ class AccessibilityTest : public QObject {
             }
             Press(box, "OK");
         });
-        window_->host().MessageBox("Je hebt het GOED!", "Prima \u2068Tim\u2069 !",
-                                   MessageStyle::kOk);
+        AnswerOf(window_->host(),
+                 Box::Message("Je hebt het GOED!", "Prima \u2068Tim\u2069 !", MessageStyle::kOk));
         QCOMPARE(title, QString("Prima Tim !"));
         const auto answeringInfo = OnNextDialog([&](QWidget* box) {
             icon =
                 Spoken(box->findChild<QLabel*>("qt_msgboxex_icon_label"))->text(QAccessible::Name);
             Press(box, "OK");
         });
-        window_->host().MessageBox("Raadsloep", "Info", MessageStyle::kOkInformation);
+        AnswerOf(window_->host(), Box::Message("Raadsloep", "Info", MessageStyle::kOkInformation));
         QCOMPARE(icon, QString("Informatie"));
         QCOMPARE(Name("frascore"), QString("Score van Tim"));
     }
@@ -345,7 +346,7 @@ class AccessibilityTest : public QObject {
         const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_J);
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
-        QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
+        QTRY_COMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
         // The focus is back on a button after the box: the new word waiting is told.
         QTRY_COMPARE(window_->announcer().said(), QString("Een nieuw woord van 2 letters."));
     }
@@ -424,7 +425,7 @@ class AccessibilityTest : public QObject {
             box->grab().save(QT_TESTCASE_BUILDDIR "/focus-word-box-ok.png");
             Press(box, "Annuleren");
         });
-        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        AnswerOf(window_->host(), Box::Prompt("Geef het woord", "Raadsloep", ""));
         QCOMPARE(field, QColor(Qt::black));
         QCOMPARE(ok, QColor(Qt::black));
         QVERIFY2(cancel != QColor(Qt::black), qPrintable(cancel.name()));
