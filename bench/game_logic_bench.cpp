@@ -28,9 +28,9 @@ void Play(game::Game& game, const game::Input& first) {
         inputs.pop_front();
         for (const Effect& effect : effects) {
             if (const auto* box = std::get_if<effect::ShowBox>(&effect)) {
-                inputs.push_back(game::input::BoxAnswered{.box = box->number, .answer = {}});
+                inputs.emplace_back(game::input::BoxAnswered{.box = box->number, .answer = {}});
             } else if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
-                inputs.push_back(game::input::WaitOver{.wait = wait->wait});
+                inputs.emplace_back(game::input::WaitOver{.wait = wait->wait});
             }
         }
     }

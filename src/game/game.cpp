@@ -75,7 +75,7 @@ void Game::Take(const Input& input, Effects& effects) {
                 startup_.OnForm1Load(effects);
             } else if constexpr (std::is_same_v<In, input::LetterPicked>) {
                 if (!engine_.GuessLetter(in.letter, effects)) {
-                    effects.push_back(effect::PickRefused{});
+                    effects.emplace_back(effect::PickRefused{});
                 }
             } else if constexpr (std::is_same_v<In, input::LetterTyped>) {
                 engine_.TypeLetter(in.letter, effects);

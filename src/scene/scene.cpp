@@ -23,7 +23,7 @@ void Scene::DrawNextPart(std::int16_t wrongCount, Effects& effects) {
         state_.impiraat = false;
         state_.impirgemeen = true;
         frownHeld_ = false;  // a frown that starts again lasts its whole second
-        effects.push_back(effect::StartWait{.wait = Wait::kFrown, .seconds = kFrownSeconds});
+        effects.emplace_back(effect::StartWait{.wait = Wait::kFrown, .seconds = kFrownSeconds});
     }
 }
 

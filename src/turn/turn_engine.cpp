@@ -233,7 +233,7 @@ void TurnEngine::Tell(const std::string& message, WordRefusal::Then then, Effect
 
 void TurnEngine::Ask(Asking asking, Box box, Effects& effects) {
     asking_ = asking;
-    effects.push_back(effect::ShowBox{.box = std::move(box)});
+    effects.emplace_back(effect::ShowBox{.box = std::move(box)});
 }
 
 void TurnEngine::NewRound(Effects& effects) {

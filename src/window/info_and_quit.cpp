@@ -48,7 +48,7 @@ std::string InformationText() {
 }
 
 void Show(Box box, Effects& effects) {
-    effects.push_back(effect::ShowBox{.box = std::move(box)});
+    effects.emplace_back(effect::ShowBox{.box = std::move(box)});
 }
 
 }  // namespace
@@ -71,12 +71,12 @@ void OnCmdstopClick(Effects& effects) {
 
 void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects) {
     if (answer.button == MessageAnswer::kYes) {
-        effects.push_back(effect::Quit{});
+        effects.emplace_back(effect::Quit{});
     }
 }
 
 void OnForm1Unload(Effects& effects) {
-    effects.push_back(effect::Quit{});
+    effects.emplace_back(effect::Quit{});
 }
 
 }  // namespace raadsloep::window

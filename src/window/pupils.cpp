@@ -45,7 +45,7 @@ void Pupils::AskOrChoose(Effects& effects) {
     if (JudgeName(host_.ShapeOf(turn.pupilName)) != NameProblem::kNone) {
         asked_ = true;
         naming_ = Naming::kAsking;
-        effects.push_back(
+        effects.emplace_back(
             effect::ShowBox{.box = Box::Prompt(kNamePrompt, kNameTitle, turn.previousName)});
         return;
     }
@@ -78,7 +78,7 @@ void Pupils::Answer(const BoxAnswer& answer, Effects& effects) {
     }
     naming_ = Naming::kTellingWhy;
     // Each but the length leaves the pupil's name unseen in the score frame, whole or in part.
-    effects.push_back(effect::ShowBox{
+    effects.emplace_back(effect::ShowBox{
         .box = Box::Message(problem == NameProblem::kTooLong ? kNameTooLong : kNameHidden,
                             kNameTooLongTitle, MessageStyle::kOk)});
 }

@@ -13,7 +13,7 @@ constexpr double kSplashWaitSeconds = 2.0;
 void Splash::Show(Effects& effects) {
     open_ = true;
     timerRunning_ = true;
-    effects.push_back(effect::ShowSplash{});
+    effects.emplace_back(effect::ShowSplash{});
 }
 
 void Splash::OnTimer1Tick(Effects& effects) {
@@ -21,7 +21,7 @@ void Splash::OnTimer1Tick(Effects& effects) {
         return;
     }
     waiting_ = true;
-    effects.push_back(effect::StartWait{.wait = Wait::kSplash, .seconds = kSplashWaitSeconds});
+    effects.emplace_back(effect::StartWait{.wait = Wait::kSplash, .seconds = kSplashWaitSeconds});
 }
 
 void Splash::OnWaitOver(Effects& effects) {
@@ -33,14 +33,14 @@ void Splash::OnWaitOver(Effects& effects) {
         return;  // closed from outside during the wait
     }
     OnUnload(effects);
-    effects.push_back(effect::CloseSplash{});
+    effects.emplace_back(effect::CloseSplash{});
 }
 
 void Splash::OnUnload(Effects& effects) {
     open_ = false;
     if (timerRunning_) {
         timerRunning_ = false;
-        effects.push_back(effect::StopSplashTimer{});
+        effects.emplace_back(effect::StopSplashTimer{});
     }
 }
 

@@ -33,7 +33,7 @@ void Startup::OnForm1Load(Effects& effects) {
     RunStep([&] { host_.SeedRandom(); });
     RunStep([&] { splash_.Show(effects); });
     // The splash's own tick closes it during this wait.
-    effects.push_back(effect::StartWait{.wait = Wait::kStartUp, .seconds = kStartupWaitSeconds});
+    effects.emplace_back(effect::StartWait{.wait = Wait::kStartUp, .seconds = kStartupWaitSeconds});
     stage_ = Stage::kWaiting;
 }
 
@@ -67,7 +67,7 @@ bool Startup::GoOn(Effects& effects) {
             return true;
         case Stage::kFirstWord:
             RunStep([&] { window_.frascore = ScoreCaption(engine_.state().pupilName); });
-            effects.push_back(effect::ShowMainWindow{});
+            effects.emplace_back(effect::ShowMainWindow{});
             stage_ = Stage::kDone;
             return true;
         case Stage::kNotStarted:

@@ -134,10 +134,10 @@ int Play(game::Game& game, const game::Input& first, const std::string& typed) {
             if (const auto* box = std::get_if<effect::ShowBox>(&effect)) {
                 const bool prompt = box->box.kind == Box::Kind::kTextPrompt;
                 messages += prompt ? 0 : 1;
-                inputs.push_back(game::input::BoxAnswered{
+                inputs.emplace_back(game::input::BoxAnswered{
                     .box = box->number, .answer = BoxAnswer::Typed(prompt ? typed : "")});
             } else if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
-                inputs.push_back(game::input::WaitOver{.wait = wait->wait});
+                inputs.emplace_back(game::input::WaitOver{.wait = wait->wait});
             }
         }
     }
