@@ -614,6 +614,7 @@ class MainWindowTest : public QObject {
         }
         for (const char letter : {'s', 'a', 'e', 'k', 'o'}) {  // 'e' and 'o' are wrong
             ClickLetter(letter);
+            QTRY_VERIFY(!window_->scene().Frowning());  // a click during the frown picks nothing
         }
         const QImage picture = window_->grab().toImage();
         QCOMPARE(picture.size(), window_->size());
