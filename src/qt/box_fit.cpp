@@ -350,18 +350,20 @@ void FitBox(QDialog& box, double scale) {
     }
 }
 
-void OpenBox(QDialog& box, std::function<void(int result)> finished) {
+void OpenBox(QDialog& box, std::function<void(QDialog* box, int result)> finished) {
     auto* watch = new DestroyedWindowWatch(box);
     SizeAndPlace(box, watch->window());
-    // Answered once: by the box's end, or as cancelled when the box is deleted before it.
-    auto once = std::make_shared<std::function<void(int)>>(std::move(finished));
-    const auto answer = [once](int result) {
+    // Answered once: by the box's end, or as cancelled when the box is deleted before it. A box
+    // being deleted is no dialog any more, so it is not handed on.
+    auto once = std::make_shared<std::function<void(QDialog*, int)>>(std::move(finished));
+    const auto answer = [once](QDialog* ended, int result) {
         if (*once) {
-            std::exchange(*once, nullptr)(result);
+            std::exchange(*once, nullptr)(ended, result);
         }
     };
-    QObject::connect(&box, &QDialog::finished, &box, answer);
-    QObject::connect(&box, &QObject::destroyed, [answer] { answer(QDialog::Rejected); });
+    QObject::connect(&box, &QDialog::finished, &box,
+                     [answer, ended = &box](int result) { answer(ended, result); });
+    QObject::connect(&box, &QObject::destroyed, [answer] { answer(nullptr, QDialog::Rejected); });
     box.open();
 }
 

@@ -42,8 +42,9 @@ void FitBox(QDialog& box, double scale);
 
 // Opens the box modal to its window (QDialog::open) and returns at once, the box at its final
 // size from the start and centred over the frame of its parent's window (over the screen while
-// that window is hidden), wholly on the screen. `finished` is called once, with the box's result
-// when it ends, or with QDialog::Rejected when the box is deleted or its window destroyed first.
-void OpenBox(QDialog& box, std::function<void(int result)> finished);
+// that window is hidden), wholly on the screen. `finished` is called once: with the box and its
+// result when it ends (QDialog::Rejected when its window was destroyed), or with no box and
+// QDialog::Rejected when the box is deleted first.
+void OpenBox(QDialog& box, std::function<void(QDialog* box, int result)> finished);
 
 }  // namespace raadsloep::qt

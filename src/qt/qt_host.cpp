@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
@@ -85,12 +84,12 @@ void QtHost::ShowMessage(const Box& message, std::function<void(const BoxAnswer&
     ShowLabelsAsPlainText(*box);
     FitBox(*box, BoxScale());
     RingTheFocus(*box, BoxScale());
-    const QPointer<WideMessageBox> shown(box);
     const MessageStyle style = message.style;
-    OpenBox(*box, [shown, yes, style, answered = std::move(answered)](int) {
+    OpenBox(*box, [yes, style, answered = std::move(answered)](QDialog* ended, int) {
+        auto* shown = qobject_cast<QMessageBox*>(ended);
         const bool saidYes = shown != nullptr && yes != nullptr && shown->clickedButton() == yes;
-        if (shown != nullptr) {
-            shown->deleteLater();
+        if (ended != nullptr) {
+            ended->deleteLater();
         }
         BoxAnswer answer;
         if (style == MessageStyle::kYesNo) {
@@ -117,14 +116,14 @@ void QtHost::ShowPrompt(const Box& prompt, std::function<void(const BoxAnswer&)>
     SetSpokenTitle(*dialog, prompt.title);
     FitBox(*dialog, BoxScale());
     RingTheFocus(*dialog, BoxScale());
-    const QPointer<QInputDialog> shown(dialog);
-    OpenBox(*dialog, [shown, answered = std::move(answered)](int result) {
+    OpenBox(*dialog, [answered = std::move(answered)](QDialog* ended, int result) {
         BoxAnswer answer;
-        if (shown != nullptr) {
-            if (result == QDialog::Accepted) {
-                answer.typed = shown->textValue().toStdString();
-            }
-            shown->deleteLater();
+        if (auto* shown = qobject_cast<QInputDialog*>(ended);
+            shown != nullptr && result == QDialog::Accepted) {
+            answer.typed = shown->textValue().toStdString();
+        }
+        if (ended != nullptr) {
+            ended->deleteLater();
         }
         answered(answer);
     });
