@@ -1,23 +1,14 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the game logic needs from the outside world: modal boxes, a pause that lets other
-// events run, quitting, random numbers and what a typed text looks like. The window layer
-// implements it; tests fake it.
+// What the game logic asks of the outside world at once, without waiting: random numbers and
+// what a typed text looks like. The window layer implements it; tests fake it. Everything that
+// takes time (a box, a pause) is an effect the logic returns instead (host/effects.h).
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace raadsloep {
-
-enum class MessageStyle {
-    kOk,             // one OK button, no icon
-    kOkInformation,  // one OK button and the information icon
-    kYesNo,          // Yes and No, No the default button
-};
-
-enum class MessageAnswer { kOk, kYes, kNo };
 
 // A typed text as the pupil sees it.
 struct TextShape {
@@ -40,21 +31,6 @@ struct TextShape {
 class Host {
   public:
     virtual ~Host() = default;
-
-    // Modal: other handlers (timer ticks) may run until it returns.
-    virtual MessageAnswer MessageBox(std::string_view text, std::string_view title,
-                                     MessageStyle style) = 0;
-
-    // Modal; the typed text, or the empty text when the pupil cancels.
-    virtual std::string InputBox(std::string_view prompt, std::string_view title,
-                                 std::string_view defaultText) = 0;
-
-    // Lets pending events run until the given seconds have passed; 0 or less returns at once
-    // without running any event.
-    virtual void Pause(double seconds) = 0;
-
-    // Ends the program at once, closing every window.
-    virtual void Quit() = 0;
 
     // Uniform in [0, 1).
     virtual double Random() = 0;

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "qt/menu_scale.h"
 
@@ -98,10 +99,12 @@ WId CreatedWindow(QDialog& box) {
 
 // Sees the X server report a box's window destroyed (by another program) and rejects the box,
 // which Qt itself would go on waiting for. A box that has its answer is hidden and keeps it: with
-// an accessibility client running, its window may be destroyed before exec() returns.
-class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+// an accessibility client running, its window may be destroyed before the answer is taken. Lives
+// as long as the box, a child of it.
+class DestroyedWindowWatch : public QObject, public QAbstractNativeEventFilter {
   public:
-    explicit DestroyedWindowWatch(QDialog& box) : box_(&box), window_(CreatedWindow(box)) {
+    explicit DestroyedWindowWatch(QDialog& box)
+        : QObject(&box), box_(&box), window_(CreatedWindow(box)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~DestroyedWindowWatch() override {
@@ -109,6 +112,8 @@ class DestroyedWindowWatch : public QAbstractNativeEventFilter {
     }
     DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
     DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;
+
+    WId window() const { return window_; }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") {
@@ -345,14 +350,21 @@ void FitBox(QDialog& box, double scale) {
     }
 }
 
-int RunBox(const QPointer<QDialog>& box) {
-    if (box == nullptr) {
-        return QDialog::Rejected;
-    }
-    const DestroyedWindowWatch watch(*box);
-    SizeAndPlace(*box, box->internalWinId());
-    const int result = box->exec();
-    return box == nullptr ? QDialog::Rejected : result;
+void OpenBox(QDialog& box, std::function<void(QDialog* box, int result)> finished) {
+    auto* watch = new DestroyedWindowWatch(box);
+    SizeAndPlace(box, watch->window());
+    // Answered once: by the box's end, or as cancelled when the box is deleted before it. A box
+    // being deleted is no dialog any more, so it is not handed on.
+    auto once = std::make_shared<std::function<void(QDialog*, int)>>(std::move(finished));
+    const auto answer = [once](QDialog* ended, int result) {
+        if (*once) {
+            std::exchange(*once, nullptr)(ended, result);
+        }
+    };
+    QObject::connect(&box, &QDialog::finished, &box,
+                     [answer, ended = &box](int result) { answer(ended, result); });
+    QObject::connect(&box, &QObject::destroyed, [answer] { answer(nullptr, QDialog::Rejected); });
+    box.open();
 }
 
 }  // namespace raadsloep::qt

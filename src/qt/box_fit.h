@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's message and input boxes at the window's scale, wide enough for their titles, shown
-// centred over the game's window, and run so that a box another program destroys counts as
-// cancelled.
+// centred over the game's window without waiting for them, so that a box another program
+// destroys counts as cancelled.
 #pragma once
 
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 namespace raadsloep::qt {
 
@@ -39,9 +40,11 @@ class WideMessageBox : public QMessageBox {
 // Call when the box is complete, just before it runs.
 void FitBox(QDialog& box, double scale);
 
-// Runs the box modally, at its final size from the start and centred over the frame of its
-// parent's window (over the screen while that window is hidden), wholly on the screen. Returns
-// QDialog::Rejected when the box was deleted or its window was destroyed meanwhile.
-int RunBox(const QPointer<QDialog>& box);
+// Opens the box modal to its window (QDialog::open) and returns at once, the box at its final
+// size from the start and centred over the frame of its parent's window (over the screen while
+// that window is hidden), wholly on the screen. `finished` is called once: with the box and its
+// result when it ends (QDialog::Rejected when its window was destroyed), or with no box and
+// QDialog::Rejected when the box is deleted first.
+void OpenBox(QDialog& box, std::function<void(QDialog* box, int result)> finished);
 
 }  // namespace raadsloep::qt

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
@@ -13,8 +13,11 @@
 #include "qt/control_table.h"
 #include "qt/picture_book.h"
 #include "qt/scaler.h"
+#include "turn/letter_set.h"
 
 namespace raadsloep::qt {
+
+class LetterRowModel;
 
 QColor Rgb(std::int32_t rrggbb);
 
@@ -145,10 +148,11 @@ class ButtonControl : public QPushButton, public Control {
     int pen_ = 1;
 };
 
-// The letters still to pick, side by side in 26 columns. A click or the space bar picks the
-// entry under the focus; the arrow keys only move the focus; letters typed go on to the window.
-// A screen reader picks an entry by selecting it; nothing else selects, so none looks chosen.
-class LetterListControl : public QListWidget, public Control {
+// The letters still to pick, side by side in 26 columns, shown from the game's set of letters
+// through a model. A click or the space bar picks the entry under the focus; the arrow keys only
+// move the focus; letters typed go on to the window. A screen reader picks an entry by selecting
+// it; nothing else selects, so none looks chosen.
+class LetterListControl : public QListView, public Control {
     Q_OBJECT
 
   public:
@@ -162,13 +166,18 @@ class LetterListControl : public QListWidget, public Control {
     // bar picks nothing.
     void HoldSpaceUntilMoved() { spaceHeld_ = true; }
 
-    // Shows `entries`, removing a single picked entry in place so the focus stays put.
-    void ShowEntries(const std::vector<std::string>& entries);
+    // Shows `letters`. A letter that goes is taken out of its place, so that the focus stays
+    // put; a new set of letters fills the row afresh.
+    void ShowLetters(const turn::LetterSet& letters);
 
-    // Move the focus only: QListWidget's own select the entry in single selection, and a
-    // selection here is a pick.
+    // The letters shown, and where: the row of a letter (-1 when it is not shown) and the letter
+    // of a row ('\0' past the end).
+    int count() const;
+    int RowOf(char letter) const;
+    char LetterAt(int row) const;
+    int currentRow() const { return currentIndex().row(); }
+    // Moves the focus only: a selection here is a pick.
     void setCurrentRow(int row) { setCurrentIndex(model()->index(row, 0)); }
-    void setCurrentItem(QListWidgetItem* item) { setCurrentIndex(indexFromItem(item)); }
 
     void keyboardSearch(const QString&) override {}
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex&,
@@ -177,7 +186,7 @@ class LetterListControl : public QListWidget, public Control {
     }
 
   signals:
-    void picked(int row);
+    void picked(char letter);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -192,7 +201,9 @@ class LetterListControl : public QListWidget, public Control {
   private:
     void FitColumns();
     void PickSelected();
+    void PickRow(int row);
 
+    LetterRowModel* letters_;
     bool spaceHeld_ = false;
 
     int ring_ = 2;  // the focus ring's width

@@ -13,12 +13,13 @@
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "qt/accessibility.h"
 #include "qt/menu_scale.h"
 #include "speech/spoken_texts.h"
-#include "window/info_and_quit.h"
 #include "wordstore/word_folders.h"
 
 namespace raadsloep::qt {
@@ -63,16 +64,9 @@ MainWindow::MainWindow(std::string programFolder)
     : MainWindow(wordstore::WordFolders({}, programFolder)) {}
 
 MainWindow::MainWindow(std::vector<std::string> wordFolders)
-    : host_([this] { Render(); }),
-      scene_(host_),
-      chooser_(std::move(wordFolders), [this] { return host_.Random(); }),
-      engine_(host_, scene_,
-              [this](std::int16_t group, std::int16_t level) {
-                  return chooser_.PickWord(group, level);
-              }),
-      pupils_(host_, engine_, windowState_),
-      splash_(host_, *this),
-      startup_(host_, engine_, windowState_, pupils_, splash_, *this),
+    : chooser_(std::move(wordFolders), [this] { return host_.Random(); }),
+      game_(host_, [this](std::int16_t group,
+                          std::int16_t level) { return chooser_.PickWord(group, level); }),
       stage_(new QWidget(this)),
       canvas_(new QWidget(stage_)) {
     setObjectName(MainWindowSpec().name);
@@ -109,8 +103,20 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     }
     timer4_.setObjectName(QStringLiteral("Timer4"));
     timer5_.setObjectName(QStringLiteral("Timer5"));
-    connect(&timer4_, &QTimer::timeout, this, [this] { Tick(&scene::Scene::SharkStep); });
-    connect(&timer5_, &QTimer::timeout, this, [this] { Tick(&scene::Scene::FinStep); });
+    connect(&timer4_, &QTimer::timeout, this, [this] { Handle(game::input::SharkTick{}); });
+    connect(&timer5_, &QTimer::timeout, this, [this] { Handle(game::input::FinTick{}); });
+    const std::array<std::pair<Wait, const char*>, 3> waits{{{Wait::kFrown, "frownWait"},
+                                                             {Wait::kStartUp, "startUpWait"},
+                                                             {Wait::kSplash, "splashWait"}}};
+    for (const auto& [wait, name] : waits) {
+        QTimer& timer = WaitTimer(wait);
+        timer.setParent(this);
+        timer.setObjectName(QString::fromLatin1(name));
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, this,
+                [this, wait] { Handle(game::input::WaitOver{.wait = wait}); });
+    }
 
     // Restored place and size; the game opens maximised, where the whole layout shows.
     SetRestoredFrame();
@@ -128,32 +134,113 @@ void MainWindow::BuildMenu() {
     rules->setObjectName(QStringLiteral("mnuregels"));
     QAction* keys = help->addAction(QStringLiteral("&Toetsen"));
     keys->setObjectName(QStringLiteral("mnutoetsen"));
-    connect(info, &QAction::triggered, this,
-            [this] { Handle([&] { window::OnMnuinfoClick(host_); }); });
-    connect(rules, &QAction::triggered, this,
-            [this] { Handle([&] { window::ShowRules(host_); }); });
-    connect(keys, &QAction::triggered, this, [this] { Handle([&] { window::ShowKeys(host_); }); });
+    connect(info, &QAction::triggered, this, [this] { Handle(game::input::InfoChosen{}); });
+    connect(rules, &QAction::triggered, this, [this] { Handle(game::input::RulesChosen{}); });
+    connect(keys, &QAction::triggered, this, [this] { Handle(game::input::KeysChosen{}); });
 }
 
 void MainWindow::BindControls() {
     auto* list = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
     connect(list, &LetterListControl::picked, this, &MainWindow::PickLetter);
     connect(controls_->Get<ButtonControl>(QStringLiteral("cmdwoordraden")), &QPushButton::clicked,
-            this, [this] { Handle([&] { engine_.OnWoordRadenClick(); }); });
+            this, [this] { Handle(game::input::GuessWordClicked{}); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("CmdNieuwwoord")), &QPushButton::clicked,
-            this, [this] { Handle([&] { engine_.NewRound(); }); });
+            this, [this] { Handle(game::input::NewWordClicked{}); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("cmdnll")), &QPushButton::clicked, this,
-            [this] { Handle([&] { pupils_.OnCmdnllClick(); }); });
+            [this] { Handle(game::input::NewPupilClicked{}); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("cmdstop")), &QPushButton::clicked, this,
-            [this] { Handle([&] { window::OnCmdstopClick(host_); }); });
+            [this] { Handle(game::input::StopClicked{}); });
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
-                [this, i] { Choose([&] { pupils_.SelectGroup(i); }); });
+                [this, i] { Choose(game::input::GroupChosen{.index = i}); });
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
-                [this, i] { Choose([&] { pupils_.SelectLevel(i); }); });
+                [this, i] { Choose(game::input::LevelChosen{.index = i}); });
     }
+}
+
+void MainWindow::Handle(game::Input input) {
+    Take({.input = std::move(input)});
+}
+
+void MainWindow::Choose(game::Input choice) {
+    Take({.input = std::move(choice), .choice = true});
+}
+
+// One input at a time, each with its state shown and its effects done before the next; a fin's
+// tick redraws the scene alone.
+void MainWindow::Take(Pending pending) {
+    inputs_.push_back(std::move(pending));
+    if (handling_) {
+        return;
+    }
+    handling_ = true;
+    struct Done {
+        bool& handling;
+        ~Done() { handling = false; }
+    } done{handling_};
+    while (!inputs_.empty()) {
+        const Pending next = std::move(inputs_.front());
+        inputs_.pop_front();
+        const Effects effects = game_.Step(next.input);
+        choosing_ = choosing_ || next.choice;
+        if (choosing_ && !game_.showingBox()) {
+            choosing_ = false;
+            TellChoice();
+        }
+        if (std::holds_alternative<game::input::SharkTick>(next.input) ||
+            std::holds_alternative<game::input::FinTick>(next.input)) {
+            RenderScene();
+        } else {
+            Render();
+        }
+        Perform(effects);
+    }
+}
+
+void MainWindow::Perform(const Effects& effects) {
+    for (const Effect& effect : effects) {
+        std::visit(
+            [this](const auto& done) {
+                using Done = std::decay_t<decltype(done)>;
+                if constexpr (std::is_same_v<Done, effect::ShowBox>) {
+                    ShowBox(done);
+                } else if constexpr (std::is_same_v<Done, effect::StartWait>) {
+                    WaitTimer(done.wait).start(static_cast<int>(done.seconds * 1000.0 + 0.5));
+                } else if constexpr (std::is_same_v<Done, effect::ShowSplash>) {
+                    ShowSplash();
+                } else if constexpr (std::is_same_v<Done, effect::StopSplashTimer>) {
+                    StopSplashTimer();
+                } else if constexpr (std::is_same_v<Done, effect::CloseSplash>) {
+                    CloseSplash();
+                } else if constexpr (std::is_same_v<Done, effect::ShowMainWindow>) {
+                    ShowMainWindow();
+                } else if constexpr (std::is_same_v<Done, effect::PickRefused>) {
+                    Tell(std::string(speech::kWaitText));
+                } else if constexpr (std::is_same_v<Done, effect::Quit>) {
+                    host_.Quit();
+                } else {
+                    static_assert(std::is_same_v<Done, void>, "an effect nobody does");
+                }
+            },
+            effect);
+    }
+}
+
+// A box still up when the window goes (a box has no parent before the window shows, and a child
+// box is deleted after the window's members) answers nobody.
+void MainWindow::ShowBox(const effect::ShowBox& shown) {
+    const std::weak_ptr<bool> alive = alive_;
+    host_.ShowBox(shown.box, [this, alive, number = shown.number](const BoxAnswer& answer) {
+        if (!alive.expired()) {
+            Handle(game::input::BoxAnswered{.box = number, .answer = answer});
+        }
+    });
+}
+
+QTimer& MainWindow::WaitTimer(Wait wait) {
+    return waits_[static_cast<std::size_t>(wait)];
 }
 
 // The letter row takes its new texts, then the focus, then the window is brought up to date:
@@ -161,14 +248,13 @@ void MainWindow::BindControls() {
 // a second press of the space bar would choose again.
 // The space bar there picks nothing until the pupil moves in the row: a double press on the button
 // would otherwise pick the letter under the focus at once.
-template <typename Handler>
-void MainWindow::Choose(Handler&& handler) {
-    handler();
-    toldWord_ = engine_.wordsLaidOut();  // the choice tells it
-    const bool refused = engine_.lastRefusal().number != toldRefusal_;
-    toldRefusal_ = engine_.lastRefusal().number;
+void MainWindow::TellChoice() {
+    const turn::TurnEngine& engine = game_.engine();
+    toldWord_ = engine.wordsLaidOut();  // the choice tells it
+    const bool refused = engine.lastRefusal().number != toldRefusal_;
+    toldRefusal_ = engine.lastRefusal().number;
     const std::string choice = speech::ChoiceText(
-        engine_.state(), refused ? engine_.lastRefusal().then : turn::WordRefusal::Then::kNone);
+        engine.state(), refused ? engine.lastRefusal().then : turn::WordRefusal::Then::kNone);
     RenderSpeech();
     auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
     letters->setFocus(Qt::OtherFocusReason);
@@ -178,14 +264,19 @@ void MainWindow::Choose(Handler&& handler) {
 }
 
 void MainWindow::Start() {
-    Handle([&] { startup_.OnForm1Load(); });
+    Handle(game::input::Loaded{});
 }
 
+// A splash that cannot be made counts as closed: the start goes on without it.
 void MainWindow::ShowSplash() {
-    splashWindow_ = new SplashWindow(
-        book_, [this] { Handle([&] { splash_.OnTimer1Tick(); }); }, [this] { splash_.OnUnload(); },
-        this);
-    splashWindow_->show();
+    try {
+        splashWindow_ = new SplashWindow(
+            book_, [this] { Handle(game::input::SplashTick{}); },
+            [this] { Handle(game::input::SplashClosed{}); }, this);
+        splashWindow_->show();
+    } catch (...) {
+        Handle(game::input::SplashClosed{});
+    }
 }
 
 void MainWindow::StopSplashTimer() {
@@ -289,8 +380,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text().toLower();
     if ((modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) && text.size() == 1 &&
         text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
-        const char letter = static_cast<char>(text[0].unicode());
-        Handle([&] { engine_.TypeLetter(letter); });
+        Handle(game::input::LetterTyped{.letter = static_cast<char>(text[0].unicode())});
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -308,13 +398,9 @@ void MainWindow::SetRestoredFrame() {
 }
 
 // A click, or the space bar: while the pirate frowns the row takes none, and only a screen reader
-// hears why.
-void MainWindow::PickLetter(int row) {
-    bool taken = true;
-    Handle([&] { taken = engine_.GuessLetter(static_cast<std::size_t>(row)); });
-    if (!taken) {
-        Tell(std::string(speech::kWaitText));
-    }
+// hears why (effect::PickRefused).
+void MainWindow::PickLetter(char letter) {
+    Handle(game::input::LetterPicked{.letter = letter});
 }
 
 // At once while the window is active. Just after a box it waits until the window is active again
@@ -358,17 +444,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    window::OnForm1Unload(host_);
-}
-
-void MainWindow::Tick(void (scene::Scene::*step)()) {
-    if (ticking_) {
-        return;
-    }
-    ticking_ = true;
-    (scene_.*step)();
-    RenderScene();
-    ticking_ = false;
+    Handle(game::input::MainWindowClosed{});
 }
 
 void MainWindow::Render() {
@@ -379,14 +455,15 @@ void MainWindow::Render() {
 }
 
 // What a screen reader says follows the state; a fin tick changes none of it. A guess is told
-// at the first render after it was judged: before the frown's pause or a box.
+// at the first render after it was judged: as the frown starts, or before its box shows.
 void MainWindow::RenderSpeech() {
-    const turn::TurnState& turn = engine_.state();
-    const scene::SceneState& scene = scene_.state();
+    const turn::TurnEngine& engine = game_.engine();
+    const turn::TurnState& turn = engine.state();
+    const scene::SceneState& scene = game_.scene().state();
     std::string news;
-    if (engine_.lastGuess().number != toldGuess_) {
-        const std::vector<turn::JudgedGuess> guesses = engine_.GuessesAfter(toldGuess_);
-        toldGuess_ = engine_.lastGuess().number;
+    if (engine.lastGuess().number != toldGuess_) {
+        const std::vector<turn::JudgedGuess> guesses = engine.GuessesAfter(toldGuess_);
+        toldGuess_ = engine.lastGuess().number;
         news = speech::GuessText(guesses, turn, scene);
     }
     const std::string word = NewWordNews();
@@ -406,28 +483,29 @@ void MainWindow::RenderSpeech() {
 // A new word after a name or a box: the focus alone would not say that one is waiting. After a box
 // about a word that could not be laid out, what the pupil can do now.
 std::string MainWindow::NewWordNews() {
-    const turn::TurnState& turn = engine_.state();
-    const bool newName = pupils_.namesGiven() != toldNames_;
-    toldNames_ = pupils_.namesGiven();
-    if (engine_.wordsLaidOut() == toldWord_) {
+    const turn::TurnEngine& engine = game_.engine();
+    const turn::TurnState& turn = engine.state();
+    const bool newName = game_.pupils().namesGiven() != toldNames_;
+    toldNames_ = game_.pupils().namesGiven();
+    if (engine.wordsLaidOut() == toldWord_) {
         return {};
     }
-    toldWord_ = engine_.wordsLaidOut();
-    const bool refused = engine_.lastRefusal().number != toldRefusal_;
-    toldRefusal_ = engine_.lastRefusal().number;
+    toldWord_ = engine.wordsLaidOut();
+    const bool refused = engine.lastRefusal().number != toldRefusal_;
+    toldRefusal_ = engine.lastRefusal().number;
     const std::string word =
-        refused ? speech::AfterRefusalText(engine_.lastRefusal(), turn) : speech::NewWordText(turn);
+        refused ? speech::AfterRefusalText(engine.lastRefusal(), turn) : speech::NewWordText(turn);
     return newName ? speech::GreetingText(turn) + " " + word : word;
 }
 
 void MainWindow::RenderTurn() {
-    const turn::TurnState& state = engine_.state();
+    const turn::TurnState& state = game_.engine().state();
     for (int i = 0; i < turn::kCellCount; ++i) {
         auto* cell = controls_->Get<LabelControl>(ArrayName("letter", i));
         SetCaption(cell, state.letter[static_cast<std::size_t>(i)].caption);
         SetShown(cell, state.letter[static_cast<std::size_t>(i)].shown);
     }
-    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowEntries(state.lstletters);
+    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowLetters(state.lettersLeft);
     SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.cmdwoordradenEnabled);
     SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.CmdNieuwwoordEnabled);
     SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.lblscore);
@@ -436,11 +514,12 @@ void MainWindow::RenderTurn() {
 }
 
 void MainWindow::RenderWindowState() {
+    const window::WindowState& shown = game_.window();
     auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
-    score->SetCaption(QString::fromStdString(windowState_.frascore));
-    SetSpokenName(score, speech::WithoutDirectionMarks(windowState_.frascore));
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), windowState_.lblnivo);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), windowState_.lblpakket);
+    score->SetCaption(QString::fromStdString(shown.frascore));
+    SetSpokenName(score, speech::WithoutDirectionMarks(shown.frascore));
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), shown.lblnivo);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), shown.lblpakket);
     // The current group and level are greyed, and say so to a screen reader.
     const auto setChoice = [this](const QString& name, bool enabled) {
         Control* button = controls_->Get<ButtonControl>(name);
@@ -451,15 +530,15 @@ void MainWindow::RenderWindowState() {
                     : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
     };
     for (int i = 0; i < window::kGroupButtonCount; ++i) {
-        setChoice(ArrayName("cmd", i), windowState_.cmdEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("cmd", i), shown.cmdEnabled[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < window::kLevelButtonCount; ++i) {
-        setChoice(ArrayName("knop", i), windowState_.knopEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("knop", i), shown.knopEnabled[static_cast<std::size_t>(i)]);
     }
 }
 
 void MainWindow::RenderScene() {
-    const scene::SceneState& s = scene_.state();
+    const scene::SceneState& s = game_.scene().state();
     for (int i = 0; i < 5; ++i) {
         SetShown(controls_->Widget(ArrayName("Shpgalg", i)),
                  s.Shpgalg[static_cast<std::size_t>(i)]);
@@ -497,8 +576,8 @@ void MainWindow::SyncTimers() {
             timer.stop();
         }
     };
-    follow(timer4_, scene_.state().Timer4);
-    follow(timer5_, scene_.state().Timer5);
+    follow(timer4_, game_.scene().state().Timer4);
+    follow(timer5_, game_.scene().state().Timer5);
 }
 
 }  // namespace raadsloep::qt

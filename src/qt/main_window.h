@@ -1,33 +1,30 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window Form1: built from the control table, scaled to fit, drawing the state of the
-// turn engine and the scene and turning clicks, keys and ticks into calls of their handlers.
+// game logic, turning clicks, keys, ticks and the answers of boxes into its inputs, and doing the
+// effects it returns: boxes that do not wait, timers for its waits, the splash, quitting.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "qt/announcer.h"
 #include "qt/control_set.h"
 #include "qt/picture_book.h"
 #include "qt/qt_host.h"
 #include "qt/splash_window.h"
-#include "scene/scene.h"
-#include "turn/turn_engine.h"
-#include "window/pupils.h"
-#include "window/splash.h"
-#include "window/startup.h"
-#include "window/window_shell.h"
-#include "window/window_state.h"
 #include "wordstore/word_choice.h"
 
 namespace raadsloep::qt {
 
-class MainWindow : public QMainWindow, private window::WindowShell {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -40,14 +37,16 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     explicit MainWindow(std::vector<std::string> wordFolders);
     ~MainWindow() override;
 
-    // The load handler: splash, name prompt and first word; then the window shows itself.
+    // The load handler: splash, name prompt and first word; then the window shows itself. Returns
+    // at once: the start goes on as its waits end and its boxes are answered.
     void Start();
 
     QtHost& host() { return host_; }
-    turn::TurnEngine& engine() { return engine_; }
-    const scene::Scene& scene() const { return scene_; }
-    window::WindowState& choices() { return windowState_; }  // name, group and level shown
-    window::Pupils& pupils() { return pupils_; }
+    const game::Game& game() const { return game_; }
+    turn::TurnEngine& engine() { return game_.engine(); }
+    const scene::Scene& scene() const { return game_.scene(); }
+    window::WindowState& choices() { return game_.window(); }  // name, group and level shown
+    const window::Pupils& pupils() const { return game_.pupils(); }
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }
@@ -61,12 +60,9 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     // Brings every control up to date with the logic's state.
     void Render();
 
-    // Runs a handler of the logic and shows what it did.
-    template <typename Handler>
-    void Handle(Handler&& handler) {
-        handler();
-        Render();
-    }
+    // Gives the logic one input, shows the state it leaves and does its effects. An input that
+    // comes while effects are done (a box deleted at once, say) waits for them.
+    void Handle(game::Input input);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,17 +71,26 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void changeEvent(QEvent* event) override;
 
   private:
-    // What the start-up and splash logic ask of the windows.
-    void ShowSplash() override;
-    void StopSplashTimer() override;
-    void CloseSplash() override;
-    void ShowMainWindow() override;
+    struct Pending {
+        game::Input input;
+        bool choice = false;  // a group or level: told once its boxes are gone
+    };
+
+    void Take(Pending pending);
+    void Perform(const Effects& effects);
+    void ShowBox(const effect::ShowBox& shown);
+    QTimer& WaitTimer(Wait wait);
+    void ShowSplash();
+    void StopSplashTimer();
+    void CloseSplash();
+    void ShowMainWindow();
 
     void BuildMenu();
     void BindControls();
-    // A group or level button: the focus goes to the letter row, then the choice is told.
-    template <typename Handler>
-    void Choose(Handler&& handler);
+    // A group or level button: once the choice stands, the focus goes to the letter row and the
+    // choice is told.
+    void Choose(game::Input choice);
+    void TellChoice();
     void SetTabOrder();
     void FitToWindow();
     void ScaleMenus(double scale);
@@ -96,21 +101,18 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     void RenderSpeech();
     std::string NewWordNews();
     void Tell(const std::string& sentence);
-    void PickLetter(int row);
+    void PickLetter(char letter);
     void TellUntold();
     void SyncTimers();
-    void Tick(void (scene::Scene::*step)());
 
     PictureBook book_;
     QtHost host_;
-    scene::Scene scene_;
     wordstore::WordChooser chooser_;
-    turn::TurnEngine engine_;
-    window::WindowState windowState_;
-    window::Pupils pupils_;
-    window::Splash splash_;
-    window::Startup startup_;
+    game::Game game_;
     QPointer<SplashWindow> splashWindow_;
+    std::deque<Pending> inputs_;  // taken one after another
+    bool handling_ = false;
+    bool choosing_ = false;  // a choice waits for its boxes to be gone
 
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage
@@ -127,7 +129,8 @@ class MainWindow : public QMainWindow, private window::WindowShell {
     double menuScale_ = 1.0;   // the menus' scale, which the layout takes too
     QTimer timer4_;
     QTimer timer5_;
-    bool ticking_ = false;
+    std::array<QTimer, 3> waits_;  // the frown, the start's wait and the splash's, by Wait
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // gone with the window
     bool frameRestored_ = false;  // the first restore has placed the frame with its real margins
 };
 

@@ -4,15 +4,11 @@
 #include "qt/qt_host.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -44,12 +40,9 @@ void ShowLabelsAsPlainText(QWidget& dialog) {
     }
 }
 
-constexpr double kLongestPause = 24.0 * 3600.0;
 constexpr int kNameFieldWidth = 240;
 
 }  // namespace
-
-QtHost::QtHost(std::function<void()> beforeWait) : beforeWait_(std::move(beforeWait)) {}
 
 // Before the window is up (the name prompt at start-up) a box stands in the middle of the
 // screen rather than over the corner where the hidden window would be.
@@ -57,19 +50,23 @@ QWidget* QtHost::VisibleParent() const {
     return dialogParent_ != nullptr && dialogParent_->isVisible() ? dialogParent_ : nullptr;
 }
 
-MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
-                                 MessageStyle style) {
-    beforeWait_();
-    // On the heap, with a guard: another program may destroy the box while it waits.
-    QPointer<WideMessageBox> box = new WideMessageBox(VisibleParent());
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setWindowTitle(FromUtf8(title));
+void QtHost::ShowBox(const Box& box, std::function<void(const BoxAnswer&)> answered) {
+    if (box.kind == Box::Kind::kTextPrompt) {
+        ShowPrompt(box, std::move(answered));
+    } else {
+        ShowMessage(box, std::move(answered));
+    }
+}
+
+void QtHost::ShowMessage(const Box& message, std::function<void(const BoxAnswer&)> answered) {
+    auto* box = new WideMessageBox(VisibleParent());
+    box->setWindowTitle(FromUtf8(message.title));
     box->setTextFormat(Qt::PlainText);
-    box->setText(FromUtf8(text));
-    box->setIcon(style == MessageStyle::kOkInformation ? QMessageBox::Information
-                                                       : QMessageBox::NoIcon);
+    box->setText(FromUtf8(message.text));
+    box->setIcon(message.style == MessageStyle::kOkInformation ? QMessageBox::Information
+                                                               : QMessageBox::NoIcon);
     QPushButton* yes = nullptr;
-    if (style == MessageStyle::kYesNo) {
+    if (message.style == MessageStyle::kYesNo) {
         yes = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton* no = box->addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
         box->setDefaultButton(no);
@@ -80,70 +77,60 @@ MessageAnswer QtHost::MessageBox(std::string_view text, std::string_view title,
         box->setEscapeButton(ok);
     }
     if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
-        icon != nullptr && style == MessageStyle::kOkInformation) {
+        icon != nullptr && message.style == MessageStyle::kOkInformation) {
         icon->setAccessibleName(QStringLiteral("Informatie"));
     }
-    SetSpokenTitle(*box, title);
+    SetSpokenTitle(*box, message.title);
     ShowLabelsAsPlainText(*box);
     FitBox(*box, BoxScale());
     RingTheFocus(*box, BoxScale());
-    RunBox(box.data());
-    const bool saidYes = box != nullptr && yes != nullptr && box->clickedButton() == yes;
-    delete box.data();
-    if (style == MessageStyle::kYesNo) {
-        return saidYes ? MessageAnswer::kYes : MessageAnswer::kNo;
-    }
-    return MessageAnswer::kOk;
+    const MessageStyle style = message.style;
+    OpenBox(*box, [yes, style, answered = std::move(answered)](QDialog* ended, int) {
+        auto* shown = qobject_cast<QMessageBox*>(ended);
+        const bool saidYes = shown != nullptr && yes != nullptr && shown->clickedButton() == yes;
+        if (ended != nullptr) {
+            ended->deleteLater();
+        }
+        BoxAnswer answer;
+        if (style == MessageStyle::kYesNo) {
+            answer.button = saidYes ? MessageAnswer::kYes : MessageAnswer::kNo;
+        }
+        answered(answer);
+    });
 }
 
-std::string QtHost::InputBox(std::string_view prompt, std::string_view title,
-                             std::string_view defaultText) {
-    beforeWait_();
-    QPointer<QInputDialog> dialog = new QInputDialog(VisibleParent());
+void QtHost::ShowPrompt(const Box& prompt, std::function<void(const BoxAnswer&)> answered) {
+    auto* dialog = new QInputDialog(VisibleParent());
     dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setWindowTitle(FromUtf8(title));
-    dialog->setLabelText(FromUtf8(prompt));
-    dialog->setTextValue(FromUtf8(defaultText));
+    dialog->setWindowTitle(FromUtf8(prompt.title));
+    dialog->setLabelText(FromUtf8(prompt.text));
+    dialog->setTextValue(FromUtf8(prompt.defaultText));
     dialog->setOkButtonText(QStringLiteral("OK"));
     dialog->setCancelButtonText(QStringLiteral("Annuleren"));
     ShowLabelsAsPlainText(*dialog);
     if (auto* edit = dialog->findChild<QLineEdit*>()) {
         // room for a name without scrolling
         edit->setMinimumWidth(static_cast<int>(std::lround(kNameFieldWidth * BoxScale())));
-        edit->setAccessibleName(FromUtf8(prompt));  // a screen reader says it with the field
+        edit->setAccessibleName(FromUtf8(prompt.text));  // a screen reader says it with the field
     }
-    SetSpokenTitle(*dialog, title);
+    SetSpokenTitle(*dialog, prompt.title);
     FitBox(*dialog, BoxScale());
     RingTheFocus(*dialog, BoxScale());
-    const bool accepted = RunBox(dialog.data()) == QDialog::Accepted && dialog != nullptr;
-    std::string typed = accepted ? dialog->textValue().toStdString() : std::string();
-    delete dialog.data();
-    return typed;
+    OpenBox(*dialog, [answered = std::move(answered)](QDialog* ended, int result) {
+        BoxAnswer answer;
+        if (auto* shown = qobject_cast<QInputDialog*>(ended);
+            shown != nullptr && result == QDialog::Accepted) {
+            answer.typed = shown->textValue().toStdString();
+        }
+        if (ended != nullptr) {
+            ended->deleteLater();
+        }
+        answered(answer);
+    });
 }
 
 double QtHost::BoxScale() const {
     return boxScale_ ? boxScale_() : 1.0;
-}
-
-// Sleeps in a nested event loop until the deadline, handling whatever comes meanwhile. An
-// inner pause that outlasts this one ends first; this one then returns at once, as its
-// deadline has passed.
-void QtHost::Pause(double seconds) {
-    if (!(seconds > 0)) {
-        return;
-    }
-    beforeWait_();
-    const auto milliseconds = static_cast<qint64>(std::min(seconds, kLongestPause) * 1000.0 + 0.5);
-    const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!deadline.hasExpired()) {
-        timer.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
-        loop.exec();
-    }
 }
 
 void QtHost::Quit() {
@@ -151,7 +138,7 @@ void QtHost::Quit() {
         window->hide();
     }
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);  // at once: no handler, pause or dialog runs on
+    std::_Exit(EXIT_SUCCESS);  // at once: no handler, timer or box runs on
 }
 
 double QtHost::Random() {

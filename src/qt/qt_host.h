@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host of the game logic on Qt: message and input boxes with Dutch buttons, a pause that
-// sleeps in a nested event loop, quitting at once, the random numbers and the shape of a text.
+// The host of the game logic on Qt: the random numbers and the shape of a text; and for the
+// effects, message and input boxes with Dutch buttons that do not wait, and quitting at once.
 #pragma once
 
 #include <functional>
 #include <random>
 
+#include "host/effects.h"
 #include "host/host.h"
 
 class QWidget;
@@ -15,29 +16,25 @@ namespace raadsloep::qt {
 
 class QtHost : public Host {
   public:
-    // `beforeWait` brings the windows up to date before any wait, so the pupil sees the state
-    // that the message or pause is about.
-    explicit QtHost(std::function<void()> beforeWait);
-
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     // The scale of the window's layout, which the boxes take too.
     void SetBoxScale(std::function<double()> scale) { boxScale_ = std::move(scale); }
 
-    MessageAnswer MessageBox(std::string_view text, std::string_view title,
-                             MessageStyle style) override;
-    std::string InputBox(std::string_view prompt, std::string_view title,
-                         std::string_view defaultText) override;
-    void Pause(double seconds) override;
-    [[noreturn]] void Quit() override;
+    // Shows the box and returns at once; `answered` gets its answer when the pupil gives it, or
+    // a cancel when the box disappears otherwise.
+    void ShowBox(const Box& box, std::function<void(const BoxAnswer&)> answered);
+    // Ends the program at once: no handler, timer or box runs on.
+    [[noreturn]] void Quit();
     double Random() override;
     void SeedRandom() override;
     TextShape ShapeOf(std::string_view utf8) override;
 
   private:
+    void ShowMessage(const Box& message, std::function<void(const BoxAnswer&)> answered);
+    void ShowPrompt(const Box& prompt, std::function<void(const BoxAnswer&)> answered);
     QWidget* VisibleParent() const;
     double BoxScale() const;
 
-    std::function<void()> beforeWait_;
     QWidget* dialogParent_ = nullptr;
     std::function<double()> boxScale_;
     std::mt19937_64 random_;

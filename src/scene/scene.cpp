@@ -12,7 +12,7 @@ constexpr int kPartsShownAsShapes = 5;
 constexpr int kLastPart = 9;
 }  // namespace
 
-void Scene::DrawNextPart(std::int16_t wrongCount) {
+void Scene::DrawNextPart(std::int16_t wrongCount, Effects& effects) {
     // A count without a part skips the drawing, not the frown.
     if (wrongCount >= 1 && wrongCount <= kPartsShownAsShapes) {
         state_.Shpgalg[wrongCount - 1] = true;
@@ -22,10 +22,30 @@ void Scene::DrawNextPart(std::int16_t wrongCount) {
     if (wrongCount < kLastPart) {
         state_.impiraat = false;
         state_.impirgemeen = true;
-        host_.Pause(kFrownSeconds);
-        state_.impiraat = true;
-        state_.impirgemeen = false;
+        frownHeld_ = false;  // a frown that starts again lasts its whole second
+        effects.emplace_back(effect::StartWait{.wait = Wait::kFrown, .seconds = kFrownSeconds});
     }
+}
+
+void Scene::FrownOver(bool held) {
+    if (held) {
+        frownHeld_ = state_.impirgemeen;
+        return;
+    }
+    EndFrown();
+}
+
+void Scene::EndHeldFrown() {
+    if (frownHeld_) {
+        EndFrown();
+    }
+}
+
+// Whatever ran meanwhile, the frown ends with the pirate at rest.
+void Scene::EndFrown() {
+    frownHeld_ = false;
+    state_.impiraat = true;
+    state_.impirgemeen = false;
 }
 
 void Scene::EmptyGallows() {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "host/host.h"
+#include "host/effects.h"
 #include "scene/scene_state.h"
 
 namespace raadsloep::scene {
@@ -19,15 +19,18 @@ struct SuccessMemory {
 
 class Scene {
   public:
-    explicit Scene(Host& host) : host_(host) {}
-
     const SceneState& state() const { return state_; }
 
-    // Shows the part for the new wrong count and, for counts 1 to 8, frowns for one second while
-    // other events run. A count with no part shows nothing; 0 or less still frowns.
-    void DrawNextPart(std::int16_t wrongCount);
+    // Shows the part for the new wrong count and, for counts 1 to 8, starts the pirate's frown of
+    // one second, or starts a frown that runs again. A count with no part shows nothing; 0 or
+    // less still frowns.
+    void DrawNextPart(std::int16_t wrongCount, Effects& effects);
     void EmptyGallows();
     bool Frowning() const { return state_.impirgemeen; }
+    // The second of the frown is over. While a box shown during the frown is up, the frown waits
+    // for it (`held`): it ends with EndHeldFrown, once the box is gone.
+    void FrownOver(bool held);
+    void EndHeldFrown();
 
     void FairWeather();
     void Storm();
@@ -41,8 +44,10 @@ class Scene {
     void FinStep();
 
   private:
-    Host& host_;
+    void EndFrown();
+
     SceneState state_;
+    bool frownHeld_ = false;  // its second is over, and it waits for a box
 };
 
 }  // namespace raadsloep::scene

@@ -93,14 +93,12 @@ std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& 
 
 std::string TriedLetters(const turn::TurnState& turn) {
     // Without a word laid out the row is empty, and nothing was tried.
-    if (turn.lstletters.empty()) {
+    if (turn.lettersLeft.empty()) {
         return {};
     }
     std::string tried;
     for (char letter = 'a'; letter <= 'z'; ++letter) {
-        const std::string entry = std::string(" ") + letter;
-        if (std::find(turn.lstletters.begin(), turn.lstletters.end(), entry) ==
-            turn.lstletters.end()) {
+        if (!turn.lettersLeft.Has(letter)) {
             tried += (tried.empty() ? "" : ", ") + std::string(1, letter);
         }
     }

@@ -164,18 +164,15 @@ std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t gro
                                      : SkippedWordMessage(picked, level);
 }
 
-TurnEngine::TurnEngine(Host& host, scene::Scene& scene, WordSource words)
-    : host_(host), scene_(scene), words_(std::move(words)) {}
+TurnEngine::TurnEngine(scene::Scene& scene, WordSource words)
+    : scene_(scene), words_(std::move(words)) {}
 
 void TurnEngine::FillLetterList() {
-    state_.lstletters.clear();
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        state_.lstletters.push_back(std::string(" ") + letter);
-    }
+    state_.lettersLeft = LetterSet::Alphabet();
     state_.wrongCount = 0;
 }
 
-void TurnEngine::NewWord() {
+void TurnEngine::NewWord(Effects& effects) {
     typedAhead_.clear();  // typed for the word before
     state_.CmdNieuwwoordEnabled = false;
     state_.cmdwoordradenEnabled = true;
@@ -189,12 +186,18 @@ void TurnEngine::NewWord() {
         LayOut(*picked.otherWord);
         // The other word stands behind the box, so nothing is left to do after it.
         Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
-             WordRefusal::Then::kOtherWord);
+             WordRefusal::Then::kOtherWord, effects);
     } else {
         LayOut({});
-        RefuseWord(picked);
+        RefuseWord(picked, effects);
     }
-    ++wordsLaidOut_;  // after a box about it: told once the box is gone
+    if (asking_ != Asking::kRefusal) {
+        WordLaidOut();  // else once the box about it is gone
+    }
+}
+
+void TurnEngine::WordLaidOut() {
+    ++wordsLaidOut_;
 }
 
 void TurnEngine::LayOut(std::string word) {
@@ -208,43 +211,49 @@ void TurnEngine::LayOut(std::string word) {
     }
 }
 
-void TurnEngine::RefuseWord(const wordstore::PickedWord& picked) {
-    state_.lstletters.clear();
+void TurnEngine::RefuseWord(const wordstore::PickedWord& picked, Effects& effects) {
+    state_.lettersLeft.Clear();
     state_.cmdwoordradenEnabled = false;
     // Another level of a file with levels may hold words to play; a file without levels gives
     // the same word in every level.
     Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
-         picked.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
+         picked.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup,
+         effects);
 }
 
-void TurnEngine::Tell(const std::string& message, WordRefusal::Then then) {
+void TurnEngine::Tell(const std::string& message, WordRefusal::Then then, Effects& effects) {
     // Start-up lays out the first word twice, and a skipped word may be drawn again: the pupil
     // hears of a bad file or a bad word once per choice.
     if (!told_.insert(message).second) {
         return;
     }
     lastRefusal_ = {.number = lastRefusal_.number + 1, .then = then};
-    host_.MessageBox(message, "Raadsloep", MessageStyle::kOk);
+    Ask(Asking::kRefusal, Box::Message(message, "Raadsloep", MessageStyle::kOk), effects);
 }
 
-void TurnEngine::NewRound() {
+void TurnEngine::Ask(Asking asking, Box box, Effects& effects) {
+    asking_ = asking;
+    effects.emplace_back(effect::ShowBox{.box = std::move(box)});
+}
+
+void TurnEngine::NewRound(Effects& effects) {
     scene_.FairWeather();
     scene_.EmptyGallows();
     FillLetterList();
-    NewWord();
+    NewWord(effects);
 }
 
-bool TurnEngine::GuessLetter(std::size_t selectedIndex) {
+bool TurnEngine::GuessLetter(char letter, Effects& effects) {
     if (scene_.Frowning()) {
         return false;
     }
-    PickEntry(selectedIndex);
-    JudgeTypedAhead();
+    PickLetter(letter, effects);
+    JudgeTypedAhead(effects);
     return true;
 }
 
-void TurnEngine::TypeLetter(char letter) {
-    if (letter < 'a' || letter > 'z') {
+void TurnEngine::TypeLetter(char letter, Effects& effects) {
+    if (!LetterSet::IsLetter(letter)) {
         return;
     }
     if (scene_.Frowning()) {
@@ -253,45 +262,34 @@ void TurnEngine::TypeLetter(char letter) {
         }
         return;
     }
-    JudgeTyped(letter);
-    JudgeTypedAhead();
+    JudgeTyped(letter, effects);
+    JudgeTypedAhead(effects);
 }
 
-void TurnEngine::JudgeTyped(char letter) {
-    const std::string entry = std::string(" ") + letter;
-    const auto& letters = state_.lstletters;
-    const auto found = std::find(letters.begin(), letters.end(), entry);
-    if (found != letters.end()) {
-        PickEntry(static_cast<std::size_t>(found - letters.begin()));
-    } else if (!letters.empty()) {
+void TurnEngine::JudgeTyped(char letter, Effects& effects) {
+    if (state_.lettersLeft.Has(letter)) {
+        PickLetter(letter, effects);
+    } else if (!state_.lettersLeft.empty()) {
         Judged({.guessed = std::string(1, letter), .triedBefore = true});
     }
     // Without letters no word is laid out, and there is nothing to judge.
 }
 
-// A wrong letter frowns again, and keys typed meanwhile join the queue: the loop takes them too.
-// A nested call (a handler run inside the frown) leaves them to the outermost one.
-void TurnEngine::JudgeTypedAhead() {
-    if (judgingTypedAhead_) {
-        return;
-    }
-    judgingTypedAhead_ = true;
-    while (!typedAhead_.empty() && !scene_.Frowning()) {
+// A wrong letter frowns again, and keys typed meanwhile join the queue; a win or a hanging ends
+// the turn, and its box drops the rest with the word.
+void TurnEngine::JudgeTypedAhead(Effects& effects) {
+    while (!typedAhead_.empty() && !scene_.Frowning() && asking_ == Asking::kNothing) {
         const char letter = typedAhead_.front();
         typedAhead_.erase(0, 1);
-        JudgeTyped(letter);
+        JudgeTyped(letter, effects);
     }
-    judgingTypedAhead_ = false;
 }
 
-void TurnEngine::PickEntry(std::size_t index) {
-    if (index >= state_.lstletters.size()) {
-        return;
+void TurnEngine::PickLetter(char letter, Effects& effects) {
+    if (!state_.lettersLeft.Remove(letter)) {
+        return;  // not offered: nothing to pick
     }
     bool found = false;
-    const std::string item = state_.lstletters[index];
-    const char letter = item.size() >= 2 ? item[1] : '\0';
-    state_.lstletters.erase(state_.lstletters.begin() + static_cast<std::ptrdiff_t>(index));
     for (int position = 0; position < state_.wordLength; ++position) {
         if (state_.currentWord[position] == letter) {
             state_.letter[position].caption = std::string(1, letter);
@@ -301,10 +299,12 @@ void TurnEngine::PickEntry(std::size_t index) {
     Judged({.guessed = std::string(1, letter), .right = found});
     if (!found) {
         ++state_.wrongCount;
-        scene_.DrawNextPart(state_.wrongCount);
+        scene_.DrawNextPart(state_.wrongCount, effects);
     }
-    CheckWordComplete();
-    CheckHanged();
+    CheckWordComplete(effects);
+    if (asking_ == Asking::kNothing) {
+        CheckHanged(effects);
+    }
 }
 
 void TurnEngine::Judged(JudgedGuess guess) {
@@ -326,24 +326,30 @@ std::vector<JudgedGuess> TurnEngine::GuessesAfter(std::uint64_t told) const {
     return after;
 }
 
-void TurnEngine::CheckWordComplete() {
-    // No laid-out word is no win, also when a handler inside a frown left the game without one.
+void TurnEngine::CheckWordComplete(Effects& effects) {
+    // No laid-out word is no win.
     const auto begin = state_.letter.begin();
     if (state_.wordLength > 0 && std::none_of(begin, begin + state_.wordLength, IsPlaceholder)) {
-        WinTurn();
+        WinTurn(effects);
     }
 }
 
-void TurnEngine::WinTurn() {
-    const scene::SuccessMemory memory = scene_.SuccessStart();
-    host_.MessageBox("Je hebt het GOED!", "Prima " + Isolated(state_.pupilName) + " !",
-                     MessageStyle::kOk);
-    // From here to the end nothing lets another event in: the next turn stands at once.
+// The whole word stands, the chest opens and the shark leaps behind the box; the turn ends once
+// it is gone.
+void TurnEngine::WinTurn(Effects& effects) {
+    success_ = scene_.SuccessStart();
+    Ask(Asking::kWin,
+        Box::Message("Je hebt het GOED!", "Prima " + Isolated(state_.pupilName) + " !",
+                     MessageStyle::kOk),
+        effects);
+}
+
+void TurnEngine::EndWin(Effects& effects) {
     for (auto& cell : state_.letter) {
         cell.shown = false;
     }
-    scene_.SuccessEnd(memory);
-    state_.lstletters.clear();
+    scene_.SuccessEnd(success_);
+    state_.lettersLeft.Clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
     // The counters and the chest are settled before the next word, so that a box about a word
@@ -353,20 +359,42 @@ void TurnEngine::WinTurn() {
     ShowCounters();
     UpdateTurnWord();
     scene_.CloseChest();
-    NewRound();
+    NewRound(effects);
 }
 
-void TurnEngine::OnWoordRadenClick() {
+void TurnEngine::OnWoordRadenClick(Effects& effects) {
     if (!state_.cmdwoordradenEnabled) {
         return;  // a disabled button takes no click
     }
-    GuessWholeWord();
-    CheckHanged();
-    JudgeTypedAhead();  // letters typed during the frown of a wrong word
+    Ask(Asking::kWord, Box::Prompt("Geef het woord", "Raadsloep", ""), effects);
 }
 
-void TurnEngine::GuessWholeWord() {
-    const std::string typed = TrimmedLowerCase(host_.InputBox("Geef het woord", "Raadsloep", ""));
+void TurnEngine::Answer(const BoxAnswer& answer, Effects& effects) {
+    const Asking answered = std::exchange(asking_, Asking::kNothing);
+    switch (answered) {
+        case Asking::kWord:
+            GuessWholeWord(answer.typed, effects);
+            if (asking_ == Asking::kNothing) {
+                CheckHanged(effects);
+            }
+            JudgeTypedAhead(effects);  // letters typed during a frown that is over
+            break;
+        case Asking::kWin:
+            EndWin(effects);
+            break;
+        case Asking::kHanging:
+            EndHanging(effects);
+            break;
+        case Asking::kRefusal:
+            WordLaidOut();
+            break;
+        case Asking::kNothing:
+            break;
+    }
+}
+
+void TurnEngine::GuessWholeWord(std::string_view answer, Effects& effects) {
+    const std::string typed = TrimmedLowerCase(answer);
     if (typed.empty()) {
         return;
     }
@@ -377,31 +405,38 @@ void TurnEngine::GuessWholeWord() {
             }
         }
         Judged({.guessed = typed, .wholeWord = true, .right = true});
-        WinTurn();
+        WinTurn(effects);
         return;
     }
     Judged({.guessed = typed, .wholeWord = true, .right = false});
     ++state_.wrongCount;
-    scene_.DrawNextPart(state_.wrongCount);
+    scene_.DrawNextPart(state_.wrongCount, effects);
 }
 
-void TurnEngine::CheckHanged() {
+// The ninth wrong guess: the storm behind the box with the right word; the turn ends once it is
+// gone.
+void TurnEngine::CheckHanged(Effects& effects) {
     if (state_.wrongCount <= kHangedAfter) {
         return;
     }
     scene_.Storm();
-    host_.MessageBox("het goede woord was:  " + state_.currentWord,
-                     "Jammer " + Isolated(state_.pupilName) + " , je hangt !", MessageStyle::kOk);
+    Ask(Asking::kHanging,
+        Box::Message("het goede woord was:  " + state_.currentWord,
+                     "Jammer " + Isolated(state_.pupilName) + " , je hangt !", MessageStyle::kOk),
+        effects);
+}
+
+void TurnEngine::EndHanging(Effects& effects) {
     for (auto& cell : state_.letter) {
         cell.shown = false;
     }
-    state_.lstletters.clear();
+    state_.lettersLeft.Clear();
     state_.CmdNieuwwoordEnabled = true;
     state_.cmdwoordradenEnabled = false;
     CountUp(state_.turnCount);
     state_.lblpogingen = std::to_string(state_.turnCount);
     UpdateTurnWord();
-    NewRound();
+    NewRound(effects);
 }
 
 void TurnEngine::ResetScores() {

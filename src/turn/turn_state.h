@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "turn/letter_set.h"
+
 namespace raadsloep::turn {
 
 inline constexpr int kCellCount = 16;
@@ -59,7 +61,7 @@ struct TurnState {
     std::int16_t levelNumber = 0;
 
     std::array<LetterCell, kCellCount> letter{};
-    std::vector<std::string> lstletters;  // " a" to " z", the letters still to pick
+    LetterSet lettersLeft;  // the letters still to pick
     bool cmdwoordradenEnabled = true;
     bool CmdNieuwwoordEnabled = true;
     std::string lblscore = "0";

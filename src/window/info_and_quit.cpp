@@ -47,28 +47,36 @@ std::string InformationText() {
            std::string(kContactLine);
 }
 
+void Show(Box box, Effects& effects) {
+    effects.emplace_back(effect::ShowBox{.box = std::move(box)});
+}
+
 }  // namespace
 
-void OnMnuinfoClick(Host& host) {
-    host.MessageBox(InformationText(), kBoxTitle, MessageStyle::kOkInformation);
+void OnMnuinfoClick(Effects& effects) {
+    Show(Box::Message(InformationText(), kBoxTitle, MessageStyle::kOkInformation), effects);
 }
 
-void ShowRules(Host& host) {
-    host.MessageBox(kRules, kBoxTitle, MessageStyle::kOk);
+void ShowRules(Effects& effects) {
+    Show(Box::Message(kRules, kBoxTitle, MessageStyle::kOk), effects);
 }
 
-void ShowKeys(Host& host) {
-    host.MessageBox(kKeys, kBoxTitle, MessageStyle::kOkInformation);
+void ShowKeys(Effects& effects) {
+    Show(Box::Message(kKeys, kBoxTitle, MessageStyle::kOkInformation), effects);
 }
 
-void OnCmdstopClick(Host& host) {
-    if (host.MessageBox(kStopQuestion, kStopTitle, MessageStyle::kYesNo) == MessageAnswer::kYes) {
-        host.Quit();
+void OnCmdstopClick(Effects& effects) {
+    Show(Box::Message(kStopQuestion, kStopTitle, MessageStyle::kYesNo), effects);
+}
+
+void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects) {
+    if (answer.button == MessageAnswer::kYes) {
+        effects.emplace_back(effect::Quit{});
     }
 }
 
-void OnForm1Unload(Host& host) {
-    host.Quit();
+void OnForm1Unload(Effects& effects) {
+    effects.emplace_back(effect::Quit{});
 }
 
 }  // namespace raadsloep::window

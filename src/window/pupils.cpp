@@ -33,41 +33,71 @@ std::string ScoreCaption(std::string_view pupilName) {
 Pupils::Pupils(Host& host, turn::TurnEngine& engine, WindowState& window)
     : host_(host), engine_(engine), window_(window) {}
 
-void Pupils::NewPupil(int groupIndex) {
+void Pupils::NewPupil(int groupIndex, Effects& effects) {
+    groupIndex_ = groupIndex;
+    asked_ = false;
+    tookPreviousNameBack_ = false;
+    AskOrChoose(effects);
+}
+
+void Pupils::AskOrChoose(Effects& effects) {
     turn::TurnState& turn = engine_.state();
-    // Cancelling gives the previous name back and must leave the game as it was.
-    bool tookPreviousNameBack = false;
-    bool asked = false;
-    while (JudgeName(host_.ShapeOf(turn.pupilName)) != NameProblem::kNone) {
-        asked = true;
-        turn.pupilName = host_.InputBox(kNamePrompt, kNameTitle, turn.previousName);
-        if (turn.pupilName.empty()) {
-            turn.pupilName = turn.previousName;
-            tookPreviousNameBack = true;
-        }
-        const NameProblem problem = JudgeName(host_.ShapeOf(turn.pupilName));
-        if (problem == NameProblem::kTooLong) {
-            host_.MessageBox(kNameTooLong, kNameTooLongTitle, MessageStyle::kOk);
-        } else if (problem != NameProblem::kNone && problem != NameProblem::kEmpty) {
-            // Each of these leaves the pupil's name unseen in the score frame, whole or in part.
-            host_.MessageBox(kNameHidden, kNameTooLongTitle, MessageStyle::kOk);
-        }
+    if (JudgeName(host_.ShapeOf(turn.pupilName)) != NameProblem::kNone) {
+        asked_ = true;
+        naming_ = Naming::kAsking;
+        effects.emplace_back(
+            effect::ShowBox{.box = Box::Prompt(kNamePrompt, kNameTitle, turn.previousName)});
+        return;
     }
     // The caption first: a box about the group's words then stands over the new name.
     window_.frascore = ScoreCaption(turn.pupilName);
-    if (!tookPreviousNameBack) {
-        SelectGroup(groupIndex);
+    naming_ = Naming::kChoosingGroup;
+    if (!tookPreviousNameBack_) {
+        SelectGroup(groupIndex_, effects);
     }
-    namesGiven_ += asked ? 1 : 0;
-    turn.previousName = turn.pupilName;
 }
 
-void Pupils::OnCmdnllClick() {
+void Pupils::Answer(const BoxAnswer& answer, Effects& effects) {
+    if (naming_ == Naming::kTellingWhy) {
+        AskOrChoose(effects);  // the name is still the one refused: asked again
+        return;
+    }
+    if (naming_ != Naming::kAsking) {
+        return;
+    }
+    turn::TurnState& turn = engine_.state();
+    turn.pupilName = answer.typed;
+    if (turn.pupilName.empty()) {
+        turn.pupilName = turn.previousName;
+        tookPreviousNameBack_ = true;
+    }
+    const NameProblem problem = JudgeName(host_.ShapeOf(turn.pupilName));
+    if (problem == NameProblem::kNone || problem == NameProblem::kEmpty) {
+        AskOrChoose(effects);
+        return;
+    }
+    naming_ = Naming::kTellingWhy;
+    // Each but the length leaves the pupil's name unseen in the score frame, whole or in part.
+    effects.emplace_back(effect::ShowBox{
+        .box = Box::Message(problem == NameProblem::kTooLong ? kNameTooLong : kNameHidden,
+                            kNameTooLongTitle, MessageStyle::kOk)});
+}
+
+void Pupils::EndNaming() {
+    if (naming_ != Naming::kChoosingGroup) {
+        return;
+    }
+    naming_ = Naming::kNone;
+    namesGiven_ += asked_ ? 1 : 0;
+    engine_.state().previousName = engine_.state().pupilName;
+}
+
+void Pupils::OnCmdnllClick(Effects& effects) {
     engine_.state().pupilName.clear();
-    NewPupil(engine_.state().groupNumber - kFirstGroup);
+    NewPupil(engine_.state().groupNumber - kFirstGroup, effects);
 }
 
-void Pupils::SelectGroup(int index) {
+void Pupils::SelectGroup(int index, Effects& effects) {
     if (index < 0 || index >= kGroupButtonCount) {
         return;
     }
@@ -78,11 +108,10 @@ void Pupils::SelectGroup(int index) {
     // The buttons first: a box about the new word then stands over the new choice.
     DisableOnly(window_.cmdEnabled, index);
     engine_.FillLetterList();
-    engine_.NewWord();
-    engine_.UpdateTurnWord();
+    engine_.NewWord(effects);
 }
 
-void Pupils::SelectLevel(int index) {
+void Pupils::SelectLevel(int index, Effects& effects) {
     if (index < 0 || index >= kLevelButtonCount) {
         return;
     }
@@ -92,7 +121,7 @@ void Pupils::SelectLevel(int index) {
     engine_.ResetScores();
     DisableOnly(window_.knopEnabled, index);
     engine_.FillLetterList();
-    engine_.NewWord();
+    engine_.NewWord(effects);
 }
 
 }  // namespace raadsloep::window

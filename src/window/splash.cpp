@@ -8,53 +8,39 @@ namespace {
 
 constexpr double kSplashWaitSeconds = 2.0;
 
-// Clears the busy mark however the tick ends, so that a failure inside its wait cannot leave
-// the splash on the screen for good: the next tick closes it.
-class TickMark {
-  public:
-    explicit TickMark(bool& running) : running_(running) { running_ = true; }
-    ~TickMark() { running_ = false; }
-    TickMark(const TickMark&) = delete;
-    TickMark& operator=(const TickMark&) = delete;
-
-  private:
-    bool& running_;
-};
-
 }  // namespace
 
-Splash::Splash(Host& host, WindowShell& shell) : host_(host), shell_(shell) {}
-
-void Splash::Show() {
+void Splash::Show(Effects& effects) {
     open_ = true;
     timerRunning_ = true;
-    shell_.ShowSplash();
+    effects.emplace_back(effect::ShowSplash{});
 }
 
-void Splash::OnTimer1Tick() {
-    if (tickRunning_ || !timerRunning_) {
+void Splash::OnTimer1Tick(Effects& effects) {
+    if (waiting_ || !timerRunning_) {
         return;
     }
-    {
-        const TickMark mark(tickRunning_);
-        host_.Pause(kSplashWaitSeconds);
-    }
-    Close();
+    waiting_ = true;
+    effects.emplace_back(effect::StartWait{.wait = Wait::kSplash, .seconds = kSplashWaitSeconds});
 }
 
-void Splash::Close() {
+void Splash::OnWaitOver(Effects& effects) {
+    if (!waiting_) {
+        return;
+    }
+    waiting_ = false;
     if (!open_) {
         return;  // closed from outside during the wait
     }
-    OnUnload();
-    shell_.CloseSplash();
+    OnUnload(effects);
+    effects.emplace_back(effect::CloseSplash{});
 }
 
-void Splash::OnUnload() {
+void Splash::OnUnload(Effects& effects) {
     open_ = false;
     if (timerRunning_) {
         timerRunning_ = false;
-        shell_.StopSplashTimer();
+        effects.emplace_back(effect::StopSplashTimer{});
     }
 }
 

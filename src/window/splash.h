@@ -1,40 +1,38 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash window frmsplash as logic: it goes up at start-up, its Timer1 tick waits two
-// seconds and closes it, and its unload stops the timer. The window layer owns the real window
-// and calls these handlers.
+// The splash window frmsplash as logic: it goes up at start-up, its Timer1 tick starts a wait of
+// two seconds whose end closes it, and its unload stops the timer. The window layer owns the real
+// window, does the effects and feeds the ticks, the wait's end and the unload back.
 #pragma once
 
-#include "host/host.h"
-#include "window/window_shell.h"
+#include "host/effects.h"
 
 namespace raadsloep::window {
 
 class Splash {
   public:
-    Splash(Host& host, WindowShell& shell);
-
     // Creates and shows the splash; its timer starts ticking.
-    void Show();
+    void Show(Effects& effects);
 
-    // Timer1's tick. A tick that falls due while an earlier one still waits is dropped, and so
+    // Timer1's tick: the two seconds' wait begins. A tick while that wait runs is dropped, and so
     // is one after the unload, so the splash is closed exactly once.
-    void OnTimer1Tick();
+    void OnTimer1Tick(Effects& effects);
 
-    // Unload of frmsplash, whether our tick closed it or something outside did.
-    void OnUnload();
+    // The two seconds are over: the splash closes, unless something outside closed it already.
+    void OnWaitOver(Effects& effects);
+
+    // Unload of frmsplash, whether our wait closed it or something outside did.
+    void OnUnload(Effects& effects);
 
     bool open() const { return open_; }
     bool timerRunning() const { return timerRunning_; }
+    // Between a tick and the end of its wait: the start-up waits for it.
+    bool waiting() const { return waiting_; }
 
   private:
-    void Close();
-
-    Host& host_;
-    WindowShell& shell_;
     bool open_ = false;
     bool timerRunning_ = false;
-    bool tickRunning_ = false;
+    bool waiting_ = false;
 };
 
 }  // namespace raadsloep::window

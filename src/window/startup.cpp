@@ -10,40 +10,79 @@ constexpr double kStartupWaitSeconds = 2.0;
 
 // Nothing is reported: a start-up that half failed still gives a window to play in.
 template <typename Step>
-void RunStep(Step step) {
+bool RunStep(Step step) {
     try {
         step();
+        return true;
     } catch (...) {
+        return false;
     }
 }
 
 }  // namespace
 
 Startup::Startup(Host& host, turn::TurnEngine& engine, WindowState& window, Pupils& pupils,
-                 Splash& splash, WindowShell& shell)
-    : host_(host),
-      engine_(engine),
-      window_(window),
-      pupils_(pupils),
-      splash_(splash),
-      shell_(shell) {}
+                 Splash& splash)
+    : host_(host), engine_(engine), window_(window), pupils_(pupils), splash_(splash) {}
 
-void Startup::OnForm1Load() {
+void Startup::OnForm1Load(Effects& effects) {
+    if (stage_ != Stage::kNotStarted) {
+        return;
+    }
     // Seeded before any word is drawn, so that two starts give different words.
     RunStep([&] { host_.SeedRandom(); });
-    RunStep([&] { splash_.Show(); });
+    RunStep([&] { splash_.Show(effects); });
     // The splash's own tick closes it during this wait.
-    RunStep([&] { host_.Pause(kStartupWaitSeconds); });
-    RunStep([&] { SetStartingCounters(); });
-    RunStep([&] { GreyStartingButtons(); });
-    RunStep([&] { pupils_.NewPupil(engine_.state().groupNumber - kFirstGroup); });
-    // Lays out the first word also when the pupil took the name back and no group was chosen.
-    RunStep([&] {
-        engine_.FillLetterList();
-        engine_.NewWord();
-    });
-    RunStep([&] { window_.frascore = ScoreCaption(engine_.state().pupilName); });
-    shell_.ShowMainWindow();
+    effects.emplace_back(effect::StartWait{.wait = Wait::kStartUp, .seconds = kStartupWaitSeconds});
+    stage_ = Stage::kWaiting;
+}
+
+bool Startup::GoOn(Effects& effects) {
+    switch (stage_) {
+        case Stage::kWaiting:
+            // The splash's wait began inside the start's: the start goes on after both.
+            if (!waitOver_ || splash_.waiting()) {
+                return false;
+            }
+            RunStep([&] { SetStartingCounters(); });
+            RunStep([&] { GreyStartingButtons(); });
+            stage_ = Stage::kNaming;
+            if (!RunStep([&] {
+                    pupils_.NewPupil(engine_.state().groupNumber - kFirstGroup, effects);
+                })) {
+                pupils_.StopNaming();
+            }
+            return true;
+        case Stage::kNaming:
+            if (pupils_.naming() != Pupils::Naming::kNone) {
+                return false;
+            }
+            stage_ = Stage::kFirstWord;
+            // Lays out the first word also when the pupil took the name back and no group was
+            // chosen.
+            RunStep([&] {
+                engine_.FillLetterList();
+                engine_.NewWord(effects);
+            });
+            return true;
+        case Stage::kFirstWord:
+            RunStep([&] { window_.frascore = ScoreCaption(engine_.state().pupilName); });
+            effects.emplace_back(effect::ShowMainWindow{});
+            stage_ = Stage::kDone;
+            return true;
+        case Stage::kNotStarted:
+        case Stage::kDone:
+            break;
+    }
+    return false;
+}
+
+bool Startup::TakeNamingFailure() {
+    if (stage_ != Stage::kNaming) {
+        return false;
+    }
+    pupils_.StopNaming();
+    return true;
 }
 
 void Startup::SetStartingCounters() {

@@ -1,26 +1,49 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load handler of the main window: the splash, the starting counters, group and level, the
-// pupil's name and the first word, and then the main window itself.
+// pupil's name and the first word, and then the main window itself. Each stage goes on once
+// what it waits for is over: the start's wait and the splash's, the name's boxes, the box about
+// the first word.
 #pragma once
 
+#include "host/effects.h"
 #include "host/host.h"
 #include "turn/turn_engine.h"
 #include "window/pupils.h"
 #include "window/splash.h"
-#include "window/window_shell.h"
 #include "window/window_state.h"
 
 namespace raadsloep::window {
 
 class Startup {
   public:
-    Startup(Host& host, turn::TurnEngine& engine, WindowState& window, Pupils& pupils,
-            Splash& splash, WindowShell& shell);
+    enum class Stage {
+        kNotStarted,
+        kWaiting,    // the splash is up; its tick closes it during the start's own wait
+        kNaming,     // the name is asked, and the group's new word laid out
+        kFirstWord,  // the first word is laid out
+        kDone,       // the main window is up
+    };
 
-    // Runs once, when Form1 is created and before it is shown. A step that fails is left
-    // where it failed and the next one runs, so that the pupil still gets a window.
-    void OnForm1Load();
+    Startup(Host& host, turn::TurnEngine& engine, WindowState& window, Pupils& pupils,
+            Splash& splash);
+
+    Stage stage() const { return stage_; }
+
+    // Runs once, when Form1 is created and before it is shown: seeds the random numbers, puts
+    // the splash up and starts the start's wait.
+    void OnForm1Load(Effects& effects);
+    // The start's own wait is over.
+    void OnWaitOver() { waitOver_ = true; }
+
+    // Takes the next stage once what it waits for is over; false when there is nothing to take
+    // now. Call only while no box is up. A step that fails is left where it failed and the next
+    // one runs, so that the pupil still gets a window.
+    bool GoOn(Effects& effects);
+
+    // Asking the name failed on an answer (the group's word could not be drawn): the start goes
+    // on with the next step. False when no start is asking.
+    bool TakeNamingFailure();
 
   private:
     void SetStartingCounters();
@@ -31,7 +54,8 @@ class Startup {
     WindowState& window_;
     Pupils& pupils_;
     Splash& splash_;
-    WindowShell& shell_;
+    Stage stage_ = Stage::kNotStarted;
+    bool waitOver_ = false;
 };
 
 }  // namespace raadsloep::window

@@ -17,6 +17,7 @@
 
 #include "editor/editor_window.h"
 #include "editor/shared_access.h"
+#include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
 #include "qt/word_folders_qt.h"
@@ -62,7 +63,7 @@ class EditorToGameTest : public QObject {
             prompt->findChild<QLineEdit*>()->setText("Noor");
             qt::Press(prompt, "OK");
         });
-        game.Start();
+        QVERIFY(qt::Started(game));
         QCOMPARE(game.engine().state().currentWord, std::string("maan"));  // group 3: shipped
         QTest::mouseClick(game.controls().Widget("cmd_2"), Qt::LeftButton);
         const std::string word = game.engine().state().currentWord;

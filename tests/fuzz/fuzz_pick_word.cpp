@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "scene/scene.h"
-#include "turn/turn_engine.h"
+#include "game/game.h"
 #include "wordstore/line_reader.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_choice.h"
@@ -121,17 +122,37 @@ void CheckReaderLines(const std::string& path, const std::vector<std::string>& e
     RAADSLOEP_FUZZ_CHECK(line == "untouched");
 }
 
+// Gives the game one input and then answers every box at once (a prompt with `typed`) and lets
+// every wait run out, until the game rests; returns how many messages were shown.
+int Play(game::Game& game, const game::Input& first, const std::string& typed) {
+    int messages = 0;
+    std::deque<game::Input> inputs{first};
+    while (!inputs.empty()) {
+        const Effects effects = game.Step(inputs.front());
+        inputs.pop_front();
+        for (const Effect& effect : effects) {
+            if (const auto* box = std::get_if<effect::ShowBox>(&effect)) {
+                const bool prompt = box->box.kind == Box::Kind::kTextPrompt;
+                messages += prompt ? 0 : 1;
+                inputs.emplace_back(game::input::BoxAnswered{
+                    .box = box->number, .answer = BoxAnswer::Typed(prompt ? typed : "")});
+            } else if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
+                inputs.emplace_back(game::input::WaitOver{.wait = wait->wait});
+            }
+        }
+    }
+    return messages;
+}
+
 // The picked word laid out by the turn engine, then a whole turn of letter picks on it.
 void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     fuzz::QuietHost host;
-    scene::Scene scene(host);
-    turn::TurnEngine engine(host, scene, [&](std::int16_t, std::int16_t) { return picked; });
-    engine.state().groupNumber = group;
-    engine.state().levelNumber = 1;
-    engine.FillLetterList();
-    engine.NewWord();
+    game::Game game(host, [&](std::int16_t, std::int16_t) { return picked; });
+    game.engine().state().groupNumber = group;
+    game.engine().state().levelNumber = 1;
+    const int messages = Play(game, game::input::NewWordClicked{}, "");
 
-    const turn::TurnState& state = engine.state();
+    const turn::TurnState& state = game.engine().state();
     // Only what the letter row can spell is laid out: the word, or the other word of its level
     // with a message, or nothing with a message.
     const bool playable = wordstore::IsPlayableWord(picked.word);
@@ -144,17 +165,17 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     for (int i = 0; i < turn::kCellCount; ++i) {
         RAADSLOEP_FUZZ_CHECK(state.letter[i].shown == (i < state.wordLength));
     }
-    RAADSLOEP_FUZZ_CHECK(host.messages == (playable ? 0 : 1));
+    RAADSLOEP_FUZZ_CHECK(messages == (playable ? 0 : 1));
     RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == plays);
-    RAADSLOEP_FUZZ_CHECK(state.lstletters.size() == (plays ? 26u : 0u));
+    RAADSLOEP_FUZZ_CHECK(state.lettersLeft.size() == (plays ? 26u : 0u));
 
-    while (!engine.state().lstletters.empty() && engine.state().turnCount == 0) {
-        engine.GuessLetter(0);
+    while (!state.lettersLeft.empty() && state.turnCount == 0) {
+        Play(game, game::input::LetterPicked{.letter = state.lettersLeft.InOrder().front()}, "");
     }
     RAADSLOEP_FUZZ_CHECK(state.score <= state.turnCount);
     RAADSLOEP_FUZZ_CHECK(state.wrongCount >= 0 && state.wrongCount <= 8);
-    host.typed = state.currentWord;
-    engine.OnWoordRadenClick();  // the right word always wins, whatever its bytes
+    const std::string word = state.currentWord;
+    Play(game, game::input::GuessWordClicked{}, word);  // the right word wins, whatever its bytes
     RAADSLOEP_FUZZ_CHECK(!plays || state.score >= 1);
 }
 

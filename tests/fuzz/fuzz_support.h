@@ -54,24 +54,12 @@ inline const testing::TempFolder& Folder() {
     return folder;
 }
 
-// Answers every box at once and types `typed` into every input box; pauses pass no time.
+// Random numbers and the shape of a text, for the game logic under the fuzzer.
 class QuietHost : public Host {
   public:
-    MessageAnswer MessageBox(std::string_view, std::string_view, MessageStyle) override {
-        ++messages;
-        return MessageAnswer::kOk;
-    }
-    std::string InputBox(std::string_view, std::string_view, std::string_view) override {
-        return typed;
-    }
-    void Pause(double) override {}
-    void Quit() override {}
     double Random() override { return 0.0; }
     void SeedRandom() override {}
     TextShape ShapeOf(std::string_view utf8) override { return testing::CodePointShape(utf8); }
-
-    std::string typed;
-    int messages = 0;
 };
 
 }  // namespace raadsloep::fuzz

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "hardening/window_support.h"
+#include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
@@ -284,6 +285,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     const long long before = ResidentBytes();
     const bool peakReset = ResetPeakResident();
     QTest::mouseClick(window.controls().Widget("cmd_0"), Qt::LeftButton);
+    QVERIFY(qt::BoxesGone());
     const long long peak = PeakResidentBytes();
     QTest::qWait(10);
     const long long after = ResidentBytes();
@@ -334,6 +336,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
     for (int won = 1; won <= turns; ++won) {
         QCOMPARE(QString::fromStdString(state.currentWord), QString::fromStdString(word));
         QTest::mouseClick(guess, Qt::LeftButton);
+        QVERIFY(qt::BoxesGone());
         QCOMPARE(window.controls().Get<QLabel>("lblscore")->text(), QString::number(won));
     }
     const QString win = "Prima \u2068Tim\u2069 !|Je hebt het GOED!";

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "hardening/window_support.h"
+#include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
@@ -88,8 +89,7 @@ class SoakTest : public QObject {
                                                  : QString::fromStdString(state.currentWord);
             },
             1);
-        window.Start();
-        QVERIFY(window.isVisible());
+        QVERIFY(qt::Started(window));
         QCOMPARE(pupil.prompts, QStringList{"Hoe heet je ?"});
 
         // From here the fin ticks as often as the event loop comes round.
@@ -118,6 +118,7 @@ class SoakTest : public QObject {
                 QCOMPARE(label("lblpakket"), QString("nivo %1").arg(level + 1));
                 if (turn % 300 == 150) {
                     QTest::mouseClick(widget("cmdnll"), Qt::LeftButton);
+                    QVERIFY(qt::BoxesGone());
                 }
                 wonSinceReset = 0;
             }
@@ -131,7 +132,7 @@ class SoakTest : public QObject {
             } else {
                 // Typed where the focus is, as the pupil types; only right letters, so no frown.
                 for (const char letter : word) {
-                    if (!pupil.messages.isEmpty()) {
+                    if (QApplication::activeModalWidget() != nullptr || !pupil.messages.isEmpty()) {
                         break;  // won before the last letter, which the word has twice
                     }
                     QWidget* focus = QApplication::focusWidget();
@@ -139,6 +140,7 @@ class SoakTest : public QObject {
                 }
             }
             ++wonSinceReset;
+            QVERIFY(qt::BoxesGone());
             QCOMPARE(pupil.messages, QStringList{"Prima \u2068Tim\u2069 !|Je hebt het GOED!"});
             QCOMPARE(label("lblscore"), QString::number(wonSinceReset));
             QCOMPARE(label("lblpogingen"), QString::number(wonSinceReset));

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,13 +66,14 @@ void CheckFirstWord(QMainWindow& window) {
             ++cells;
         }
     }
-    auto* letters = window.findChild<QListWidget*>(QStringLiteral("lstletters"));
+    auto* letters = window.findChild<QListView*>(QStringLiteral("lstletters"));
     auto* group = window.findChild<QLabel*>(QStringLiteral("lblnivo"));
-    if (cells == 0 || letters == nullptr || letters->count() != 26 || group == nullptr) {
+    if (cells == 0 || letters == nullptr || letters->model()->rowCount() != 26 ||
+        group == nullptr) {
         Fail(kNoWordLaidOut, QStringLiteral("no first word laid out (%1 cells)").arg(cells));
     }
     std::printf("first word laid out: %d cells, %d letters to pick, %s\n", cells,
-                int(letters->count()), qPrintable(group->text()));
+                letters->model()->rowCount(), qPrintable(group->text()));
     std::fflush(stdout);
 }
 

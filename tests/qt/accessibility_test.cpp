@@ -57,7 +57,7 @@ class AccessibilityTest : public QObject {
         choices.cmdEnabled[0] = false;
         choices.knopEnabled[0] = false;
         window_->engine().state().levelNumber = 1;
-        window_->pupils().SelectGroup(0);
+        window_->Handle(game::input::GroupChosen{.index = 0});
         window_->engine().state().pupilName = "Tim";
         choices.frascore = window::ScoreCaption("Tim");
         window_->Render();
@@ -87,9 +87,9 @@ class AccessibilityTest : public QObject {
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* entry = list->child(i);
             if (entry->text(QAccessible::Name) == letter) {
-                const std::size_t before = window_->engine().state().lstletters.size();
+                const std::size_t before = window_->engine().state().lettersLeft.size();
                 entry->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-                QTRY_COMPARE(window_->engine().state().lstletters.size(), before - 1);
+                QTRY_COMPARE(window_->engine().state().lettersLeft.size(), before - 1);
                 return;
             }
         }
@@ -190,7 +190,10 @@ class AccessibilityTest : public QObject {
                  "Galg: " + gallows + " van de 9 delen. Al geprobeerd: " + tried.join(", ") +
                      ". Groep 3, nivo 1.");
         QCOMPARE(window_->announcer().said(), told + ". " + turn);
-        QVERIFY(qobject_cast<QListWidget*>(W("lstletters"))->selectedItems().isEmpty());
+        QVERIFY(qobject_cast<QListView*>(W("lstletters"))
+                    ->selectionModel()
+                    ->selectedIndexes()
+                    .isEmpty());
     }
 
     // The announcement is a notification, which a screen reader reads as it comes up. A letter
@@ -242,7 +245,7 @@ class AccessibilityTest : public QObject {
             for (const auto key : {Qt::Key_T, Qt::Key_O, Qt::Key_T, Qt::Key_E}) {
                 QTest::keyClick(letters, key);
             }
-            leftDuringFrown = window_->engine().state().lstletters.size();
+            leftDuringFrown = window_->engine().state().lettersLeft.size();
         });
         QTest::keyClick(letters, Qt::Key_E);  // wrong: the pirate frowns, and then for "o"
         QTRY_COMPARE(said.size(), 4);
@@ -253,7 +256,7 @@ class AccessibilityTest : public QObject {
                                     "van de 9 delen.",
                                     "e had je al."}));
         QCOMPARE(leftDuringFrown, 25U);  // nothing but "e" was taken during the frown
-        QCOMPARE(window_->engine().state().lstletters.size(), 23U);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), 23U);
         QCOMPARE(Name("picgalg"), QString("Galg: 2 van de 9 delen"));
     }
 
@@ -265,7 +268,7 @@ class AccessibilityTest : public QObject {
         W("knop_1")->setFocus();
         QTest::keyClick(W("knop_1"), Qt::Key_Space);
         QCOMPARE(window_->choices().lblpakket, std::string("nivo 2"));
-        auto* letters = qobject_cast<QListWidget*>(W("lstletters"));
+        auto* letters = qobject_cast<QListView*>(W("lstletters"));
         QCOMPARE(QApplication::focusWidget(), letters);
         QVERIFY(letters->currentIndex().isValid());
         QCOMPARE(window_->announcer().said(),
@@ -292,18 +295,19 @@ class AccessibilityTest : public QObject {
         QCOMPARE(window_->choices().lblnivo, std::string("groep 5"));
 
         // A second press of the space bar that chose picks nothing, until the pupil moves.
-        const std::size_t all = window_->engine().state().lstletters.size();
+        const std::size_t all = window_->engine().state().lettersLeft.size();
         QTest::keyClick(letters, Qt::Key_Space);
-        QCOMPARE(window_->engine().state().lstletters.size(), all);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), all);
         QTest::keyClick(letters, Qt::Key_Right);
         QTest::keyClick(letters, Qt::Key_Space);
-        QCOMPARE(window_->engine().state().lstletters.size(), all - 1);
+        QCOMPARE(window_->engine().state().lettersLeft.size(), all - 1);
     }
 
     // A level without a word to play: after its box the pupil hears what to do.
     void aChoiceWithoutAWordSaysWhatToDo() {
         const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         Open("Kat");
+        QVERIFY(BoxesGone());
         const auto answeringAgain = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         W("knop_1")->setFocus();
         QTest::keyClick(W("knop_1"), Qt::Key_Space);
@@ -324,15 +328,15 @@ class AccessibilityTest : public QObject {
             }
             Press(box, "OK");
         });
-        window_->host().MessageBox("Je hebt het GOED!", "Prima \u2068Tim\u2069 !",
-                                   MessageStyle::kOk);
+        AnswerOf(window_->host(),
+                 Box::Message("Je hebt het GOED!", "Prima \u2068Tim\u2069 !", MessageStyle::kOk));
         QCOMPARE(title, QString("Prima Tim !"));
         const auto answeringInfo = OnNextDialog([&](QWidget* box) {
             icon =
                 Spoken(box->findChild<QLabel*>("qt_msgboxex_icon_label"))->text(QAccessible::Name);
             Press(box, "OK");
         });
-        window_->host().MessageBox("Raadsloep", "Info", MessageStyle::kOkInformation);
+        AnswerOf(window_->host(), Box::Message("Raadsloep", "Info", MessageStyle::kOkInformation));
         QCOMPARE(icon, QString("Informatie"));
         QCOMPARE(Name("frascore"), QString("Score van Tim"));
     }
@@ -342,7 +346,7 @@ class AccessibilityTest : public QObject {
         const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_J);
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_A);
-        QCOMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
+        QTRY_COMPARE(Name("lblscore"), QString("1 goed in 1 beurt"));
         // The focus is back on a button after the box: the new word waiting is told.
         QTRY_COMPARE(window_->announcer().said(), QString("Een nieuw woord van 2 letters."));
     }
@@ -421,7 +425,7 @@ class AccessibilityTest : public QObject {
             box->grab().save(QT_TESTCASE_BUILDDIR "/focus-word-box-ok.png");
             Press(box, "Annuleren");
         });
-        window_->host().InputBox("Geef het woord", "Raadsloep", "");
+        AnswerOf(window_->host(), Box::Prompt("Geef het woord", "Raadsloep", ""));
         QCOMPARE(field, QColor(Qt::black));
         QCOMPARE(ok, QColor(Qt::black));
         QVERIFY2(cancel != QColor(Qt::black), qPrintable(cancel.name()));
@@ -530,7 +534,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(inRow(entry.left() + ring / 2, list->viewport()->height() / 2), QColor(Qt::black));
         QCOMPARE(inRow(entry.left() + ring + 1, ring + 1), yellow);
         QVERIFY(Contrast(Qt::black, yellow) >= 3.0);
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
         QVERIFY(at(letters, "cmdwoordraden", onRing) != QColor(Qt::black));
     }
 };

@@ -109,8 +109,9 @@ class BoxesTest : public QObject {
             QVERIFY(window_->grab().save(picture + "-window.png"));
             Press(box, "OK");
         });
-        window_->host().MessageBox("het goede woord was:  zes",
-                                   "Jammer \u2068Samira-Zoë\u2069 , je hangt !", MessageStyle::kOk);
+        AnswerOf(window_->host(),
+                 Box::Message("het goede woord was:  zes",
+                              "Jammer \u2068Samira-Zoë\u2069 , je hangt !", MessageStyle::kOk));
         return seen;
     }
 
@@ -164,7 +165,9 @@ class BoxesTest : public QObject {
                     Picture(maximised ? "prompt-3840x2160.png" : "prompt-1x.png")));
                 Press(box, "Annuleren");
             });
-            QCOMPARE(window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", ""),
+            QCOMPARE(AnswerOf(window_->host(),
+                              Box::Prompt("Hoe heet je ?", "Welkom bij Raadsloep !", ""))
+                         .typed,
                      std::string());
             const double scale = window_->scale();
             QVERIFY2(field >= 240 * scale - 1, qPrintable(QString::number(field)));
@@ -190,13 +193,18 @@ class BoxesTest : public QObject {
             SendDestroyed(box->winId());
         };
         auto answering = OnNextDialog(destroy);
-        QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
-                                            MessageStyle::kYesNo),
-                 MessageAnswer::kNo);
+        QCOMPARE(
+            AnswerOf(window_->host(), Box::Message("Wil je echt stoppen ?", "Wat maak je me nou ?!",
+                                                   MessageStyle::kYesNo))
+                .button,
+            MessageAnswer::kNo);
         answering = OnNextDialog(destroy);
-        QCOMPARE(window_->host().InputBox("Geef het woord", "Raadsloep", "zes"), std::string());
+        QCOMPARE(AnswerOf(window_->host(), Box::Prompt("Geef het woord", "Raadsloep", "zes")).typed,
+                 std::string());
         answering = OnNextDialog(destroy);
-        QCOMPARE(window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk),
+        QCOMPARE(AnswerOf(window_->host(),
+                          Box::Message("Je hebt het GOED!", "Prima !", MessageStyle::kOk))
+                     .button,
                  MessageAnswer::kOk);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
@@ -207,11 +215,12 @@ class BoxesTest : public QObject {
         Open(false);
         {
             const auto answering = OnNextDialog([](QWidget* box) { Press(box, "OK"); });
-            window_->host().MessageBox("Je hebt het GOED!", "Prima !", MessageStyle::kOk);
+            AnswerOf(window_->host(),
+                     Box::Message("Je hebt het GOED!", "Prima !", MessageStyle::kOk));
         }
         {
             const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Annuleren"); });
-            window_->host().InputBox("Geef het woord", "Raadsloep", "");
+            AnswerOf(window_->host(), Box::Prompt("Geef het woord", "Raadsloep", ""));
         }
         QStringList native;
         for (const QWidget* widget : window_->findChildren<QWidget*>()) {
@@ -251,7 +260,7 @@ class BoxesTest : public QObject {
                 }
                 Press(box, "Annuleren");
             });
-            window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", "");
+            AnswerOf(window_->host(), Box::Prompt("Hoe heet je ?", "Welkom bij Raadsloep !", ""));
             return seen;
         };
         const Menus small = measure(false);
@@ -327,6 +336,9 @@ class BoxesTest : public QObject {
                                         wordstore::wordFileKey);
                 QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
             }
+            if (!BoxesGone() || seen.font == 0) {
+                qWarning("the box was not answered");
+            }
             return seen;
         };
         const Seen small = show(false);
@@ -372,14 +384,19 @@ class BoxesTest : public QObject {
             };
         };
         const auto word = OnNextDialog(answerThenDestroy("kat", "OK"));
-        QCOMPARE(window_->host().InputBox("Geef het woord", "Raadsloep", ""), std::string("kat"));
+        QCOMPARE(AnswerOf(window_->host(), Box::Prompt("Geef het woord", "Raadsloep", "")).typed,
+                 std::string("kat"));
         const auto name = OnNextDialog(answerThenDestroy("Anna", "OK"));
-        QCOMPARE(window_->host().InputBox("Hoe heet je ?", "Welkom bij Raadsloep !", "Toets"),
+        QCOMPARE(AnswerOf(window_->host(),
+                          Box::Prompt("Hoe heet je ?", "Welkom bij Raadsloep !", "Toets"))
+                     .typed,
                  std::string("Anna"));
         const auto stop = OnNextDialog(answerThenDestroy("", "Ja"));
-        QCOMPARE(window_->host().MessageBox("Wil je echt stoppen ?", "Wat maak je me nou ?!",
-                                            MessageStyle::kYesNo),
-                 MessageAnswer::kYes);
+        QCOMPARE(
+            AnswerOf(window_->host(), Box::Message("Wil je echt stoppen ?", "Wat maak je me nou ?!",
+                                                   MessageStyle::kYesNo))
+                .button,
+            MessageAnswer::kYes);
     }
 
     void qtsOwnTextsAreDutch() {
@@ -438,7 +455,7 @@ class BoxesTest : public QObject {
         } else {
             QTest::mouseClick(window_->controls().Widget(box), Qt::LeftButton);
         }
-        QCOMPARE(changes, 0);
+        QTRY_COMPARE(changes, 0);
         QCOMPARE(later, shown);
         const QPoint off = shown.center() - window_->frameGeometry().center();
         QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
@@ -466,6 +483,7 @@ class BoxesTest : public QObject {
             Press(box, "OK");
         });
         QTest::mouseClick(window_->controls().Widget("cmd_1"), Qt::LeftButton);
+        QVERIFY(BoxesGone());
         QVERIFY(chosenGreyed);
         QVERIFY(oldEnabled);
         QCOMPARE(group, QString("groep 4"));

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "qt/controls.h"
 #include "qt/offscreen_notices.h"
@@ -20,12 +21,14 @@ const ControlSpec& LetterRowSpec() {
                          [](const ControlSpec& s) { return s.name == "lstletters"; });
 }
 
-std::vector<std::string> Entries(const char* letters) {
-    std::vector<std::string> entries;
-    for (const char* c = letters; *c != '\0'; ++c) {
-        entries.push_back(std::string(" ") + *c);
+turn::LetterSet Letters(const char* letters) {
+    turn::LetterSet set = turn::LetterSet::Alphabet();
+    for (const char c : set.InOrder()) {
+        if (std::string_view(letters).find(c) == std::string_view::npos) {
+            set.Remove(c);
+        }
     }
-    return entries;
+    return set;
 }
 
 // How much ink an area holds: how much darker than `paper` each pixel is, added up.
@@ -68,7 +71,7 @@ class LetterRowTest : public QObject {
         list_->ApplyScale(Scaler(scale));
         window_->resize(list_->geometry().bottomRight().x() + 10,
                         list_->geometry().bottomRight().y() + 10);
-        list_->ShowEntries(Entries(letters));
+        list_->ShowLetters(Letters(letters));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -110,12 +113,13 @@ class LetterRowTest : public QObject {
         QSignalSpy picked(list_, &LetterListControl::picked);
         for (int column = 0; column < list_->count(); ++column) {
             const QRect place = Column(column);
-            QCOMPARE(list_->visualItemRect(list_->item(column)), place);  // the focus box too
+            QCOMPARE(list_->visualRect(list_->model()->index(column, 0)),
+                     place);  // the focus box too
             for (const int x : {place.left(), place.center().x(), place.right()}) {
                 QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
                                   QPoint(x, place.center().y()));
                 QCOMPARE(picked.count(), 1);
-                QCOMPARE(picked.takeFirst().at(0).toInt(), column);
+                QCOMPARE(picked.takeFirst().at(0).value<char>(), letters[column].toLatin1());
                 QCOMPARE(list_->currentRow(), column);
             }
         }
@@ -124,6 +128,46 @@ class LetterRowTest : public QObject {
         if (after.left() < list_->viewport()->width()) {
             QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, after.center());
             QCOMPARE(picked.count(), 0);
+        }
+    }
+
+    // Letters that go are taken out of their places, so the focus stays on the letter it was on;
+    // a new word's full row starts again at the first letter.
+    void theFocusStaysOnItsLetterAsOthersGo_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<char>("focus");
+        QTest::addColumn<char>("focusAfter");
+        QTest::addColumn<bool>("refilled");
+        QTest::newRow("one before it") << "abcdefghijklmnopqrstuvwxyz"
+                                       << "abdefghijklmnopqrstuvwxyz" << 'm' << 'm' << false;
+        QTest::newRow("one after it") << "abcdefghijklmnopqrstuvwxyz"
+                                      << "abcdefghijklmnopqrstuvwxy" << 'm' << 'm' << false;
+        QTest::newRow("three typed during a frown")
+            << "abcdefghijklmnopqrstuvwxyz"
+            << "bcdefghijklnopqrstuvwxz" << 'k' << 'k' << false;
+        QTest::newRow("a new word") << "bcdefghijklnopqrstuvwxz"
+                                    << "abcdefghijklmnopqrstuvwxyz" << 'k' << 'a' << true;
+    }
+    void theFocusStaysOnItsLetterAsOthersGo() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(char, focus);
+        QFETCH(char, focusAfter);
+        QFETCH(bool, refilled);
+        Show(1.0, qPrintable(before));
+        list_->setFocus();
+        list_->setCurrentRow(list_->RowOf(focus));
+        QSignalSpy removed(list_->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(list_->model(), &QAbstractItemModel::modelReset);
+        list_->ShowLetters(Letters(qPrintable(after)));
+        QCOMPARE(list_->count(), int(after.size()));
+        QCOMPARE(list_->LetterAt(list_->currentRow()), focusAfter);
+        QCOMPARE(reset.count(), refilled ? 1 : 0);
+        QCOMPARE(removed.count(), refilled ? 0 : int(before.size() - after.size()));
+        for (int row = 0; row < list_->count(); ++row) {
+            QCOMPARE(list_->model()->index(row, 0).data(Qt::AccessibleTextRole).toString(),
+                     after.mid(row, 1));
         }
     }
 

@@ -55,10 +55,9 @@ class MainWindowTest : public QObject {
     }
     LetterListControl* List() const { return Get<LetterListControl>("lstletters"); }
     void ClickLetter(char letter) {
-        const QString entry = QStringLiteral(" %1").arg(QLatin1Char(letter));
-        const auto found = List()->findItems(entry, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(entry));
-        const QRect place = List()->visualItemRect(found.first());
+        const int row = List()->RowOf(letter);
+        QVERIFY2(row >= 0, qPrintable(QString(QLatin1Char(letter))));
+        const QRect place = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
     }
     QString Cells() const {
@@ -256,11 +255,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(w->font().pixelSize(), pixels);
         QCOMPARE(w->font().bold(), bold);
         const QPalette::ColorRole fill =
-            qobject_cast<QListWidget*>(w) != nullptr ? QPalette::Base : QPalette::Window;
+            qobject_cast<QListView*>(w) != nullptr ? QPalette::Base : QPalette::Window;
         const QPalette::ColorRole ink =
-            qobject_cast<QListWidget*>(w) != nullptr ? QPalette::Text : QPalette::WindowText;
+            qobject_cast<QListView*>(w) != nullptr ? QPalette::Text : QPalette::WindowText;
         if (background >= 0) {
-            QVERIFY(w->autoFillBackground() || qobject_cast<QListWidget*>(w) != nullptr);
+            QVERIFY(w->autoFillBackground() || qobject_cast<QListView*>(w) != nullptr);
             QCOMPARE(w->palette().color(fill), Rgb(background));
         } else if (qobject_cast<QLabel*>(w) != nullptr) {
             QVERIFY(!w->autoFillBackground());  // drawn over what lies beneath
@@ -402,26 +401,27 @@ class MainWindowTest : public QObject {
         ClickLetter('a');
         QCOMPARE(Cells(), QString(" . |a| . |"));
         QCOMPARE(List()->count(), 25);
-        QVERIFY(List()->findItems(" a", Qt::MatchExactly).isEmpty());
+        QCOMPARE(List()->RowOf('a'), -1);
 
         List()->setFocus();
         List()->setCurrentRow(0);
         QTest::keyClick(List(), Qt::Key_Right);
         QTest::keyClick(List(), Qt::Key_Right);
         QCOMPARE(List()->count(), 25);  // moving picks nothing
-        QCOMPARE(List()->currentItem()->text(), QString(" d"));
+        QCOMPARE(List()->LetterAt(List()->currentRow()), 'd');
         QTest::keyClick(List(), Qt::Key_Left);
         QTest::keyClick(List(), Qt::Key_Space);  // " c": wrong, so the pirate frowns a second
         QCOMPARE(List()->count(), 24);
-        QVERIFY(List()->findItems(" c", Qt::MatchExactly).isEmpty());
+        QCOMPARE(List()->RowOf('c'), -1);
         QVERIFY(W("Shpgalg_0")->isVisible());
+        QTRY_VERIFY(!window_->scene().Frowning());
 
         QTest::keyClick(List(), Qt::Key_T);  // typed while the list has the focus
         QCOMPARE(Cells(), QString(" . |a|t|"));
         const auto answering =
             OnNextDialog([](QWidget* box) { Press(box, "OK"); });     // the word is complete
         QTest::keyClick(W("cmdstop"), Qt::Key_K, Qt::ShiftModifier);  // and elsewhere, in capitals
-        QCOMPARE(window_->engine().state().score, 1);
+        QTRY_COMPARE(window_->engine().state().score, std::int16_t(1));
     }
 
     void aWrongPickFrownsForASecondAndIgnoresClicksMeanwhile() {
@@ -436,6 +436,8 @@ class MainWindowTest : public QObject {
         QElapsedTimer clock;
         clock.start();
         ClickLetter('z');
+        QVERIFY(window_->scene().Frowning());
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->scene().Frowning(), 3000);
         const qint64 took = clock.elapsed();
         QVERIFY(frownSeen);
         QCOMPARE(countDuringFrown, 25);
@@ -460,7 +462,7 @@ class MainWindowTest : public QObject {
             Press(box, "OK");
         });
         ClickLetter('t');
-        QCOMPARE(text, QString("Je hebt het GOED!"));
+        QTRY_COMPARE(text, QString("Je hebt het GOED!"));
         QCOMPARE(title, QString::fromUtf8("Prima \u2068Tim\u2069 !"));
         QCOMPARE(cellsBehind, QString("k|a|t|"));
         QVERIFY(chestOpen);
@@ -484,7 +486,7 @@ class MainWindowTest : public QObject {
             Press(box, "OK");
         });
         ClickLetter('q');
-        QCOMPARE(text, QString("het goede woord was:  kat"));
+        QTRY_COMPARE(text, QString("het goede woord was:  kat"));
         QVERIFY(gallowsAndStorm);
         QCOMPARE(Get<QLabel>("lblscore")->text(), QString("0"));
         QCOMPARE(Get<QLabel>("lblpogingen")->text(), QString("1"));
@@ -562,14 +564,16 @@ class MainWindowTest : public QObject {
             }
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QCOMPARE(host.MessageBox("<b>Tim</b>  en", "Vraag", MessageStyle::kYesNo),
-                 MessageAnswer::kNo);
+        QCOMPARE(
+            AnswerOf(host, Box::Message("<b>Tim</b>  en", "Vraag", MessageStyle::kYesNo)).button,
+            MessageAnswer::kNo);
         QCOMPARE(text, QString("<b>Tim</b>  en"));
         QVERIFY(buttons.contains("Ja ") && buttons.contains("Nee "));
         QCOMPARE(defaultButton, QString("Nee"));
 
         answering = OnNextDialog([&](QWidget* box) { Press(box, "Ja"); });
-        QCOMPARE(host.MessageBox("Echt?", "Vraag", MessageStyle::kYesNo), MessageAnswer::kYes);
+        QCOMPARE(AnswerOf(host, Box::Message("Echt?", "Vraag", MessageStyle::kYesNo)).button,
+                 MessageAnswer::kYes);
 
         answering = OnNextDialog([&](QWidget* box) {
             buttons.clear();
@@ -578,7 +582,8 @@ class MainWindowTest : public QObject {
             }
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        QCOMPARE(host.InputBox("Hoe heet je ?", "Welkom", "Tim"), std::string());
+        QCOMPARE(AnswerOf(host, Box::Prompt("Hoe heet je ?", "Welkom", "Tim")).typed,
+                 std::string());
         QVERIFY(buttons.contains("OK ") && buttons.contains("Annuleren "));
 
         answering = OnNextDialog([&](QWidget* box) {
@@ -587,7 +592,8 @@ class MainWindowTest : public QObject {
             edit->setText(QString::fromUtf8("Zoë"));
             Press(box, "OK");
         });
-        QCOMPARE(host.InputBox("Hoe heet je ?", "Welkom", "Tim"), std::string("Zoë"));
+        QCOMPARE(AnswerOf(host, Box::Prompt("Hoe heet je ?", "Welkom", "Tim")).typed,
+                 std::string("Zoë"));
     }
 
     // Pictures of the window in play at 1:1 and on a 3840 x 2160 screen, for looking at them:
@@ -608,6 +614,7 @@ class MainWindowTest : public QObject {
         }
         for (const char letter : {'s', 'a', 'e', 'k', 'o'}) {  // 'e' and 'o' are wrong
             ClickLetter(letter);
+            QTRY_VERIFY(!window_->scene().Frowning());  // a click during the frown picks nothing
         }
         const QImage picture = window_->grab().toImage();
         QCOMPARE(picture.size(), window_->size());
@@ -618,10 +625,11 @@ class MainWindowTest : public QObject {
         QVERIFY(picture.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/") + file));
     }
 
-    // The game quits from inside a pause or a message box: at once, exit code 0, nothing after.
+    // Closing the window ends the game during a frown or under a box: at once, exit code 0,
+    // nothing after.
     void quitsAtOnceFromInsideAWait_data() {
         QTest::addColumn<QString>("inside");
-        QTest::newRow("pause") << "pause";
+        QTest::newRow("frown") << "frown";
         QTest::newRow("message box") << "message";
     }
     void quitsAtOnceFromInsideAWait() {
@@ -637,17 +645,20 @@ class MainWindowTest : public QObject {
     }
 };
 
-// The child of quitsAtOnceFromInsideAWait: quits from inside a wait that would last long.
+// The child of quitsAtOnceFromInsideAWait: the window is closed during a frown, or while the
+// information box is up, and the game then runs on for long unless it quit.
 int QuitFromInside(const QString& inside, int argc, char** argv) {
     QApplication app(argc, argv);
     MainWindow window(qEnvironmentVariable("RAADSLOEP_TEST_DB").toStdString());
+    window.Handle(game::input::NewWordClicked{});
     window.show();
-    QTimer::singleShot(300, &window, [&] { window.host().Quit(); });
-    if (inside == "pause") {
-        window.host().Pause(30);
+    QTimer::singleShot(300, &window, [&] { window.close(); });
+    if (inside == "frown") {
+        window.Handle(game::input::LetterPicked{.letter = 'q'});
     } else {
-        window.host().MessageBox("Wacht", "Raadsloep", MessageStyle::kOk);
+        window.Handle(game::input::InfoChosen{});
     }
+    QTest::qWait(30000);
     std::puts("went on");
     return 3;
 }

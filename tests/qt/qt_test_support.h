@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
@@ -51,10 +52,7 @@ inline std::unique_ptr<MainWindow> WindowWithFirstWord(const OneWordDb& db,
     state.groupNumber = 3;
     state.levelNumber = 1;
     state.pupilName = pupil;
-    window->Handle([&] {
-        window->engine().FillLetterList();
-        window->engine().NewWord();
-    });
+    window->Handle(game::input::NewWordClicked{});
     return window;
 }
 

@@ -40,7 +40,9 @@ class StartUpTest : public QObject {
             prompt->findChild<QLineEdit*>()->setText(name);
             Press(prompt, "OK");
         });
-        window_->Start();
+        if (!Started(*window_)) {
+            qWarning("the window never came up");
+        }
         return promptAfter;
     }
     QWidget* W(const QString& name) const { return window_->controls().Widget(name); }
@@ -95,7 +97,7 @@ class StartUpTest : public QObject {
             prompt->findChild<QLineEdit*>()->setText("Tim");
             Press(prompt, "OK");
         });
-        window_->Start();
+        QVERIFY(Started(*window_));
         QCOMPARE(splashPlace, QRect(70, 98, 479, 284));  // the double border inside
         QVERIFY(splashTitle.isEmpty());
         QCOMPARE(name, QString("Raadsloep"));
@@ -141,7 +143,7 @@ class StartUpTest : public QObject {
             Press(box, "OK");
         });
         window_->findChild<QAction*>(item)->trigger();
-        QCOMPARE(title, QString("Kobalde's Raadsloep"));
+        QTRY_COMPARE(title, QString("Kobalde's Raadsloep"));
         QVERIFY2(text.startsWith(opening), qPrintable(text));
         QCOMPARE(shownIcon, icon);
         QCOMPARE(Caption("letter_0") + Caption("letter_1"), cellsBefore);
@@ -155,7 +157,8 @@ class StartUpTest : public QObject {
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::mouseClick(W("cmdstop"), Qt::LeftButton);
-        QCOMPARE(title, QString("Wat maak je me nou ?!"));
+        QTRY_COMPARE(title, QString("Wat maak je me nou ?!"));
+        QVERIFY(BoxesGone());
         QVERIFY(window_->isVisible());
         QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
     }
@@ -234,25 +237,28 @@ int EndBy(const QString& how) {
         prompt->findChild<QLineEdit*>()->setText("Tim");
         Press(prompt, "OK");
     });
-    window.Start();
+    if (!Started(window)) {
+        return 4;
+    }
     std::puts("started");
     std::fflush(stdout);
     auto* stop = window.controls().Get<ButtonControl>("cmdstop");
+    const auto sayingYes = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
     if (how == "close") {
         window.close();
     } else if (how == "stop") {
-        const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
         stop->click();
     } else {
         // Stop is clicked while the pirate frowns about a wrong letter, and answered Yes.
         QTimer::singleShot(300, &window, [&] {
-            const auto answering = OnNextDialog([](QWidget* box) { Press(box, "Ja"); });
+            QVERIFY(window.scene().Frowning());
             stop->click();
         });
         auto* list = window.controls().Get<LetterListControl>("lstletters");
-        const QRect place = list->visualItemRect(list->findItems(" z", Qt::MatchExactly).first());
+        const QRect place = list->visualRect(list->model()->index(list->RowOf('z'), 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }
+    QTest::qWait(10000);  // the game runs on, unless it quit
     std::puts("went on");
     return 3;
 }

@@ -6,12 +6,22 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/fake_host.h"
+#include <variant>
 
 namespace raadsloep::scene {
 namespace {
 
-using testing::FakeHost;
+// The frowns started among `effects`: a second each.
+std::vector<double> Frowns(const Effects& effects) {
+    std::vector<double> seconds;
+    for (const Effect& effect : effects) {
+        if (const auto* wait = std::get_if<effect::StartWait>(&effect);
+            wait != nullptr && wait->wait == Wait::kFrown) {
+            seconds.push_back(wait->seconds);
+        }
+    }
+    return seconds;
+}
 
 // Gallows parts 1 to 9 as shown now.
 std::vector<bool> PartsShown(const SceneState& state) {
@@ -21,22 +31,20 @@ std::vector<bool> PartsShown(const SceneState& state) {
 }
 
 TEST(DrawNextPart, ShowsPartsInOrderAndFrownsForTheFirstEight) {
-    FakeHost host;
-    Scene scene(host);
+    Scene scene;
+    Effects effects;
     for (std::int16_t count = 1; count <= 9; ++count) {
-        bool frownedDuringPause = false;
-        host.insidePause.push_back(
-            [&] { frownedDuringPause = scene.state().impirgemeen && !scene.state().impiraat; });
-        scene.DrawNextPart(count);
+        scene.DrawNextPart(count, effects);
         std::vector<bool> expected(9, false);
         std::fill(expected.begin(), expected.begin() + count, true);
         EXPECT_EQ(PartsShown(scene.state()), expected) << "after wrong guess " << count;
-        EXPECT_EQ(frownedDuringPause, count < 9) << "wrong guess " << count;
+        EXPECT_EQ(scene.state().impirgemeen && !scene.state().impiraat, count < 9)
+            << "wrong guess " << count;
+        scene.FrownOver(false);
         EXPECT_TRUE(scene.state().impiraat);
         EXPECT_FALSE(scene.state().impirgemeen);
-        host.insidePause.clear();
     }
-    EXPECT_EQ(host.pauses, std::vector<double>(8, 1.0));
+    EXPECT_EQ(Frowns(effects), std::vector<double>(8, 1.0));
 }
 
 TEST(DrawNextPart, CountsWithoutAPartDrawNothingAndFail) {
@@ -45,30 +53,51 @@ TEST(DrawNextPart, CountsWithoutAPartDrawNothingAndFail) {
         bool frowns;
     };
     for (const Case c : {Case{0, true}, Case{-3, true}, Case{10, false}, Case{32767, false}}) {
-        FakeHost host;
-        Scene scene(host);
-        scene.DrawNextPart(c.count);
+        Scene scene;
+        Effects effects;
+        scene.DrawNextPart(c.count, effects);
         EXPECT_EQ(PartsShown(scene.state()), std::vector<bool>(9, false)) << c.count;
-        EXPECT_EQ(host.pauses.size(), c.frowns ? 1U : 0U) << c.count;
-        EXPECT_TRUE(scene.state().impiraat);
+        EXPECT_EQ(Frowns(effects).size(), c.frowns ? 1U : 0U) << c.count;
+        EXPECT_EQ(scene.Frowning(), c.frowns) << c.count;
     }
 }
 
-TEST(DrawNextPart, ASecondFrownInsideTheFirstEndsAtRest) {
-    FakeHost host;
-    Scene scene(host);
-    host.insidePause.push_back([&] { scene.DrawNextPart(2); });
-    host.insidePause.push_back([&] { EXPECT_TRUE(scene.Frowning()); });
-    scene.DrawNextPart(1);
-    EXPECT_EQ(host.pauses, (std::vector<double>{1.0, 1.0}));
+// A second wrong guess during the frown frowns again: one end, after the second's second.
+TEST(DrawNextPart, ASecondFrownDuringTheFirstEndsAtRest) {
+    Scene scene;
+    Effects effects;
+    scene.DrawNextPart(1, effects);
+    scene.DrawNextPart(2, effects);
+    EXPECT_EQ(Frowns(effects), (std::vector<double>{1.0, 1.0}));
+    EXPECT_TRUE(scene.Frowning());
+    scene.FrownOver(false);
     EXPECT_FALSE(scene.Frowning());
     EXPECT_TRUE(scene.state().impiraat);
     EXPECT_TRUE(scene.state().Shpgalg[1]);
 }
 
+// A frown whose second is over while a box is up ends once the box is gone; one that starts
+// again meanwhile lasts its own second.
+TEST(DrawNextPart, AFrownHeldByABoxEndsAfterIt) {
+    Scene scene;
+    Effects effects;
+    scene.DrawNextPart(1, effects);
+    scene.FrownOver(true);
+    EXPECT_TRUE(scene.Frowning());
+    scene.EndHeldFrown();
+    EXPECT_FALSE(scene.Frowning());
+
+    scene.DrawNextPart(2, effects);
+    scene.FrownOver(true);
+    scene.DrawNextPart(3, effects);
+    scene.EndHeldFrown();
+    EXPECT_TRUE(scene.Frowning());
+    scene.FrownOver(false);
+    EXPECT_FALSE(scene.Frowning());
+}
+
 TEST(Weather, StormAndFairSwapEveryImage) {
-    FakeHost host;
-    Scene scene(host);
+    Scene scene;
     const SceneState fair = scene.state();
     scene.Storm();
     EXPECT_FALSE(scene.state().imwolk);
@@ -89,8 +118,7 @@ void Tick(Scene& scene) {
 }
 
 TEST(FinMachine, SwimsRightThenLeftTwentyFiveTicksARun) {
-    FakeHost host;
-    Scene scene(host);
+    Scene scene;
     EXPECT_TRUE(scene.state().imhaai.shown);
     EXPECT_EQ(scene.state().imhaai.left, 120);
     EXPECT_FALSE(scene.state().imvin.shown);
@@ -124,8 +152,7 @@ TEST(FinMachine, SwimsRightThenLeftTwentyFiveTicksARun) {
 }
 
 TEST(FinMachine, ComparisonsAreStrict) {
-    FakeHost host;
-    Scene scene(host);
+    Scene scene;
     for (int tick = 0; tick < 24; ++tick) {
         scene.SharkStep();
     }
@@ -136,8 +163,7 @@ TEST(FinMachine, ComparisonsAreStrict) {
 }
 
 TEST(Success, TakesTheSwimmingImageAwayAndPutsItBack) {
-    FakeHost host;
-    Scene scene(host);
+    Scene scene;
     for (int tick = 0; tick < 30; ++tick) {
         Tick(scene);  // into the fin run
     }

@@ -9,52 +9,57 @@
 #include <functional>
 #include <string>
 
-#include "support/fake_host.h"
+#include "support/game_driver.h"
 #include "turn/turn_engine.h"
 
 namespace raadsloep::speech {
 namespace {
 
-using testing::FakeHost;
+namespace input = game::input;
 
-// A turn of the real engine, played by letters; the frown looks in on the texts mid-pause.
+// A turn of the real game, played by letters; the texts are looked at during the frown and while
+// a box is up.
 class SpokenTurn : public ::testing::Test {
   protected:
     void Start(std::string word) {
         words = {std::move(word), "vis"};
-        engine.state().pupilName = "Tim";
-        engine.state().groupNumber = 5;
-        engine.state().levelNumber = 2;
-        engine.FillLetterList();
-        engine.NewWord();
+        turn::TurnState& state = game.game.engine().state();
+        state.pupilName = "Tim";
+        state.groupNumber = 5;
+        state.levelNumber = 2;
+        game.Play(input::NewWordClicked{});
     }
+    // A pick; the frown and the box after it are left to the test.
     void Pick(char letter) {
-        const auto& list = engine.state().lstletters;
-        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
-        ASSERT_NE(at, list.end()) << letter;
-        engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
+        ASSERT_TRUE(engine().state().lettersLeft.Has(letter)) << letter;
+        game.Step(input::LetterPicked{.letter = letter});
+    }
+    // A pick with its frown and boxes over.
+    void Play(char letter) {
+        Pick(letter);
+        game.Settle();
     }
 
     // What the window tells at this moment: the guesses judged since it last told.
     void Tell() {
-        told.push_back(GuessText(engine.GuessesAfter(toldNumber), engine.state(), scene.state()));
-        toldNumber = engine.lastGuess().number;
+        told.push_back(GuessText(engine().GuessesAfter(toldNumber), engine().state(), scene()));
+        toldNumber = engine().lastGuess().number;
     }
-    std::function<void()> tell = [this] { Tell(); };
+
+    const turn::TurnEngine& engine() const { return game.game.engine(); }
+    const scene::SceneState& scene() const { return game.game.scene().state(); }
 
     std::vector<std::string> told;
     std::uint64_t toldNumber = 0;
-    FakeHost host;
-    scene::Scene scene{host};
     std::deque<std::string> words;
-    turn::TurnEngine engine{host, scene, [this](std::int16_t, std::int16_t) {
-                                wordstore::PickedWord picked;
-                                if (!words.empty()) {
-                                    picked.word = words.front();
-                                    words.pop_front();
-                                }
-                                return picked;
-                            }};
+    testing::GameDriver game{[this](std::int16_t, std::int16_t) {
+        wordstore::PickedWord picked;
+        if (!words.empty()) {
+            picked.word = words.front();
+            words.pop_front();
+        }
+        return picked;
+    }};
 };
 
 struct Case {
@@ -71,11 +76,11 @@ TEST_P(WordAndGallows, FollowTheTurn) {
     const Case& c = GetParam();
     Start(c.word);
     for (const char* letter = c.picks; *letter != '\0'; ++letter) {
-        Pick(*letter);
+        Play(*letter);
     }
-    EXPECT_EQ(WordText(engine.state()), c.wordText);
-    EXPECT_EQ(GallowsText(scene.state()), c.gallowsText);
-    EXPECT_EQ(LetterRowText(engine.state(), scene.state()),
+    EXPECT_EQ(WordText(engine().state()), c.wordText);
+    EXPECT_EQ(GallowsText(scene()), c.gallowsText);
+    EXPECT_EQ(LetterRowText(engine().state(), scene()),
               std::string(c.gallowsText) + ". " + c.tried + ". Groep 5, nivo 2.");
 }
 
@@ -105,39 +110,42 @@ INSTANTIATE_TEST_SUITE_P(
 // Each guess is told as it is judged, before the frown's pause or a box waits.
 TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {
     Start("boom");
-    EXPECT_EQ(GuessText(engine.GuessesAfter(0), engine.state(), scene.state()), "");
-    host.insidePause.push_back(tell);
+    EXPECT_EQ(GuessText(engine().GuessesAfter(0), engine().state(), scene()), "");
     Pick('e');
-    Pick('o');
-    tell();
-    host.insidePause.push_back(tell);
-    host.typed.push_back(" Boot ");
-    engine.OnWoordRadenClick();
-    host.insideMessage.push_back(tell);
-    host.typed.push_back("boom");
-    engine.OnWoordRadenClick();
+    Tell();  // during the frown
+    game.Settle();
+    Play('o');
+    Tell();
+    game.Step(input::GuessWordClicked{});
+    game.Type(" Boot ");
+    Tell();  // during the frown
+    game.Settle();
+    game.Step(input::GuessWordClicked{});
+    game.Type("boom");
+    Tell();  // while the win box is up
+    game.Ok();
     EXPECT_EQ(told, (std::vector<std::string>{
                         "e is fout. 4 letters, nog geen letter geraden. Galg: 1 van de 9 delen.",
                         "o is goed. 4 letters: open, o, o, open. Galg: 1 van de 9 delen.",
                         "boot is fout. 4 letters: open, o, o, open. Galg: 2 van de 9 delen.",
                         // a right word: the win box tells it
                         ""}));
-    EXPECT_EQ(engine.lastGuess().number, 4U);
+    EXPECT_EQ(engine().lastGuess().number, 4U);
 }
 
 // Letters typed during a frown are judged one after another once it is over; those judged
 // without a pause between are told together, the word and the gallows once, after the last.
 TEST_F(SpokenTurn, LettersTypedDuringAFrownAreToldInTheOrderTyped) {
     Start("boom");
-    host.insidePause.push_back([&] {
-        tell();
-        for (const char letter : std::string("oeba")) {
-            engine.TypeLetter(letter);
-        }
-    });
-    host.insidePause.push_back(tell);  // the frown of "a"
-    engine.TypeLetter('e');
-    tell();
+    game.Step(input::LetterTyped{.letter = 'e'});
+    Tell();
+    for (const char letter : std::string("oeba")) {
+        game.Step(input::LetterTyped{.letter = letter});
+    }
+    game.EndWait(Wait::kFrown);
+    Tell();  // the frown of "a"
+    game.Settle();
+    Tell();
     EXPECT_EQ(told,
               (std::vector<std::string>{
                   "e is fout. 4 letters, nog geen letter geraden. Galg: 1 van de 9 delen.",
@@ -187,15 +195,13 @@ TEST(SpokenRefusal, SaysWhatThePupilCanDoAfterTheBox) {
          "Groep 5 heeft geen woorden om te raden. Kies een andere groep."},
     };
     for (const auto& c : cases) {
-        FakeHost host;
-        scene::Scene scene(host);
-        turn::TurnEngine engine(host, scene, [&](std::int16_t, std::int16_t) { return c.picked; });
+        testing::GameDriver game([&](std::int16_t, std::int16_t) { return c.picked; });
+        const turn::TurnEngine& engine = game.game.engine();
         EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), "");  // no box yet
-        engine.state().groupNumber = 5;
-        engine.state().levelNumber = 2;
-        engine.FillLetterList();
-        engine.NewWord();
-        EXPECT_EQ(host.messages.size(), 1U) << c.said;
+        game.game.engine().state().groupNumber = 5;
+        game.game.engine().state().levelNumber = 2;
+        game.Play(input::NewWordClicked{});
+        EXPECT_EQ(game.Messages().size(), 1U) << c.said;
         EXPECT_EQ(AfterRefusalText(engine.lastRefusal(), engine.state()), c.said);
     }
 }
@@ -209,53 +215,42 @@ TEST(SpokenName, IsSaidWithoutItsDirectionMarks) {
 
 TEST_F(SpokenTurn, ThePirateFrownsAloudAndTheStormIsTold) {
     Start("o");
-    std::string duringFrown;
-    host.insidePause.push_back([&] { duringFrown = BeachText(scene.state()); });
-    EXPECT_EQ(BeachText(scene.state()),
+    EXPECT_EQ(BeachText(scene()),
               "De piraat staat rustig op het strand. Een witte wolk boven de galg.");
     Pick('a');
-    EXPECT_EQ(duringFrown,
+    EXPECT_EQ(BeachText(scene()),
               "De piraat kijkt boos en roept: Mispoes ! Een witte wolk boven de galg.");
-    EXPECT_EQ(BeachText(scene.state()),
+    game.Settle();
+    EXPECT_EQ(BeachText(scene()),
               "De piraat staat rustig op het strand. Een witte wolk boven de galg.");
 
-    std::string beachInStorm;
-    std::string seaInStorm;
-    host.insideMessage.push_back([&] {
-        beachInStorm = BeachText(scene.state());
-        seaInStorm = SeaText(scene.state());
-    });
-    for (const char letter : std::string("bcdfghjk")) {
-        Pick(letter);
+    for (const char letter : std::string("bcdfghj")) {
+        Play(letter);
     }
+    Pick('k');  // the ninth: hanged
+    const std::string beachInStorm = BeachText(scene());
+    const std::string seaInStorm = SeaText(scene());
+    game.Ok();
     EXPECT_EQ(beachInStorm,
               "De piraat staat rustig op het strand. Het stormt: een regenwolk "
               "boven de galg.");
     EXPECT_EQ(seaInStorm,
               "Onweer: een wolk met een bliksem boven de zee. Een haaienvin zwemt heen en weer.");
-    EXPECT_EQ(SeaText(scene.state()),
-              "De zon schijnt boven de zee. Een haaienvin zwemt heen en weer.");
+    EXPECT_EQ(SeaText(scene()), "De zon schijnt boven de zee. Een haaienvin zwemt heen en weer.");
 }
 
 TEST_F(SpokenTurn, AWinOpensTheChestAndCountsAloud) {
     Start("ja");
-    EXPECT_EQ(ScoreText(engine.state()), "0 goed in 0 beurten");
-    std::string cliff;
-    std::string sea;
-    std::string word;
-    host.insideMessage.push_back([&] {
-        cliff = CliffText(scene.state());
-        sea = SeaText(scene.state());
-        word = WordText(engine.state());
-    });
-    Pick('j');
-    Pick('a');
-    EXPECT_EQ(word, "2 letters: j, a");  // every letter found: only the letters
-    EXPECT_EQ(cliff, "De schatkist onder de rots is open en vol goud.");
-    EXPECT_EQ(sea,
+    EXPECT_EQ(ScoreText(engine().state()), "0 goed in 0 beurten");
+    Play('j');
+    Pick('a');                                                 // the win box is up
+    EXPECT_EQ(WordText(engine().state()), "2 letters: j, a");  // every letter found: the letters
+    EXPECT_EQ(CliffText(scene()), "De schatkist onder de rots is open en vol goud.");
+    EXPECT_EQ(SeaText(scene()),
               "De zon schijnt boven de zee. Een grote haai springt uit de zee en roept: Prima");
-    EXPECT_EQ(CliffText(scene.state()), "De schatkist onder de rots is dicht.");
-    EXPECT_EQ(ScoreText(engine.state()), "1 goed in 1 beurt");
+    game.Ok();
+    EXPECT_EQ(CliffText(scene()), "De schatkist onder de rots is dicht.");
+    EXPECT_EQ(ScoreText(engine().state()), "1 goed in 1 beurt");
 }
 
 }  // namespace

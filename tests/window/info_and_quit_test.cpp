@@ -7,44 +7,61 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
+#include <vector>
 
-#include "scene/scene.h"
-#include "support/fake_host.h"
+#include "support/game_driver.h"
 
 namespace raadsloep::window {
 namespace {
 
-using raadsloep::testing::FakeHost;
+// The boxes among `effects`, in order.
+std::vector<Box> Boxes(const Effects& effects) {
+    std::vector<Box> boxes;
+    for (const Effect& effect : effects) {
+        if (const auto* shown = std::get_if<effect::ShowBox>(&effect)) {
+            boxes.push_back(shown->box);
+        }
+    }
+    return boxes;
+}
+
+bool Quits(const Effects& effects) {
+    return std::any_of(effects.begin(), effects.end(), [](const Effect& effect) {
+        return std::holds_alternative<effect::Quit>(effect);
+    });
+}
 
 TEST(InfoAndRules, ShowTheirTextsWithEveryBlank) {
-    FakeHost host;
-    OnMnuinfoClick(host);
-    ShowRules(host);
-    ASSERT_EQ(host.messages.size(), 2U);
+    Effects effects;
+    OnMnuinfoClick(effects);
+    ShowRules(effects);
+    const std::vector<Box> messages = Boxes(effects);
+    ASSERT_EQ(messages.size(), 2U);
 
-    EXPECT_EQ(host.messages[0].text,
+    EXPECT_EQ(messages[0].text,
               "Met Kobalde's Raadsloep voor Linux kun je woorden raden op 6 x 5 "
               "niveaus. Veel plezier !          Raadsloep, een woordspel voor de basisschool");
-    EXPECT_EQ(host.messages[0].title, "Kobalde's Raadsloep");
-    EXPECT_EQ(host.messages[0].style, MessageStyle::kOkInformation);
+    EXPECT_EQ(messages[0].title, "Kobalde's Raadsloep");
+    EXPECT_EQ(messages[0].style, MessageStyle::kOkInformation);
 
-    EXPECT_EQ(host.messages[1].text,
+    EXPECT_EQ(messages[1].text,
               "Bij Raadsloep moet je een door de computer gekozen woord raden.  Je doet dit door "
               "letters te raden.  Een goede letter wordt op de goede plek in het woord gezet en "
               "bij een foute letter wordt de galg getekend.  Je mag 8 keer een foute letter "
               "kiezen.  Je mag ook tijdens het spel het hele woord raden, maar als het niet het "
               "goede woord is wordt de galg getekend.  ");
-    EXPECT_EQ(host.messages[1].title, "Kobalde's Raadsloep");
-    EXPECT_EQ(host.messages[1].style, MessageStyle::kOk);
-    EXPECT_EQ(host.quits, 0);
+    EXPECT_EQ(messages[1].title, "Kobalde's Raadsloep");
+    EXPECT_EQ(messages[1].style, MessageStyle::kOk);
+    EXPECT_FALSE(Quits(effects));
 }
 
 // A pupil who cannot see the screen learns every key from this box, one short sentence a line.
 TEST(Keys, NameEveryWayToPlayInShortLines) {
-    FakeHost host;
-    ShowKeys(host);
-    ASSERT_EQ(host.messages.size(), 1U);
-    const raadsloep::testing::MessageCall& box = host.messages[0];
+    Effects effects;
+    ShowKeys(effects);
+    ASSERT_EQ(Boxes(effects).size(), 1U);
+    const Box box = Boxes(effects)[0];
     EXPECT_EQ(box.title, "Kobalde's Raadsloep");
     EXPECT_EQ(box.style, MessageStyle::kOkInformation);
     for (const char* told :
@@ -69,37 +86,38 @@ TEST(Keys, NameEveryWayToPlayInShortLines) {
 }
 
 TEST(Stopping, AsksWithNoAsTheDefaultAndGoesOnAfterNo) {
-    FakeHost host;
-    host.messageAnswers = {MessageAnswer::kNo};
-    OnCmdstopClick(host);
-    ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].text, "Wil je echt stoppen ?");
-    EXPECT_EQ(host.messages[0].title, "Wat maak je me nou ?!");
-    EXPECT_EQ(host.messages[0].style, MessageStyle::kYesNo);
-    EXPECT_EQ(host.quits, 0);
+    Effects asked;
+    OnCmdstopClick(asked);
+    ASSERT_EQ(Boxes(asked).size(), 1U);
+    EXPECT_EQ(Boxes(asked)[0],
+              Box::Message("Wil je echt stoppen ?", "Wat maak je me nou ?!", MessageStyle::kYesNo));
+    EXPECT_FALSE(Quits(asked));
+    Effects answered;
+    AnswerStopQuestion(BoxAnswer::Button(MessageAnswer::kNo), answered);
+    EXPECT_TRUE(answered.empty());
+    AnswerStopQuestion(BoxAnswer::Button(MessageAnswer::kYes), answered);
+    EXPECT_TRUE(Quits(answered));
 }
 
-TEST(Stopping, YesEndsTheProgramAlsoFromInsideTheFrown) {
-    FakeHost host;
-    scene::Scene scene{host};
-    bool askedWhileFrowning = false;
-    host.messageAnswers = {MessageAnswer::kYes};
-    host.insidePause.push_back([&] {
-        askedWhileFrowning = scene.Frowning();
-        OnCmdstopClick(host);
+TEST(Stopping, YesEndsTheProgramAlsoDuringTheFrown) {
+    raadsloep::testing::GameDriver game([](std::int16_t, std::int16_t) {
+        return wordstore::PickedWord{.word = "kip", .path = {}};
     });
-    scene.DrawNextPart(1);
-    EXPECT_TRUE(askedWhileFrowning);
-    ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].style, MessageStyle::kYesNo);
-    EXPECT_EQ(host.quits, 1);
+    game.Play(game::input::NewWordClicked{});
+    game.Step(game::input::LetterPicked{.letter = 'z'});
+    ASSERT_TRUE(game.Frowning());
+    game.Step(game::input::StopClicked{});
+    ASSERT_EQ(game.Messages().size(), 1U);
+    EXPECT_EQ(game.box().style, MessageStyle::kYesNo);
+    game.Say(MessageAnswer::kYes);
+    EXPECT_EQ(game.done, std::vector<std::string>{"Quit"});
 }
 
 TEST(Stopping, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
-    FakeHost host;
-    OnForm1Unload(host);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.quits, 1);
+    Effects effects;
+    OnForm1Unload(effects);
+    EXPECT_TRUE(Boxes(effects).empty());
+    EXPECT_TRUE(Quits(effects));
 }
 
 }  // namespace

@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-#include "support/fake_host.h"
+#include "support/game_driver.h"
 #include "support/shown_cells.h"
 
 namespace raadsloep::window {
 namespace {
 
-using raadsloep::testing::FakeHost;
 using ::testing::ElementsAre;
 using wordstore::PickedWord;
+namespace input = game::input;
 
 struct Asked {
     std::int16_t group;
@@ -41,18 +41,18 @@ class Classroom : public ::testing::Test {
   protected:
     void Start(std::deque<std::string> nextWords) {
         words = std::move(nextWords);
-        turn::TurnState& state = engine.state();
+        turn::TurnState& state = game.game.engine().state();
         state.groupNumber = kFirstGroup;
         state.levelNumber = kFirstLevel;
         state.pupilName = "Sanne";
         state.previousName = "Sanne";
+        WindowState& window = game.game.window();
         window.frascore = ScoreCaption("Sanne");
         window.cmdEnabled[0] = false;
         window.knopEnabled[0] = false;
-        engine.FillLetterList();
-        engine.NewWord();
+        game.Play(input::NewWordClicked{});
         asked.clear();
-        host.inputs.clear();
+        game.boxes.clear();
     }
 
     // One turn won on the first letters of the word, then one wrong letter: something to reset.
@@ -61,43 +61,35 @@ class Classroom : public ::testing::Test {
             Pick(letter);
         }
         Pick('x');
-        host.messages.clear();
+        game.boxes.clear();
         asked.clear();
     }
 
-    void Pick(char letter) {
-        const auto& list = turn().lstletters;
-        const auto at = std::find(list.begin(), list.end(), std::string(" ") + letter);
-        if (at != list.end()) {
-            engine.GuessLetter(static_cast<std::size_t>(at - list.begin()));
-        }
-    }
+    void Pick(char letter) { game.Play(input::LetterPicked{.letter = letter}); }
 
     std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
     bool GallowsEmpty() const {
-        const auto& picture = scene.state();
+        const auto& picture = game.game.scene().state();
         return std::none_of(picture.Shpgalg.begin(), picture.Shpgalg.end(), std::identity{}) &&
                std::none_of(picture.Line1.begin(), picture.Line1.end(), std::identity{});
     }
 
-    const turn::TurnState& turn() const { return engine.state(); }
+    const turn::TurnState& turn() const { return game.game.engine().state(); }
+    const WindowState& window() const { return game.game.window(); }
+    const scene::SceneState& picture() const { return game.game.scene().state(); }
 
-    FakeHost host;
-    scene::Scene scene{host};
     std::deque<std::string> words;
     std::vector<Asked> asked;
-    turn::TurnEngine engine{host, scene, [this](std::int16_t group, std::int16_t level) {
-                                asked.push_back({group, level});
-                                PickedWord picked{.word = "leeg", .problem = {}, .path = {}};
-                                if (!words.empty()) {
-                                    picked.word = words.front();
-                                    words.pop_front();
-                                }
-                                return picked;
-                            }};
-    WindowState window;
-    Pupils pupils{host, engine, window};
+    testing::GameDriver game{[this](std::int16_t group, std::int16_t level) {
+        asked.push_back({group, level});
+        PickedWord picked{.word = "leeg", .problem = {}, .path = {}};
+        if (!words.empty()) {
+            picked.word = words.front();
+            words.pop_front();
+        }
+        return picked;
+    }};
 };
 
 TEST(ScoreCaption, IsolatesTheNameInItsOwnDirection) {
@@ -127,26 +119,24 @@ TEST_P(NameTest, IsAcceptedUpToTwelveCharactersWithoutHiddenOnes) {
     const NameCase& c = GetParam();
     Start({"kip", "zon", "vis"});
     if (c.shape) {
-        host.shapes[c.typed] = *c.shape;
+        game.host.shapes[c.typed] = *c.shape;
     }
-    host.typed = {c.typed, "Tim"};
-    pupils.OnCmdnllClick();
+    game.typed = {c.typed, "Tim"};
+    game.Play(input::NewPupilClicked{});
 
     const std::string expectedName = c.refusal == nullptr ? c.typed : "Tim";
     EXPECT_EQ(turn().pupilName, expectedName);
     EXPECT_EQ(turn().previousName, expectedName);
-    EXPECT_EQ(window.frascore, "Score van \u2068" + expectedName + "\u2069");
+    EXPECT_EQ(window().frascore, "Score van \u2068" + expectedName + "\u2069");
     if (c.refusal == nullptr) {
-        EXPECT_EQ(host.inputs.size(), 1U);
-        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(game.Prompts().size(), 1U);
+        EXPECT_TRUE(game.Messages().empty());
         return;
     }
-    ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].text, c.refusal);
-    EXPECT_EQ(host.messages[0].title, "Oeps !");
-    EXPECT_EQ(host.messages[0].style, MessageStyle::kOk);
-    ASSERT_EQ(host.inputs.size(), 2U);
-    EXPECT_EQ(host.inputs[1].defaultText, "Sanne");  // not the refused name
+    ASSERT_EQ(game.Messages().size(), 1U);
+    EXPECT_EQ(game.Messages()[0], Box::Message(c.refusal, "Oeps !", MessageStyle::kOk));
+    ASSERT_EQ(game.Prompts().size(), 2U);
+    EXPECT_EQ(game.Prompts()[1].defaultText, "Sanne");  // not the refused name
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,44 +164,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Classroom, TheFirstPromptComesBackOnCancelAndThenSkipsTheGroupChoice) {
-    engine.state().groupNumber = kFirstGroup;
-    host.typed = {"", "", "Tim"};
-    pupils.NewPupil(0);
-    ASSERT_EQ(host.inputs.size(), 3U);
-    for (const auto& prompt : host.inputs) {
-        EXPECT_EQ(prompt.prompt, "Hoe heet je ?");
-        EXPECT_EQ(prompt.title, "Welkom bij Raadsloep !");
-        EXPECT_EQ(prompt.defaultText, "");
+    game.game.engine().state().groupNumber = kFirstGroup;
+    game.typed = {"", "", "Tim"};
+    game.Play(input::NewPupilClicked{});
+    ASSERT_EQ(game.Prompts().size(), 3U);
+    for (const Box& prompt : game.Prompts()) {
+        EXPECT_EQ(prompt, Box::Prompt("Hoe heet je ?", "Welkom bij Raadsloep !", ""));
     }
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(window.frascore, ScoreCaption("Tim"));
+    EXPECT_TRUE(game.Messages().empty());
+    EXPECT_EQ(window().frascore, ScoreCaption("Tim"));
     EXPECT_EQ(turn().previousName, "Tim");
     EXPECT_TRUE(asked.empty());  // a cancel counts as taking the name back: no new word
 }
 
 TEST_F(Classroom, ANameAtTheFirstPromptChoosesTheGroupAfresh) {
-    engine.state().groupNumber = kFirstGroup;
-    engine.state().levelNumber = kFirstLevel;
-    host.typed = {"Tim"};
-    pupils.NewPupil(0);
+    game.game.engine().state().groupNumber = kFirstGroup;
+    game.game.engine().state().levelNumber = kFirstLevel;
+    game.typed = {"Tim"};
+    game.Play(input::NewPupilClicked{});
     EXPECT_THAT(asked, ElementsAre(Asked{3, 1}));
-    EXPECT_EQ(window.lblnivo, "groep 3");
-    EXPECT_THAT(window.cmdEnabled, ElementsAre(false, true, true, true, true, true));
+    EXPECT_EQ(window().lblnivo, "groep 3");
+    EXPECT_THAT(window().cmdEnabled, ElementsAre(false, true, true, true, true, true));
 }
 
 TEST_F(Classroom, NieuweLeerlingOffersThePreviousNameAndCancelLeavesTheGameAsItWas) {
     Start({"kip", "zon"});
     PlayATurnAndMissOnce();
     const turn::TurnState before = turn();
-    const WindowState windowBefore = window;
-    const scene::SceneState pictureBefore = scene.state();
+    const WindowState windowBefore = window();
+    const scene::SceneState pictureBefore = picture();
 
-    pupils.OnCmdnllClick();  // nothing typed: cancelled
-    ASSERT_EQ(host.inputs.size(), 1U);
-    EXPECT_EQ(host.inputs[0].defaultText, "Sanne");
+    game.Play(input::NewPupilClicked{});  // nothing typed: cancelled
+    ASSERT_EQ(game.Prompts().size(), 1U);
+    EXPECT_EQ(game.Prompts()[0].defaultText, "Sanne");
     EXPECT_EQ(turn(), before);
-    EXPECT_EQ(window, windowBefore);
-    EXPECT_EQ(scene.state(), pictureBefore);
+    EXPECT_EQ(window(), windowBefore);
+    EXPECT_EQ(picture(), pictureBefore);
     EXPECT_TRUE(asked.empty());
 }
 
@@ -220,19 +208,19 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
         Start({"kip", "zon", "vis"});
         PlayATurnAndMissOnce();
         ASSERT_EQ(turn().lblscore, "1");
-        host.typed = {name};
-        const std::uint64_t greeted = pupils.namesGiven();
-        pupils.OnCmdnllClick();
-        EXPECT_EQ(pupils.namesGiven(), greeted + 1) << "the new pupil is greeted";
+        game.typed = {name};
+        const std::uint64_t greeted = game.game.pupils().namesGiven();
+        game.Play(input::NewPupilClicked{});
+        EXPECT_EQ(game.game.pupils().namesGiven(), greeted + 1) << "the new pupil is greeted";
         EXPECT_EQ(turn().lblscore, "0") << name;
         EXPECT_EQ(turn().lblpogingen, "0") << name;
         EXPECT_EQ(turn().Label3, "beurten") << name;
         EXPECT_EQ(turn().currentWord, "vis") << name;
         EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ")) << name;
-        EXPECT_EQ(turn().lstletters.size(), 26U) << name;
+        EXPECT_EQ(turn().lettersLeft.size(), 26U) << name;
         EXPECT_TRUE(GallowsEmpty()) << name;
         EXPECT_THAT(asked, ElementsAre(Asked{3, 1})) << name;
-        EXPECT_EQ(window.frascore, ScoreCaption(name));
+        EXPECT_EQ(window().frascore, ScoreCaption(name));
         EXPECT_EQ(turn().previousName, name);
     }
 }
@@ -241,7 +229,7 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
 
 struct ChoiceCase {
     const char* name;
-    std::function<void(Pupils&)> click;
+    std::vector<game::Input> clicks;
     std::string lblnivo;
     std::string lblpakket;
     std::array<bool, kGroupButtonCount> cmdEnabled;
@@ -259,13 +247,15 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
     PlayATurnAndMissOnce();
     ASSERT_EQ(turn().lblpogingen, "1");
     ASSERT_EQ(turn().Label3, "beurt");
-    scene.Storm();
+    game.game.scene().Storm();
 
-    c.click(pupils);
-    EXPECT_EQ(window.lblnivo, c.lblnivo);
-    EXPECT_EQ(window.lblpakket, c.lblpakket);
-    EXPECT_EQ(window.cmdEnabled, c.cmdEnabled);
-    EXPECT_EQ(window.knopEnabled, c.knopEnabled);
+    for (const game::Input& click : c.clicks) {
+        game.Play(click);
+    }
+    EXPECT_EQ(window().lblnivo, c.lblnivo);
+    EXPECT_EQ(window().lblpakket, c.lblpakket);
+    EXPECT_EQ(window().cmdEnabled, c.cmdEnabled);
+    EXPECT_EQ(window().knopEnabled, c.knopEnabled);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), c.asked);
     EXPECT_EQ(turn().groupNumber, c.asked.group);
@@ -277,19 +267,19 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
     EXPECT_EQ(turn().lblpogingen, "0");
     EXPECT_EQ(turn().Label3, "beurten");
     EXPECT_EQ(turn().wrongCount, 0);
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_EQ(turn().currentWord, c.word);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_TRUE(GallowsEmpty());
-    EXPECT_TRUE(scene.state().imregen);  // the weather is not the buttons' business
+    EXPECT_TRUE(picture().imregen);  // the weather is not the buttons' business
     EXPECT_EQ(turn().pupilName, "Sanne");
-    EXPECT_EQ(window.frascore, ScoreCaption("Sanne"));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(window().frascore, ScoreCaption("Sanne"));
+    EXPECT_TRUE(game.Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                          ::testing::Values(ChoiceCase{"GroupFive",
-                                                      [](Pupils& p) { p.SelectGroup(2); },
+                                                      {input::GroupChosen{.index = 2}},
                                                       "groep 5",
                                                       "nivo 1",
                                                       {true, true, false, true, true, true},
@@ -297,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       {5, 1},
                                                       "vis"},
                                            ChoiceCase{"GroupEight",
-                                                      [](Pupils& p) { p.SelectGroup(5); },
+                                                      {input::GroupChosen{.index = 5}},
                                                       "groep 8",
                                                       "nivo 1",
                                                       {true, true, true, true, true, false},
@@ -305,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       {8, 1},
                                                       "vis"},
                                            ChoiceCase{"LevelTwo",
-                                                      [](Pupils& p) { p.SelectLevel(1); },
+                                                      {input::LevelChosen{.index = 1}},
                                                       "groep 3",
                                                       "nivo 2",
                                                       {false, true, true, true, true, true},
@@ -313,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       {3, 2},
                                                       "vis"},
                                            ChoiceCase{"LevelFive",
-                                                      [](Pupils& p) { p.SelectLevel(4); },
+                                                      {input::LevelChosen{.index = 4}},
                                                       "groep 3",
                                                       "nivo 5",
                                                       {false, true, true, true, true, true},
@@ -321,10 +311,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
                                                       {3, 5},
                                                       "vis"},
                                            ChoiceCase{"GroupThenLevelKeepEachOther",
-                                                      [](Pupils& p) {
-                                                          p.SelectGroup(3);
-                                                          p.SelectLevel(2);
-                                                      },
+                                                      {input::GroupChosen{.index = 3},
+                                                       input::LevelChosen{.index = 2}},
                                                       "groep 6",
                                                       "nivo 3",
                                                       {true, true, true, false, true, true},
@@ -336,52 +324,62 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChoiceTest,
 // A word that cannot be played is told over the choice already made, not the one before.
 TEST_F(Classroom, ABoxAboutTheNewWordStandsOverTheNewChoice) {
     Start({"kip"});
-    std::vector<WindowState> seen;
-    const auto look = [&] { seen.push_back(window); };
-    host.insideMessage = {look, look, look};
     words = {"Zon"};
-    pupils.SelectGroup(2);
+    game.Step(input::GroupChosen{.index = 2});
+    ASSERT_TRUE(game.game.showingBox());
+    EXPECT_FALSE(window().cmdEnabled[2]);
+    EXPECT_TRUE(window().cmdEnabled[0]);
+    EXPECT_EQ(window().lblnivo, "groep 5");
+    game.Ok();
     words = {"Zon"};
-    pupils.SelectLevel(3);
+    game.Step(input::LevelChosen{.index = 3});
+    ASSERT_TRUE(game.game.showingBox());
+    EXPECT_FALSE(window().knopEnabled[3]);
+    EXPECT_TRUE(window().knopEnabled[0]);
+    EXPECT_EQ(window().lblpakket, "nivo 4");
+    game.Ok();
     words = {"Zon"};
-    host.typed = {"Tim"};
-    pupils.OnCmdnllClick();
-    ASSERT_EQ(seen.size(), 3U);
-    EXPECT_FALSE(seen[0].cmdEnabled[2]);
-    EXPECT_TRUE(seen[0].cmdEnabled[0]);
-    EXPECT_EQ(seen[0].lblnivo, "groep 5");
-    EXPECT_FALSE(seen[1].knopEnabled[3]);
-    EXPECT_TRUE(seen[1].knopEnabled[0]);
-    EXPECT_EQ(seen[1].lblpakket, "nivo 4");
-    EXPECT_EQ(seen[2].frascore, ScoreCaption("Tim"));
+    game.Step(input::NewPupilClicked{});
+    game.Type("Tim");
+    ASSERT_EQ(game.Messages().size(), 3U);
+    EXPECT_EQ(window().frascore, ScoreCaption("Tim"));
+    // The name is the pupil's once the box about the group's word is gone.
+    const std::uint64_t given = game.game.pupils().namesGiven();
+    EXPECT_EQ(turn().previousName, "Sanne");
+    game.Ok();
+    EXPECT_EQ(game.game.pupils().namesGiven(), given + 1);
+    EXPECT_EQ(turn().previousName, "Tim");
 }
 
 TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
     Start({"kip"});
     PlayATurnAndMissOnce();
     const turn::TurnState before = turn();
-    const WindowState windowBefore = window;
-    pupils.SelectGroup(-1);
-    pupils.SelectGroup(kGroupButtonCount);
-    pupils.SelectLevel(-1);
-    pupils.SelectLevel(kLevelButtonCount);
+    const WindowState windowBefore = window();
+    for (const game::Input& click : {game::Input(input::GroupChosen{.index = -1}),
+                                     game::Input(input::GroupChosen{.index = kGroupButtonCount}),
+                                     game::Input(input::LevelChosen{.index = -1}),
+                                     game::Input(input::LevelChosen{.index = kLevelButtonCount})}) {
+        game.Play(click);
+    }
     EXPECT_EQ(turn(), before);
-    EXPECT_EQ(window, windowBefore);
+    EXPECT_EQ(window(), windowBefore);
 }
 
-TEST_F(Classroom, AGroupClickInsideTheFrownLeavesTheNewTurnStanding) {
+TEST_F(Classroom, AGroupClickDuringTheFrownLeavesTheNewTurnStanding) {
     Start({"kip", "zon"});
-    host.insidePause.push_back([&] { pupils.SelectGroup(2); });
-    Pick('a');  // wrong: the pirate frowns, and the group button is clicked meanwhile
-    EXPECT_TRUE(host.messages.empty());  // neither a win nor a hanging for the new word
+    game.Step(input::LetterPicked{.letter = 'a'});  // wrong: the pirate frowns
+    game.Step(input::GroupChosen{.index = 2});      // and the group button is clicked meanwhile
+    game.Settle();
+    EXPECT_TRUE(game.Messages().empty());  // neither a win nor a hanging for the new word
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_EQ(turn().wrongCount, 0);
-    EXPECT_EQ(turn().lstletters.size(), 26U);
+    EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_TRUE(GallowsEmpty());
     EXPECT_EQ(turn().score, 0);
-    EXPECT_EQ(window.lblnivo, "groep 5");
-    EXPECT_FALSE(scene.Frowning());
+    EXPECT_EQ(window().lblnivo, "groep 5");
+    EXPECT_FALSE(game.Frowning());
 }
 
 }  // namespace

@@ -1,73 +1,88 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash window's timer: one tick waits two seconds and closes the splash, once, whatever
-// else ticks or closes it meanwhile.
+// The splash window's timer: one tick starts a wait of two seconds whose end closes the splash,
+// once, whatever else ticks or closes it meanwhile.
 #include "window/splash.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <string>
+#include <variant>
 #include <vector>
-
-#include "support/fake_host.h"
-#include "window/fake_shell.h"
 
 namespace raadsloep::window {
 namespace {
 
-using raadsloep::testing::FakeHost;
 using ::testing::ElementsAre;
-using testing::FakeShell;
 
 class SplashTest : public ::testing::Test {
   protected:
-    SplashTest() { splash.Show(); }
+    SplashTest() { splash.Show(effects); }
 
-    FakeHost host;
-    FakeShell shell;
-    Splash splash{host, shell};
+    // The effects so far, by name; a wait with its seconds.
+    std::vector<std::string> Done() const {
+        std::vector<std::string> done;
+        for (const Effect& effect : effects) {
+            if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
+                done.push_back(wait->wait == Wait::kSplash ? "wait " + std::to_string(wait->seconds)
+                                                           : "another wait");
+            } else if (std::holds_alternative<effect::ShowSplash>(effect)) {
+                done.emplace_back("ShowSplash");
+            } else if (std::holds_alternative<effect::StopSplashTimer>(effect)) {
+                done.emplace_back("StopSplashTimer");
+            } else if (std::holds_alternative<effect::CloseSplash>(effect)) {
+                done.emplace_back("CloseSplash");
+            } else {
+                done.emplace_back("another effect");
+            }
+        }
+        return done;
+    }
+
+    Effects effects;
+    Splash splash;
 };
 
 TEST_F(SplashTest, ATickWaitsTwoSecondsThenClosesTheSplashAndStopsItsTimer) {
-    bool openDuringTheWait = false;
-    host.insidePause.push_back([&] { openDuringTheWait = splash.open(); });
-    splash.OnTimer1Tick();
-    EXPECT_TRUE(openDuringTheWait);
-    EXPECT_EQ(host.pauses, std::vector<double>{2.0});
-    EXPECT_THAT(shell.calls, ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash"));
+    splash.OnTimer1Tick(effects);
+    EXPECT_TRUE(splash.open());
+    EXPECT_TRUE(splash.waiting());
+    EXPECT_THAT(Done(), ElementsAre("ShowSplash", "wait 2.000000"));
+    splash.OnWaitOver(effects);
+    EXPECT_THAT(Done(),
+                ElementsAre("ShowSplash", "wait 2.000000", "StopSplashTimer", "CloseSplash"));
     EXPECT_FALSE(splash.open());
     EXPECT_FALSE(splash.timerRunning());
+    EXPECT_FALSE(splash.waiting());
 }
 
 TEST_F(SplashTest, TicksDuringItsOwnWaitAndAfterTheCloseAreDropped) {
-    host.insidePause.push_back([&] { splash.OnTimer1Tick(); });
-    splash.OnTimer1Tick();
-    splash.OnTimer1Tick();  // a tick the toolkit had queued before the timer stopped
-    EXPECT_EQ(host.pauses, std::vector<double>{2.0});
-    EXPECT_THAT(shell.calls, ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash"));
+    splash.OnTimer1Tick(effects);
+    splash.OnTimer1Tick(effects);
+    splash.OnWaitOver(effects);
+    splash.OnTimer1Tick(effects);  // a tick the toolkit had queued before the timer stopped
+    splash.OnWaitOver(effects);    // and the end of a wait that no longer runs
+    EXPECT_THAT(Done(),
+                ElementsAre("ShowSplash", "wait 2.000000", "StopSplashTimer", "CloseSplash"));
 }
 
 TEST_F(SplashTest, ClosedFromOutsideBeforeItsTickItsTimerStopsAndNoTickWaits) {
-    splash.OnUnload();
-    splash.OnTimer1Tick();
-    EXPECT_TRUE(host.pauses.empty());
-    EXPECT_THAT(shell.calls, ElementsAre("ShowSplash", "StopSplashTimer"));
+    splash.OnUnload(effects);
+    splash.OnTimer1Tick(effects);
+    EXPECT_THAT(Done(), ElementsAre("ShowSplash", "StopSplashTimer"));
     EXPECT_FALSE(splash.open());
+    EXPECT_FALSE(splash.waiting());
 }
 
 TEST_F(SplashTest, ClosedFromOutsideDuringTheWaitItIsNotClosedAgain) {
-    host.insidePause.push_back([&] { splash.OnUnload(); });
-    splash.OnTimer1Tick();
-    EXPECT_THAT(shell.calls, ElementsAre("ShowSplash", "StopSplashTimer"));
-}
-
-TEST_F(SplashTest, AFailureInsideTheWaitLeavesTheNextTickToCloseIt) {
-    host.insidePause.push_back([] { throw std::runtime_error("a handler failed"); });
-    EXPECT_THROW(splash.OnTimer1Tick(), std::runtime_error);
-    EXPECT_TRUE(splash.open());
-    splash.OnTimer1Tick();
-    EXPECT_THAT(shell.calls, ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash"));
+    splash.OnTimer1Tick(effects);
+    splash.OnUnload(effects);
+    splash.OnUnload(effects);       // the unload that comes back from the toolkit's close
+    EXPECT_TRUE(splash.waiting());  // the start still waits for the wait's end
+    splash.OnWaitOver(effects);
+    EXPECT_THAT(Done(), ElementsAre("ShowSplash", "wait 2.000000", "StopSplashTimer"));
+    EXPECT_FALSE(splash.waiting());
 }
 
 }  // namespace

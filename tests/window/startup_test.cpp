@@ -14,93 +14,90 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_host.h"
+#include "support/game_driver.h"
 #include "support/shown_cells.h"
-#include "window/fake_shell.h"
 
 namespace raadsloep::window {
 namespace {
 
-using raadsloep::testing::FakeHost;
 using ::testing::Each;
 using ::testing::ElementsAre;
-using testing::FakeShell;
 using wordstore::PickedWord;
 using wordstore::WordProblem;
+namespace input = game::input;
 
-// A host whose random seeding fails, as a system without an entropy source might.
-class HostWithoutSeed : public FakeHost {
-  public:
-    void SeedRandom() override { throw std::runtime_error("no entropy"); }
-};
-
-// A shell that cannot put the splash up.
-class ShellWithoutSplash : public FakeShell {
-  public:
-    void ShowSplash() override { throw std::runtime_error("no splash"); }
-};
-
-template <typename HostType, typename ShellType>
 class Launch {
   public:
     std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
-    const turn::TurnState& turn() const { return engine.state(); }
+    const turn::TurnState& turn() const { return game.game.engine().state(); }
+    const WindowState& window() const { return game.game.window(); }
 
-    HostType host;
-    ShellType shell;
-    scene::Scene scene{host};
     std::deque<std::string> words;
     int picksBeforeFailure = -1;  // -1: the word source never fails
     std::vector<int> seedsAtPick;
-    turn::TurnEngine engine{
-        host, scene, [this](std::int16_t, std::int16_t) {
-            seedsAtPick.push_back(host.seeds);
-            if (picksBeforeFailure-- == 0) {
-                throw std::runtime_error("word source failed");
-            }
-            PickedWord picked{.word = {}, .problem = WordProblem::kNoFile, .path = "db/3.kwl"};
-            if (!words.empty()) {
-                picked = {.word = words.front(), .problem = {}, .path = {}};
-                words.pop_front();
-            }
-            return picked;
-        }};
-    WindowState window;
-    Pupils pupils{host, engine, window};
-    Splash splash{host, shell};
-    Startup startup{host, engine, window, pupils, splash, shell};
+    raadsloep::testing::GameDriver game{[this](std::int16_t, std::int16_t) {
+        seedsAtPick.push_back(game.host.seeds);
+        if (picksBeforeFailure-- == 0) {
+            throw std::runtime_error("word source failed");
+        }
+        PickedWord picked{.word = {}, .problem = WordProblem::kNoFile, .path = "db/3.kwl"};
+        if (!words.empty()) {
+            picked = {.word = words.front(), .problem = {}, .path = {}};
+            words.pop_front();
+        }
+        return picked;
+    }};
 };
 
-using NormalLaunch = Launch<FakeHost, FakeShell>;
-
-TEST(Startup, TheSplashGoesAfterItsTickAndOnlyThenTheNameIsAsked) {
-    NormalLaunch launch;
-    auto& host = launch.host;
-    host.insidePause.push_back([&] { launch.splash.OnTimer1Tick(); });  // at one second
-    host.insidePause.push_back([&] { launch.splash.OnTimer1Tick(); });  // at two: dropped
-    std::vector<std::string> shellAtPrompt;
-    host.insideInput.push_back([&] { shellAtPrompt = launch.shell.calls; });
-    host.typed = {"Tim"};
+TEST(Startup, TheSplashGoesAfterItsWaitAndOnlyThenTheNameIsAsked) {
+    Launch launch;
+    auto& game = launch.game;
     launch.words = {"kip", "zon"};
-
-    launch.startup.OnForm1Load();
-    EXPECT_EQ(host.pauses, (std::vector<double>{2.0, 2.0}));  // its own wait inside the start's
-    EXPECT_THAT(shellAtPrompt, ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash"));
-    EXPECT_THAT(launch.shell.calls,
+    game.Step(input::Loaded{});
+    EXPECT_THAT(game.done, ElementsAre("ShowSplash"));
+    game.Step(input::SplashTick{});  // at one second
+    game.Step(input::SplashTick{});  // at two: dropped
+    game.EndWait(Wait::kStartUp);    // the start's own wait: the splash's still runs
+    EXPECT_TRUE(game.boxes.empty());
+    game.EndWait(Wait::kSplash);  // at three
+    EXPECT_THAT(game.done, ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash"));
+    ASSERT_EQ(game.Prompts().size(), 1U);  // the name, asked alone
+    EXPECT_EQ(game.Waits(Wait::kStartUp), std::vector<double>{2.0});
+    EXPECT_EQ(game.Waits(Wait::kSplash), std::vector<double>{2.0});
+    game.Type("Tim");
+    EXPECT_THAT(game.done,
                 ElementsAre("ShowSplash", "StopSplashTimer", "CloseSplash", "ShowMainWindow"));
-    EXPECT_EQ(host.seeds, 1);
+    EXPECT_EQ(game.host.seeds, 1);
     EXPECT_THAT(launch.seedsAtPick, Each(1));  // seeded before the first word is drawn
+    EXPECT_EQ(game.game.startup().stage(), Startup::Stage::kDone);
 }
 
 TEST(Startup, TheSplashClosedFromOutsideBeforeItsTickDoesNotHoldTheStartUp) {
-    NormalLaunch launch;
-    launch.host.insidePause.push_back([&] { launch.splash.OnUnload(); });
-    launch.host.typed = {"Tim"};
+    Launch launch;
+    launch.game.Step(input::Loaded{});
+    launch.game.Step(input::SplashClosed{});
+    launch.game.typed = {"Tim"};
     launch.words = {"kip", "zon"};
-    launch.startup.OnForm1Load();
-    EXPECT_EQ(launch.host.pauses, std::vector<double>{2.0});
-    EXPECT_THAT(launch.shell.calls, ElementsAre("ShowSplash", "StopSplashTimer", "ShowMainWindow"));
+    launch.game.Settle();
+    EXPECT_EQ(launch.game.Waits(Wait::kStartUp), std::vector<double>{2.0});
+    EXPECT_TRUE(launch.game.Waits(Wait::kSplash).empty());
+    EXPECT_THAT(launch.game.done, ElementsAre("ShowSplash", "StopSplashTimer", "ShowMainWindow"));
+    EXPECT_EQ(launch.turn().currentWord, "zon");
+}
+
+// The end of a wait that comes again, or one that no longer runs, starts nothing twice.
+TEST(Startup, AWaitsEndThatComesAgainStartsNothingTwice) {
+    Launch launch;
+    launch.words = {"kip", "zon"};
+    launch.game.typed = {"Tim"};
+    launch.game.Play(input::Loaded{});
+    for (const Wait wait : {Wait::kStartUp, Wait::kSplash, Wait::kStartUp}) {
+        launch.game.Play(input::WaitOver{.wait = wait});
+    }
+    launch.game.Play(input::Loaded{});
+    EXPECT_EQ(launch.game.Prompts().size(), 1U);
+    EXPECT_THAT(launch.game.done, ElementsAre("ShowSplash", "ShowMainWindow"));
     EXPECT_EQ(launch.turn().currentWord, "zon");
 }
 
@@ -118,15 +115,15 @@ class FirstStateTest : public ::testing::TestWithParam<FirstNameCase> {};
 
 TEST_P(FirstStateTest, IsGroupThreeLevelOneWithAFreshWordAndTheName) {
     const FirstNameCase& c = GetParam();
-    NormalLaunch launch;
-    launch.host.insidePause.push_back([&] { launch.splash.OnTimer1Tick(); });
-    launch.host.typed = c.typed;
+    Launch launch;
+    launch.game.typed = c.typed;
     launch.words = c.words;
-    launch.startup.OnForm1Load();
+    launch.game.Step(input::Loaded{});
+    launch.game.Play(input::SplashTick{});
 
-    EXPECT_EQ(launch.host.inputs.size(), c.prompts);
+    EXPECT_EQ(launch.game.Prompts().size(), c.prompts);
     const auto& turn = launch.turn();
-    const auto& window = launch.window;
+    const auto& window = launch.window();
     EXPECT_EQ(turn.pupilName, "Tim");
     EXPECT_EQ(window.frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(window.lblnivo, "groep 3");
@@ -140,7 +137,7 @@ TEST_P(FirstStateTest, IsGroupThreeLevelOneWithAFreshWordAndTheName) {
     EXPECT_EQ(turn.lblscore, "0");
     EXPECT_EQ(turn.lblpogingen, "0");
     EXPECT_EQ(turn.Label3, "beurten");
-    EXPECT_EQ(turn.lstletters.size(), 26U);
+    EXPECT_EQ(turn.lettersLeft.size(), 26U);
     EXPECT_EQ(turn.currentWord, "zon");  // the last word given: an earlier one is replaced
     EXPECT_THAT(launch.Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_TRUE(launch.words.empty());
@@ -157,71 +154,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, AMissingWordFileGivesAWindowWithoutLetterCells) {
-    NormalLaunch launch;
-    launch.host.typed = {"Tim"};
-    launch.startup.OnForm1Load();
+    Launch launch;
+    launch.game.typed = {"Tim"};
+    launch.game.Play(input::Loaded{});
     EXPECT_TRUE(launch.Cells().empty());
-    EXPECT_EQ(launch.window.frascore, "Score van \u2068Tim\u2069");
-    EXPECT_EQ(launch.shell.calls.back(), "ShowMainWindow");
+    EXPECT_EQ(launch.window().frascore, "Score van \u2068Tim\u2069");
+    EXPECT_EQ(launch.game.done.back(), "ShowMainWindow");
 }
 
 // Whichever step fails, the steps after it still run and the main window comes up.
 
-template <typename LaunchType>
-void ExpectTheRestOfTheStart(const LaunchType& launch, const std::string& word) {
+void ExpectTheRestOfTheStart(const Launch& launch, const std::string& word) {
     EXPECT_EQ(launch.turn().pupilName, "Tim");
-    EXPECT_EQ(launch.window.frascore, "Score van \u2068Tim\u2069");
+    EXPECT_EQ(launch.window().frascore, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.turn().currentWord, word);
-    EXPECT_EQ(launch.turn().lstletters.size(), 26U);
+    EXPECT_EQ(launch.turn().lettersLeft.size(), 26U);
     EXPECT_EQ(launch.turn().groupNumber, 3);
-    EXPECT_FALSE(launch.window.cmdEnabled[0]);
-    EXPECT_FALSE(launch.window.knopEnabled[0]);
-    EXPECT_EQ(launch.shell.calls.back(), "ShowMainWindow");
+    EXPECT_FALSE(launch.window().cmdEnabled[0]);
+    EXPECT_FALSE(launch.window().knopEnabled[0]);
+    EXPECT_EQ(launch.game.done.back(), "ShowMainWindow");
 }
 
 TEST(StartupFailure, ASeedThatFailsStillShowsTheSplash) {
-    Launch<HostWithoutSeed, FakeShell> launch;
-    launch.host.typed = {"Tim"};
+    Launch launch;
+    launch.game.host.seedFails = true;
+    launch.game.typed = {"Tim"};
     launch.words = {"kip", "zon"};
-    launch.startup.OnForm1Load();
-    EXPECT_EQ(launch.shell.calls.front(), "ShowSplash");
+    launch.game.Play(input::Loaded{});
+    EXPECT_EQ(launch.game.done.front(), "ShowSplash");
     ExpectTheRestOfTheStart(launch, "zon");
 }
 
+// The window layer tells a splash it could not put up as closed at once.
 TEST(StartupFailure, ASplashThatCannotBeShownStillWaitsAndAsks) {
-    Launch<FakeHost, ShellWithoutSplash> launch;
-    launch.host.typed = {"Tim"};
+    Launch launch;
+    launch.game.typed = {"Tim"};
     launch.words = {"kip", "zon"};
-    launch.startup.OnForm1Load();
-    EXPECT_EQ(launch.host.pauses, std::vector<double>{2.0});
-    ExpectTheRestOfTheStart(launch, "zon");
-}
-
-TEST(StartupFailure, AFailureDuringTheWaitSkipsOnlyTheWait) {
-    NormalLaunch launch;
-    launch.host.insidePause.push_back([] { throw std::runtime_error("a tick failed"); });
-    launch.host.typed = {"Tim"};
-    launch.words = {"kip", "zon"};
-    launch.startup.OnForm1Load();
+    launch.game.Step(input::Loaded{});
+    launch.game.Play(input::SplashClosed{});
+    EXPECT_EQ(launch.game.Waits(Wait::kStartUp), std::vector<double>{2.0});
     ExpectTheRestOfTheStart(launch, "zon");
 }
 
 TEST(StartupFailure, AWordSourceFailingUnderTheNamePromptLeavesTheRestOfThatStepUndone) {
-    NormalLaunch launch;
+    Launch launch;
     launch.picksBeforeFailure = 0;  // the group choice after the name
-    launch.host.typed = {"Tim"};
+    launch.game.typed = {"Tim"};
     launch.words = {"zon"};
-    launch.startup.OnForm1Load();
+    launch.game.Play(input::Loaded{});
     ExpectTheRestOfTheStart(launch, "zon");
     EXPECT_EQ(launch.turn().previousName, "");  // the name step stopped before keeping it
 }
 
 TEST(StartupFailure, AWordSourceFailingAtTheFirstWordKeepsTheWordOfTheNameStep) {
-    NormalLaunch launch;
+    Launch launch;
     launch.picksBeforeFailure = 1;
-    launch.host.typed = {"Tim"};
+    launch.game.typed = {"Tim"};
     launch.words = {"kip"};
-    launch.startup.OnForm1Load();
+    launch.game.Play(input::Loaded{});
     ExpectTheRestOfTheStart(launch, "kip");
     EXPECT_EQ(launch.turn().previousName, "Tim");
 }
