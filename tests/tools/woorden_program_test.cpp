@@ -32,6 +32,8 @@
 #include "support/temp_folder.h"
 #include "wordlist/word_file.h"
 #include "wordlist/word_list.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
 
 namespace raadsloep::woorden {
 namespace {
@@ -58,6 +60,11 @@ std::string WordFileOfList() {
 // A word file of other words, as an earlier run left it.
 const std::string kOldWordFile = wordlist::EncodeWordFile(
     {wordlist::Level{"oud"}, {"woord"}, {"bestand"}, {"zee"}, {"golf"}}, wordstore::wordFileKey);
+
+// One line of a word file: the text scrambled, quoted, CR LF.
+std::string ScrambledLine(std::string_view plain) {
+    return wordstore::QuoteLine(wordstore::EncodeText(plain, wordstore::wordFileKey)) + "\r\n";
+}
 
 bool AddressSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -435,7 +442,7 @@ const std::vector<Case> kCases = {
      {},
      1,
      "notities.txt: is geen woordbestand"},
-    // A file is a word file only when it reads as one, not when its first line is quoted.
+    // A file is a word file only when it reads as one, not when its lines are quoted.
     {"Csv",
      Old("3.kwl", "\"naam\";\"groep\"\r\n\"Jan\";\"5\"\r\n"),
      {"schrijf", "lijst.txt", "3.kwl"},
@@ -450,6 +457,13 @@ const std::vector<Case> kCases = {
      {},
      1,
      "dagboek.txt: is geen woordbestand en niet leeg"},
+    {"QuotedControlBytes",
+     Old("3.kwl", ScrambledLine("5") + ScrambledLine("\x01\x02\x1b")),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is geen woordbestand en niet leeg"},
     {"AnyFileWithVervang",
      Old("notities.txt", "boodschappen: melk\n"),
      {"schrijf", "--vervang", "lijst.txt", "notities.txt"},

@@ -206,6 +206,7 @@ struct Start {
     std::string bytes;
     bool whole;
     bool wordFile;
+    friend void PrintTo(const Start& s, std::ostream* out) { *out << s.name; }
 };
 
 class LooksLikeWordFileTest : public ::testing::TestWithParam<Start> {};
@@ -232,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"HeaderNoNumber", Scrambled("tien") + "\r\n" + Scrambled("vis") + "\r\n", true,
               false},
         Start{"LineUnquoted", Scrambled("5") + "\r\nvis\r\n", true, false},
+        // Quoted lines under a count are no word file when they decode to control bytes.
+        Start{"LinesOfControlBytes",
+              Scrambled("5") + "\r\n" + Scrambled("\x01\x02") + "\r\n" + Scrambled("\x1b[2J") +
+                  "\r\n",
+              true, false},
+        Start{"ALineWithDelete", Scrambled("5") + "\r\n" + Scrambled("vis\x7f") + "\r\n", true,
+              false},
         Start{"EndlessFirstLine", "\"" + std::string(70000, 'x'), false, false},
         Start{"Empty", "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
