@@ -559,8 +559,8 @@ const std::vector<Case> kCases = {
      {},
      1,
      "3.kwl (pijp): is een pijp (FIFO)"},
-    // A link another user put in a folder everyone may write is not followed: it could point the
-    // write at anyone's file.
+    // A link another user put in a folder everyone may write is not followed, not even with
+    // --vervang: it could point the write at anyone's file. One's own is.
     {"OthersLinkInAStickyFolder",
      Both(Old("doel.kwl"),
           LinkInAnOpenFolder(fs::perms::all | fs::perms::sticky_bit, "../doel.kwl", true)),
