@@ -405,17 +405,16 @@ void MainWindow::PickLetter(char letter) {
 
 // At once while the window is active. Just after a box it waits until the window is active again
 // and a screen reader has heard where the focus is back, so that this does not cut it off; but
-// not longer than a moment, as no window may come back.
+// not longer than a moment, as no window may come back. What still waits is told first.
 void MainWindow::Tell(const std::string& sentence) {
     if (sentence.empty()) {
         return;
     }
+    untold_ += (untold_.empty() ? "" : " ") + sentence;  // none lost, in the order told
     if (isActiveWindow()) {
-        untold_.clear();
-        announcer_->Say(sentence);
+        TellUntold();
         return;
     }
-    untold_ += (untold_.empty() ? "" : " ") + sentence;  // none lost, in the order told
     QTimer::singleShot(kLongestUntoldMilliseconds, this, &MainWindow::TellUntold);
 }
 

@@ -168,41 +168,92 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Follows symbolic links from `path` to the name that is no link (which may not exist yet).
-std::optional<std::string> FollowLinks(std::string path) {
+std::filesystem::path FolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder;
+}
+
+// In a folder everyone may write, anyone may have put a link that points the write at another
+// user's file: it is followed only when it is the writer's own or the folder owner's, as the
+// kernel's protected_symlinks does for sticky folders (here for every folder others may write).
+bool MayFollow(const std::string& link, const struct stat& status) {
+    struct stat folder {};
+    return ::stat(FolderOf(link).c_str(), &folder) != 0 || (folder.st_mode & S_IWOTH) == 0 ||
+           status.st_uid == ::geteuid() || status.st_uid == folder.st_uid;
+}
+
+struct Followed {
+    std::string path;      // the name that is no link (which may not exist yet)
+    bool refused = false;  // a link not to follow (MayFollow) was found; path: where it leads
+    int systemError = 0;   // a link could not be read
+};
+
+// Follows symbolic links from `path` to the name that is no link.
+Followed FollowLinks(std::string path) {
     for (int hop = 0; hop < 40; ++hop) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            return path;
+            return {.path = path};
         }
         std::vector<char> link(PATH_MAX + 1);
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size() - 1);
         if (length < 0) {
-            return std::nullopt;
+            return {.path = path, .systemError = errno};
         }
         const std::filesystem::path pointsTo(std::string(link.data(), std::size_t(length)));
+        const bool mayFollow = MayFollow(path, status);
         path = pointsTo.is_absolute()
                    ? pointsTo.string()
                    : (std::filesystem::path(path).parent_path() / pointsTo).string();
+        if (!mayFollow) {
+            return {.path = path, .refused = true};
+        }
     }
-    errno = ELOOP;
-    return std::nullopt;
+    return {.path = path, .systemError = ELOOP};
 }
 
-// Whether the regular file at `path` is empty or reads as a word file, judged by its first
-// 64 KB. Opened so that it can never be a device or a pipe that was put there since.
-bool IsWordFileOrEmpty(const std::string& path, const struct stat& expected, std::string_view key) {
+// Why the regular file at `path` may not be replaced unasked, or kNone when it is empty or
+// reads as a word file, judged by its first 64 KB; `error` is errno where reading failed.
+// Opened so that it can never be a device or a pipe put there since: another file there since
+// is a change.
+std::optional<ProblemKind> CheckReplaceable(const std::string& path, const struct stat& expected,
+                                            std::string_view key, int& error) {
     if (expected.st_size == 0) {
-        return true;
+        return std::nullopt;
     }
     FileDescriptor file(
         ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_ino != expected.st_ino || status.st_dev != expected.st_dev) {
-        return false;
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        error = errno;
+        // Gone, or a link in its place (O_NOFOLLOW): something else came there.
+        return errno == ENOENT || errno == ELOOP ? ProblemKind::kTargetChanged
+                                                 : ProblemKind::kTargetUnreadable;
     }
-    return StartReadsAsWordFile(file.get(), key, true);
+    if (!S_ISREG(status.st_mode) || status.st_ino != expected.st_ino ||
+        status.st_dev != expected.st_dev) {
+        return ProblemKind::kTargetChanged;
+    }
+    switch (JudgeStart(file.get(), key, true)) {
+        case StartOfFile::kWordFile:
+            return std::nullopt;
+        case StartOfFile::kOther:
+            return ProblemKind::kTargetNotWordFile;
+        case StartOfFile::kUnreadable:
+            error = errno;
+            return ProblemKind::kTargetUnreadable;
+    }
+    return ProblemKind::kTargetUnreadable;
+}
+
+// A file the writer may not write by its mode was made read-only on purpose (or came so from a
+// medium); renaming over it needs only the folder's permission, so it would go without a word.
+// Root, who may write any file, counts as its owner.
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+    if (::geteuid() == 0) {
+        return (status.st_mode & S_IWUSR) == 0;
+    }
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 // Temporary files of writes that a kill stopped (SIGKILL cannot be caught) are removed by the
@@ -322,38 +373,46 @@ std::optional<Problem> WriteFileReplacing(const std::string& target, std::string
     if (target.empty()) {
         return Problem{.kind = ProblemKind::kNoFileName};
     }
-    const std::optional<std::string> real = FollowLinks(target);
-    if (!real) {
-        return WriteProblem(ProblemKind::kCannotFollowLink, target, target, errno);
+    const Followed followed = FollowLinks(target);
+    if (followed.systemError != 0) {
+        return WriteProblem(ProblemKind::kCannotFollowLink, target, target, followed.systemError);
     }
-    std::filesystem::path folder = std::filesystem::path(*real).parent_path();
-    if (folder.empty()) {
-        folder = ".";
+    if (followed.refused) {
+        return WriteProblem(ProblemKind::kLinkOfAnother, target, followed.path);
     }
+    const std::string& real = followed.path;
+    const std::filesystem::path folder = FolderOf(real);
     if (options.makeFolder) {
         if (const std::error_code error = MakeFolders(folder)) {
             return Problem{.kind = ProblemKind::kCannotMakeFolder,
                            .text = folder.string(),
                            .systemError = error.value()};
         }
+    } else if (struct stat status{}; ::stat(folder.c_str(), &status) != 0 && errno == ENOENT) {
+        return Problem{.kind = ProblemKind::kFolderMissing, .text = folder.string()};
     }
     std::optional<struct stat> replaced;
-    if (struct stat status{}; ::lstat(real->c_str(), &status) == 0) {
+    if (struct stat status{}; ::lstat(real.c_str(), &status) == 0) {
         replaced = status;
     } else if (errno != ENOENT) {
-        return WriteProblem(ProblemKind::kCannotInspect, target, *real, errno);
+        return WriteProblem(ProblemKind::kCannotInspect, target, real, errno);
     }
     if (replaced) {
         if (!S_ISREG(replaced->st_mode)) {
-            Problem problem = WriteProblem(ProblemKind::kTargetNotRegular, target, *real);
+            Problem problem = WriteProblem(ProblemKind::kTargetNotRegular, target, real);
             problem.count = static_cast<int>(replaced->st_mode);
             return problem;
         }
         if (SameFile(*replaced, options.keepIntact)) {
-            return WriteProblem(ProblemKind::kTargetIsList, target, *real);
+            return WriteProblem(ProblemKind::kTargetIsList, target, real);
         }
-        if (!options.replaceAnyFile && !IsWordFileOrEmpty(*real, *replaced, key)) {
-            return WriteProblem(ProblemKind::kTargetNotWordFile, target, *real);
+        int error = 0;
+        if (const auto refusal = CheckReplaceable(real, *replaced, key, error);
+            refusal && (!options.replaceAnyFile || *refusal == ProblemKind::kTargetChanged)) {
+            return WriteProblem(*refusal, target, real, error);
+        }
+        if (!options.replaceAnyFile && IsReadOnly(real, *replaced)) {
+            return WriteProblem(ProblemKind::kTargetReadOnly, target, real);
         }
     }
 
@@ -361,23 +420,23 @@ std::optional<Problem> WriteFileReplacing(const std::string& target, std::string
     const CleanUpOnSignals cleanUp;
     TemporaryFile temporary(folder);
     if (!temporary.Created()) {
-        return WriteProblem(ProblemKind::kCannotMakeTemporary, target, *real, errno);
+        return WriteProblem(ProblemKind::kCannotMakeTemporary, target, real, errno);
     }
     if (!TakeOver(temporary.get(), replaced, IsSharedFolder(folder))) {
-        return WriteProblem(ProblemKind::kCannotKeepMode, target, *real, errno);
+        return WriteProblem(ProblemKind::kCannotKeepMode, target, real, errno);
     }
     if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0 || !temporary.Close()) {
-        return WriteProblem(ProblemKind::kCannotWrite, target, *real, errno);
+        return WriteProblem(ProblemKind::kCannotWrite, target, real, errno);
     }
     // What is there now must still be what was checked, or nothing.
     if (struct stat now{};
-        ::lstat(real->c_str(), &now) == 0
+        ::lstat(real.c_str(), &now) == 0
             ? !replaced || now.st_ino != replaced->st_ino || now.st_dev != replaced->st_dev
             : replaced.has_value()) {
-        return WriteProblem(ProblemKind::kTargetChanged, target, *real);
+        return WriteProblem(ProblemKind::kTargetChanged, target, real);
     }
-    if (::rename(temporary.path().c_str(), real->c_str()) != 0) {
-        return WriteProblem(ProblemKind::kCannotReplace, target, *real, errno);
+    if (::rename(temporary.path().c_str(), real.c_str()) != 0) {
+        return WriteProblem(ProblemKind::kCannotReplace, target, real, errno);
     }
     temporary.Kept();
     // The new name lasts through a power cut too; a folder that cannot be synced changes nothing.

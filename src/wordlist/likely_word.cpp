@@ -17,12 +17,22 @@ struct Stand {
     std::string_view written;
     char plain;
 };
-constexpr std::array<Stand, 6> kStandIns{{{"\u2019", '\''},  // ’
-                                          {"\u2018", '\''},  // ‘
-                                          {"\u2010", '-'},   // hyphen
-                                          {"\u2011", '-'},   // non-breaking hyphen
-                                          {"\u00a0", ' '},   // no-break space
-                                          {"\t", ' '}}};
+// Characters that show as nothing are dropped as a hyphen is.
+constexpr std::array<Stand, 15> kStandIns{{{"\u2019", '\''},  // ’
+                                           {"\u2018", '\''},  // ‘
+                                           {"\u2010", '-'},   // hyphen
+                                           {"\u2011", '-'},   // non-breaking hyphen
+                                           {"\u00a0", ' '},   // no-break space
+                                           {"\u202f", ' '},   // narrow no-break space
+                                           {"\u2028", ' '},   // line separator
+                                           {"\u2029", ' '},   // paragraph separator
+                                           {"\u00ad", '-'},   // soft hyphen
+                                           {"\u200b", '-'},   // zero-width space
+                                           {"\u200c", '-'},   // zero-width non-joiner
+                                           {"\u200d", '-'},   // zero-width joiner
+                                           {"\u2060", '-'},   // word joiner
+                                           {"\ufeff", '-'},   // byte order mark
+                                           {"\t", ' '}}};
 
 constexpr std::string_view kDropped = "0123456789'- .,;:!?\"()`";
 

@@ -45,7 +45,8 @@ enum class ProblemKind {
     kLineNotQuoted,     // place.line is not in double quotes
     kUnplayableWord,    // text: the decoded word at place (line, level, row)
     kFileTooShort,      // count: the header's total; secondCount: the word lines there are
-    kLinesNeverChosen,  // warning: count lines after the five blocks
+    kLinesNeverChosen,  // warning: count lines after the five blocks; cut: more than count,
+                        // and the file was not read further
     kLineTooLong,       // place.line runs on past the longest line a word file holds; count: that
                         // length. A warning past the five blocks, where the game reads no further
 
@@ -57,6 +58,10 @@ enum class ProblemKind {
     kTargetNotRegular,   // count: its st_mode
     kTargetIsList,       // the target is the list it is written from
     kTargetNotWordFile,  // neither a word file nor empty, and replacing any file was not asked
+    kTargetUnreadable,   // what is there cannot be read to see whether it is a word file
+    kTargetReadOnly,     // the file may not be written by its mode, and replacing it was not asked
+    kLinkOfAnother,      // a link of another user in a folder everyone may write, not followed
+    kFolderMissing,      // text: the target's folder, which is not there
     kCannotMakeFolder,   // text: the folder
     kCannotMakeTemporary,
     kCannotKeepMode,

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -66,6 +67,49 @@ std::string GameDoes(GameEffect effect) {
     return {};
 }
 
+// The code point of a well-formed UTF-8 character of `length` bytes.
+unsigned CodePoint(std::string_view character) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(character[k]); };
+    switch (character.size()) {
+        case 1:
+            return byte(0);
+        case 2:
+            return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        case 3:
+            return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        default:
+            return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
+                   ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
+    }
+}
+
+// Characters that change how a terminal shows what follows: C1 controls, and the marks and
+// overrides of bidirectional text (which can make a line read otherwise than it is).
+bool IsHiddenControl(unsigned code) {
+    return (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// Characters that show as nothing, or as a plain blank, and so make a word that looks right
+// wrong: the no-break spaces, the soft hyphen, the zero-width spaces, joiners and invisible
+// operators, a byte order mark inside a text, the line and paragraph separators.
+bool IsInvisible(unsigned code) {
+    return code == 0x00A0 || code == 0x00AD || code == 0x034F || code == 0x180E ||
+           (code >= 0x200B && code <= 0x200D) || code == 0x2028 || code == 0x2029 ||
+           code == 0x202F || (code >= 0x2060 && code <= 0x2064) || code == 0xFEFF;
+}
+
+bool HoldsInvisible(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(text), 1);
+        if (length > 1 && IsInvisible(CodePoint(text.substr(0, length)))) {
+            return true;
+        }
+        text.remove_prefix(length);
+    }
+    return false;
+}
+
 // A word file's problems as a teacher hears them, who sees levels and words and never the
 // file's lines; nothing for the other kinds, whose sentences speak of no lines of a file.
 std::optional<std::string> InLevels(const Problem& p) {
@@ -92,8 +136,9 @@ std::optional<std::string> InLevels(const Problem& p) {
             return "het bestand is afgebroken: het heeft " + Number(p.secondCount) + " van de " +
                    Number(p.count) + " woorden";
         case ProblemKind::kLinesNeverChosen:
-            return "na de vijf nivo's staan nog " + Number(p.count) +
-                   (p.count == 1 ? " woord dat" : " woorden die") + " het spel nooit kiest";
+            return "na de vijf nivo's staan nog " + std::string(p.cut ? "meer dan " : "") +
+                   Number(p.count) + (p.count == 1 ? " woord dat" : " woorden die") +
+                   " het spel nooit kiest";
         case ProblemKind::kLineTooLong:
             return p.place.level > 0
                        ? "hier is het bestand beschadigd, en dan neemt het spel het hele bestand "
@@ -141,6 +186,9 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kMoreProblems:
             return "\u2026 en nog " + Number(p.count) + (p.count == 1 ? " fout" : " fouten");
         case ProblemKind::kNotLetters:
+            if (HoldsInvisible(p.text)) {
+                return quoted + " bevat een onzichtbaar teken; typ het woord opnieuw";
+            }
             if (const std::string accented = FirstAccentedLetter(p.text); !accented.empty()) {
                 return quoted + " heeft een " + accented +
                        ", en de letterrij van het spel heeft alleen a tot en met z";
@@ -192,6 +240,11 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                    Number(p.count / wordstore::kLevelCount) +
                    " per nivo), maar het bestand heeft er maar " + Number(p.secondCount);
         case ProblemKind::kLinesNeverChosen:
+            if (p.cut) {
+                return "meer dan " + Number(p.count) +
+                       " regels na de vijf nivo's worden nooit gekozen; verder is het bestand niet "
+                       "gelezen";
+            }
             return Number(p.count) + (p.count == 1 ? " regel" : " regels") + " na de vijf nivo's " +
                    (p.count == 1 ? "wordt" : "worden") + " nooit gekozen";
         case ProblemKind::kLineTooLong:
@@ -213,6 +266,18 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
             return "is hetzelfde bestand als de woordenlijst; het blijft zoals het is";
         case ProblemKind::kTargetNotWordFile:
             return "is geen woordbestand en niet leeg; het blijft zoals het is";
+        case ProblemKind::kTargetUnreadable:
+            return "kan niet gelezen worden, dus niet nagegaan of het een woordbestand is; het "
+                   "blijft zoals het is";
+        case ProblemKind::kTargetReadOnly:
+            return "is alleen-lezen; het blijft zoals het is";
+        case ProblemKind::kLinkOfAnother:
+            return "is een koppeling van een andere gebruiker in een map waarin iedereen mag "
+                   "schrijven; die wordt niet gevolgd en er is niets veranderd (geef het bestand "
+                   "zelf op)";
+        case ProblemKind::kFolderMissing:
+            return "de map " + QuotedExcerpt(p.text) +
+                   " bestaat niet; maak die eerst of verbeter de naam";
         case ProblemKind::kCannotMakeFolder:
             return "de map " + QuotedExcerpt(p.text) +
                    " kan niet gemaakt worden; er is niets geschreven";
@@ -225,7 +290,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kCannotWrite:
             return "kan het woordbestand niet schrijven; er is niets veranderd";
         case ProblemKind::kTargetChanged:
-            return "is veranderd tijdens het schrijven; het blijft zoals het is";
+            return "is veranderd tijdens het schrijven; het blijft zoals het is (probeer het "
+                   "opnieuw)";
         case ProblemKind::kCannotReplace:
             return "kan het woordbestand niet vervangen; er is niets veranderd";
     }
@@ -236,29 +302,6 @@ void AppendEscaped(std::string& shown, const char* format, unsigned code) {
     char escaped[12];
     std::snprintf(escaped, sizeof escaped, format, code);
     shown += escaped;
-}
-
-// The code point of a well-formed UTF-8 character of `length` bytes.
-unsigned CodePoint(std::string_view character) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(character[k]); };
-    switch (character.size()) {
-        case 1:
-            return byte(0);
-        case 2:
-            return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-        case 3:
-            return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        default:
-            return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
-                   ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-    }
-}
-
-// Characters that change how a terminal shows what follows: C1 controls, and the marks and
-// overrides of bidirectional text (which can make a line read otherwise than it is).
-bool IsHiddenControl(unsigned code) {
-    return (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
-           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
 }  // namespace
@@ -274,7 +317,8 @@ std::string DescribeProblem(const Problem& problem, PlaceStyle style) {
 std::string FormatProblem(std::string_view fileName, const Problem& problem) {
     std::string text = Printable(fileName);
     if (IsWriteKind(problem.kind) && !problem.text.empty() &&
-        problem.kind != ProblemKind::kCannotMakeFolder) {
+        problem.kind != ProblemKind::kCannotMakeFolder &&
+        problem.kind != ProblemKind::kFolderMissing) {
         text += " (" + Printable(problem.text) + ")";  // where the symbolic link leads
     }
     if (problem.place.line > 0) {
@@ -320,7 +364,7 @@ std::string Printable(std::string_view text) {
             shown += "\\\\";
         } else if (code < 0x20 || code == 0x7F) {
             AppendEscaped(shown, "\\x%02x", code);
-        } else if (IsHiddenControl(code)) {
+        } else if (IsHiddenControl(code) || IsInvisible(code)) {
             AppendEscaped(shown, "\\u%04x", code);
         } else {
             shown.append(text.substr(0, length));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -135,22 +136,27 @@ Problem TooLongLine(Place place) {
 }  // namespace
 
 ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
-    ReadWordFileResult result;
-    auto& problems = result.problems;
     wordstore::LineReader reader;
     switch (reader.Open(path)) {
         case wordstore::OpenResult::kMissing:
-            problems.push_back({.kind = ProblemKind::kFileMissing});
-            return result;
+            return {.levels = {}, .problems = {{.kind = ProblemKind::kFileMissing}}};
         case wordstore::OpenResult::kUnreadable:
-            problems.push_back({.kind = ProblemKind::kFileUnreadable});
-            return result;
+            return {.levels = {}, .problems = {{.kind = ProblemKind::kFileUnreadable}}};
         case wordstore::OpenResult::kOpened:
             break;
     }
+    return ReadWordFileLines([&reader](std::string& line) { return reader.ReadLine(line); }, key);
+}
 
+ReadWordFileResult ReadWordFileLines(const NextLine& next, std::string_view key) {
+    // The header, the five blocks and the lines counted after them: a line number never
+    // comes near the end of an int.
+    static_assert(1 + wordstore::kMaxWordCount + kMostLinesAfterLevels + 1 <
+                  std::numeric_limits<int>::max() / 2);
+    ReadWordFileResult result;
+    auto& problems = result.problems;
     std::string line;
-    const wordstore::LineRead headerRead = reader.ReadLine(line);
+    const wordstore::LineRead headerRead = next(line);
     if (headerRead == wordstore::LineRead::kEnd) {
         problems.push_back({.kind = ProblemKind::kFileEmpty});
         return result;
@@ -173,8 +179,9 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
     Levels blocks;
     std::optional<std::string> firstWord;  // what the game takes when there are no blocks
     int wordLines = 0;
+    bool readOn = false;  // there are more lines after the levels than were counted
     wordstore::LineRead read = wordstore::LineRead::kLine;
-    for (int number = 2; (read = reader.ReadLine(line)) != wordstore::LineRead::kEnd; ++number) {
+    for (int number = 2; (read = next(line)) != wordstore::LineRead::kEnd; ++number) {
         if (read == wordstore::LineRead::kTooLong) {
             // The game reads no further either; past the five levels it never comes this far.
             if (wordLines < blockLines) {
@@ -188,6 +195,11 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
         ++wordLines;
         if (number == 2) {
             firstWord = wordstore::DecodeText(wordstore::StripEnds(line), key);
+        }
+        if (wordLines > blockLines + kMostLinesAfterLevels) {
+            --wordLines;
+            readOn = true;
+            break;
         }
         if (wordLines > blockLines) {
             continue;  // never chosen by the game; counted below
@@ -218,8 +230,9 @@ ReadWordFileResult ReadWordFile(const std::string& path, std::string_view key) {
         problems.push_back(
             {.kind = ProblemKind::kFileTooShort, .count = total, .secondCount = wordLines});
     } else if (wordLines > blockLines && levelSize > 0) {
-        problems.push_back(
-            {.kind = ProblemKind::kLinesNeverChosen, .count = wordLines - blockLines});
+        problems.push_back({.kind = ProblemKind::kLinesNeverChosen,
+                            .count = wordLines - blockLines,
+                            .cut = readOn});
     }
     for (int level = 1; level <= kLevelCount; ++level) {
         result.levels[level - 1] = LevelOfBlock(std::move(blocks[level - 1]), levelSize);
@@ -244,7 +257,7 @@ bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key)
                        [key](std::string_view line) { return IsScrambledText(line, key); });
 }
 
-bool StartReadsAsWordFile(int fd, std::string_view key, bool emptyCounts) {
+StartOfFile JudgeStart(int fd, std::string_view key, bool emptyCounts) {
     constexpr std::size_t kJudged = 64 * 1024;
     std::string start(kJudged, '\0');
     std::size_t length = 0;
@@ -254,7 +267,7 @@ bool StartReadsAsWordFile(int fd, std::string_view key, bool emptyCounts) {
             continue;
         }
         if (got < 0) {
-            return false;
+            return StartOfFile::kUnreadable;
         }
         if (got == 0) {
             break;
@@ -263,7 +276,9 @@ bool StartReadsAsWordFile(int fd, std::string_view key, bool emptyCounts) {
     }
     start.resize(length);
     const bool whole = length < kJudged;
-    return (emptyCounts && whole && length == 0) || LooksLikeWordFile(start, whole, key);
+    return (emptyCounts && whole && length == 0) || LooksLikeWordFile(start, whole, key)
+               ? StartOfFile::kWordFile
+               : StartOfFile::kOther;
 }
 
 }  // namespace raadsloep::wordlist

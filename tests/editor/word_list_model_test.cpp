@@ -269,6 +269,7 @@ struct CleanupCase {
     const char* pasted;
     std::vector<std::string> words;
     std::vector<std::string> changes;
+    friend void PrintTo(const CleanupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CleanupTest : public ::testing::TestWithParam<CleanupCase> {};
@@ -309,6 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"kastanje", "ijs", "ijsbeer", "ijzer"},
                     {"Kastanje \u2192 kastanje", "\u0133s \u2192 ijs", "IJSBEER \u2192 ijsbeer",
                      "\u0132zer \u2192 ijzer"}},
+        // The Latin-1 capitals À to Þ are lowered; × between them is no letter and stays.
+        CleanupCase{"LatinCapitalsButNotTheTimesSign",
+                    "\u00c0\u00de\n3\u00d74\n\u00df",
+                    {"\u00e0\u00fe", "3\u00d74", "\u00df"},
+                    {"\u00c0\u00de \u2192 \u00e0\u00fe"}},
         CleanupCase{"AccentsStayToBeShown",
                     "\u00c9\u00e9n\ncaf\u00e9\n12",
                     {"\u00e9\u00e9n", "caf\u00e9", "12"},

@@ -222,6 +222,48 @@ class AccessibilityTest : public QObject {
         QTRY_VERIFY(!window_->scene().state().impirgemeen);
     }
 
+    // While a box is up, or another window has the focus, what happens in the game is held back
+    // and told when the window is back: every sentence, in the order told, before a newer one.
+    void sentencesHeldBackAreToldInTheirOrderNoneLost() {
+        Open("kater");
+        QTRY_VERIFY(!window_->announcer().said().isEmpty());  // the first word, told on showing
+        QStringList said;                                     // each sentence as it comes up
+        QTimer listening;
+        connect(&listening, &QTimer::timeout, this,
+                [&, last = window_->announcer().said()]() mutable {
+                    if (window_->announcer().said() != last) {
+                        last = window_->announcer().said();
+                        said << last;
+                    }
+                });
+        listening.start(5);
+        QWidget* keys = W("cmdwoordraden");
+        const auto typing = OnNextDialog([&](QWidget* box) {
+            QTest::keyClick(keys, Qt::Key_A);
+            QTest::keyClick(keys, Qt::Key_A);
+            QTest::qWait(20);
+            const bool held = said.isEmpty();  // not over the box
+            Press(box, "OK");
+            QVERIFY(held);
+        });
+        AnswerOf(window_->host(), Box::Message("Raadsloep", "Info", MessageStyle::kOkInformation));
+        QTRY_COMPARE(said, QStringList({"a is goed. 5 letters: open, a, 3 open. Galg: 0 van de 9 "
+                                        "delen. a had je al."}));
+
+        // A sentence that comes as the window is back, before the held one is told: after it.
+        said.clear();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTest::keyClick(keys, Qt::Key_K);
+        QApplication::setActiveWindow(window_.get());
+        QTest::keyClick(keys, Qt::Key_T);
+        QTest::qWait(600);  // past the longest hold: nothing more comes
+        QCOMPARE(said,
+                 QStringList({"k is goed. 5 letters: k, a, 3 open. Galg: 0 van de 9 delen. t "
+                              "is goed. 5 letters: k, a, t, 2 open. Galg: 0 van de 9 delen."}));
+    }
+
     // During the frown the row takes no click and no space bar, and says so; typed letters are
     // kept, each once, and judged in the order typed when the frown is over.
     void lettersTypedDuringTheFrownAreJudgedAfterIt() {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The letter row under real clicks: a click anywhere in a column picks that column's letter and
-// no other, whichever letter ends the row, and every letter shows whole at every scale.
+// The letter row under real clicks: a left click anywhere in a column picks that column's letter
+// and no other, whichever letter ends the row, another button none; every letter shows whole at
+// every scale.
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -115,6 +116,13 @@ class LetterRowTest : public QObject {
             const QRect place = Column(column);
             QCOMPARE(list_->visualRect(list_->model()->index(column, 0)),
                      place);  // the focus box too
+            // Only the left button picks: a right or middle click moves neither pick nor focus.
+            const QModelIndex before = list_->currentIndex();
+            for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+                QTest::mouseClick(list_->viewport(), button, {}, place.center());
+                QCOMPARE(picked.count(), 0);
+                QCOMPARE(list_->currentIndex(), before);
+            }
             for (const int x : {place.left(), place.center().x(), place.right()}) {
                 QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
                                   QPoint(x, place.center().y()));

@@ -198,8 +198,10 @@ TEST_F(WoordenTest, ARefusedListWritesNothingAndKeepsTheOldFile) {
 TEST_F(WoordenTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     const ToolRun run = Woorden({"schrijf", ListFile(kList), folder_ / "no-such-folder/3.kwl"});
     EXPECT_EQ(run.code, kExitRefused);
-    EXPECT_THAT(run.err, HasSubstr("kan geen tijdelijk bestand maken"));
+    EXPECT_THAT(run.err, HasSubstr("3.kwl: de map \"" + folder_ / "no-such-folder" +
+                                   "\" bestaat niet; maak die eerst of verbeter de naam\n"));
     EXPECT_THAT(run.err, HasSubstr("niets geschreven"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "no-such-folder"));
 }
 
 TEST_F(WoordenTest, AMissingListIsRefused) {

@@ -32,6 +32,8 @@
 #include "support/temp_folder.h"
 #include "wordlist/word_file.h"
 #include "wordlist/word_list.h"
+#include "wordstore/text_codec.h"
+#include "wordstore/word_file.h"
 
 namespace raadsloep::woorden {
 namespace {
@@ -59,6 +61,11 @@ std::string WordFileOfList() {
 const std::string kOldWordFile = wordlist::EncodeWordFile(
     {wordlist::Level{"oud"}, {"woord"}, {"bestand"}, {"zee"}, {"golf"}}, wordstore::wordFileKey);
 
+// One line of a word file: the text scrambled, quoted, CR LF.
+std::string ScrambledLine(std::string_view plain) {
+    return wordstore::QuoteLine(wordstore::EncodeText(plain, wordstore::wordFileKey)) + "\r\n";
+}
+
 bool AddressSanitizer() {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
@@ -77,8 +84,13 @@ struct Limits {
     bool fileSizeSignal = false;  // false: SIGXFSZ ignored, so a write past the limit just fails
     bool asNobody = false;        // root drops to nobody, so file permissions count
     int signalAtFsync = 0;        // sent when the child first calls fsync, under ptrace
-    std::string endlessList;      // a FIFO in the folder the test feeds with this pattern, forever
-    int umask = -1;               // the child's umask; -1: the test's own
+    // Done by the test, under ptrace, while the child waits as it first opens what is at the
+    // target to look into it (an open that follows no link), or at its first fsync: another
+    // program at work in the folder meanwhile.
+    std::function<void(const fs::path& folder)> atCheck = nullptr;
+    std::function<void(const fs::path& folder)> atFsync = nullptr;
+    std::string endlessList;  // a FIFO in the folder the test feeds with this pattern, forever
+    int umask = -1;           // the child's umask; -1: the test's own
 };
 
 Limits Memory(std::string endlessList = "") {
@@ -105,6 +117,10 @@ Limits AsNobody() {
     Limits limits;
     limits.asNobody = true;
     return limits;
+}
+
+bool Traced(const Limits& limits) {
+    return limits.signalAtFsync != 0 || limits.atCheck || limits.atFsync;
 }
 
 struct Outcome {
@@ -145,7 +161,7 @@ struct Outcome {
         (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
         ::_exit(126);
     }
-    if (limits.signalAtFsync != 0 && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+    if (Traced(limits) && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
         ::_exit(125);
     }
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -157,29 +173,44 @@ struct Outcome {
     ::_exit(127);
 }
 
-// Runs the traced child to its end, sending `signal` as it enters its first fsync: after the
-// temporary file is written, before it is renamed.
-int TraceToEnd(pid_t child, int signal) {
+// Runs the traced child to its end. As it enters its first open that follows no link (where it
+// looks into what is at the target) the test does `atCheck`; as it enters its first fsync (after
+// the temporary file is written, before it is renamed) `atFsync`, and sends the signal.
+int TraceToEnd(pid_t child, const Limits& limits, const fs::path& folder) {
     int status = 0;
     ::waitpid(child, &status, 0);  // stopped at the exec
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    bool sent = false;
+    bool checked = !limits.atCheck;
+    bool synced = limits.signalAtFsync == 0 && !limits.atFsync;
     int deliver = 0;
     while (true) {
-        ::ptrace(sent ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, deliver);
+        ::ptrace(checked && synced ? PTRACE_CONT : PTRACE_SYSCALL, child, nullptr, deliver);
         deliver = 0;
         if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
             return status;
         }
-        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            __ptrace_syscall_info info{};
-            ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
-            if (info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_fsync) {
-                ::kill(child, signal);
-                sent = true;
-            }
-        } else {
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
             deliver = WSTOPSIG(status);  // a real signal: the child gets it
+            continue;
+        }
+        __ptrace_syscall_info info{};
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
+        if (info.op != PTRACE_SYSCALL_INFO_ENTRY) {
+            continue;
+        }
+        const auto flags = static_cast<int>(info.entry.args[2]);
+        if (!checked && info.entry.nr == SYS_openat && (flags & O_NOFOLLOW) != 0 &&
+            (flags & O_DIRECTORY) == 0) {
+            limits.atCheck(folder);
+            checked = true;
+        } else if (!synced && info.entry.nr == SYS_fsync) {
+            if (limits.atFsync) {
+                limits.atFsync(folder);
+            }
+            if (limits.signalAtFsync != 0) {
+                ::kill(child, limits.signalAtFsync);
+            }
+            synced = true;
         }
     }
 }
@@ -241,8 +272,8 @@ Outcome RunTool(const fs::path& folder, const std::vector<std::string>& argument
         }
     });
     int status = 0;
-    if (limits.signalAtFsync != 0) {
-        status = TraceToEnd(child, limits.signalAtFsync);
+    if (Traced(limits)) {
+        status = TraceToEnd(child, limits, folder);
     } else {
         ::waitpid(child, &status, 0);
     }
@@ -316,6 +347,35 @@ Prepare Old(const std::string& name, const std::string& bytes = kOldWordFile) {
 
 Prepare Fifo(const std::string& name) {
     return [=](const fs::path& folder) { ASSERT_EQ(::mkfifo((folder / name).c_str(), 0644), 0); };
+}
+
+// Another program puts other words in the file's place, as an editor saves: a new file renamed
+// over it.
+void ReplacedMeanwhile(const fs::path& folder) {
+    Write(folder / "3.kwl.nieuw", "andere woorden");
+    fs::rename(folder / "3.kwl.nieuw", folder / "3.kwl");
+}
+
+Limits Meanwhile(bool atCheck) {
+    Limits limits;
+    (atCheck ? limits.atCheck : limits.atFsync) = ReplacedMeanwhile;
+    return limits;
+}
+
+// A link at open/3.kwl to `pointsTo`, in a folder of `mode` that others may write; as root the
+// link can be given to another user, as an attacker would have made it.
+Prepare LinkInAnOpenFolder(fs::perms mode, const std::string& pointsTo, bool another) {
+    return [=](const fs::path& folder) {
+        if (another && ::geteuid() != 0) {
+            GTEST_SKIP() << "only root can give a link to another user (lchown)";
+        }
+        fs::create_directory(folder / "open");
+        fs::permissions(folder / "open", mode);
+        fs::create_symlink(pointsTo, folder / "open/3.kwl");
+        if (another) {
+            ASSERT_EQ(::lchown((folder / "open/3.kwl").c_str(), kNobody, kNobody), 0);
+        }
+    };
 }
 
 Prepare Both(Prepare first, Prepare second) {
@@ -435,7 +495,7 @@ const std::vector<Case> kCases = {
      {},
      1,
      "notities.txt: is geen woordbestand"},
-    // A file is a word file only when it reads as one, not when its first line is quoted.
+    // A file is a word file only when it reads as one, not when its lines are quoted.
     {"Csv",
      Old("3.kwl", "\"naam\";\"groep\"\r\n\"Jan\";\"5\"\r\n"),
      {"schrijf", "lijst.txt", "3.kwl"},
@@ -450,6 +510,13 @@ const std::vector<Case> kCases = {
      {},
      1,
      "dagboek.txt: is geen woordbestand en niet leeg"},
+    {"QuotedControlBytes",
+     Old("3.kwl", ScrambledLine("5") + ScrambledLine("\x01\x02\x1b")),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is geen woordbestand en niet leeg"},
     {"AnyFileWithVervang",
      Old("notities.txt", "boodschappen: melk\n"),
      {"schrijf", "--vervang", "lijst.txt", "notities.txt"},
@@ -492,6 +559,92 @@ const std::vector<Case> kCases = {
      {},
      1,
      "3.kwl (pijp): is een pijp (FIFO)"},
+    // A link another user put in a folder everyone may write is not followed, not even with
+    // --vervang: it could point the write at anyone's file. One's own is.
+    {"OthersLinkInAStickyFolder",
+     Both(Old("doel.kwl"),
+          LinkInAnOpenFolder(fs::perms::all | fs::perms::sticky_bit, "../doel.kwl", true)),
+     {"schrijf", "lijst.txt", "open/3.kwl"},
+     "open/3.kwl",
+     {},
+     1,
+     "open/3.kwl (open/../doel.kwl): is een koppeling van een andere gebruiker in een map waarin "
+     "iedereen mag schrijven; die wordt niet gevolgd en er is niets veranderd (geef het bestand "
+     "zelf op)"},
+    {"OthersLinkToNothingInAnOpenFolder",
+     LinkInAnOpenFolder(fs::perms::all, "../nieuw.kwl", true),
+     {"schrijf", "--vervang", "lijst.txt", "open/3.kwl"},
+     "open/3.kwl",
+     {},
+     1,
+     "open/3.kwl (open/../nieuw.kwl): is een koppeling van een andere gebruiker"},
+    {"OwnLinkInAStickyFolder",
+     Both(Old("doel.kwl"),
+          LinkInAnOpenFolder(fs::perms::all | fs::perms::sticky_bit, "../doel.kwl", false)),
+     {"schrijf", "lijst.txt", "open/3.kwl"},
+     "open/3.kwl",
+     "link to ../doel.kwl: " + kFileWithWords,
+     0,
+     ""},
+    // A read-only file is kept unless replacing it is asked.
+    {"ReadOnlyWordFile",
+     Both(Old("3.kwl"),
+          [](const fs::path& folder) {
+              fs::permissions(folder / "3.kwl", fs::perms::owner_read | fs::perms::group_read |
+                                                    fs::perms::others_read);
+          }),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "3.kwl: is alleen-lezen; het blijft zoals het is (geef --vervang om het toch te vervangen)"},
+    {"ReadOnlyWordFileWithVervang",
+     Both(Old("3.kwl"),
+          [](const fs::path& folder) {
+              fs::permissions(folder / "3.kwl", fs::perms::owner_read | fs::perms::group_read |
+                                                    fs::perms::others_read);
+          }),
+     {"schrijf", "--vervang", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     kFileWithWords,
+     0,
+     ""},
+    // What cannot be read, or changes meanwhile, is said as such, and kept.
+    {"UnreadableTarget",
+     [](const fs::path& folder) {
+         Write(folder / "map/3.kwl", kOldWordFile);
+         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+         fs::permissions(folder / "map/3.kwl", fs::perms::owner_write);
+         if (::geteuid() == 0) {
+             ASSERT_EQ(::chown((folder / "map").c_str(), kNobody, kNobody), 0);
+             ASSERT_EQ(::chown((folder / "map/3.kwl").c_str(), kNobody, kNobody), 0);
+         }
+     },
+     {"schrijf", "lijst.txt", "map/3.kwl"},
+     "map/3.kwl",
+     {},
+     1,
+     "map/3.kwl: kan niet gelezen worden, dus niet nagegaan of het een woordbestand is; het "
+     "blijft zoals het is (",
+     AsNobody()},
+    {"ChangedWhileLookedInto",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     "file andere woorden",
+     1,
+     "3.kwl: is veranderd tijdens het schrijven; het blijft zoals het is (probeer het opnieuw)",
+     Meanwhile(true)},
+    {"ChangedWhileWritten",
+     Old("3.kwl"),
+     {"schrijf", "lijst.txt", "3.kwl"},
+     "3.kwl",
+     "file andere woorden",
+     1,
+     "3.kwl: is veranderd tijdens het schrijven; het blijft zoals het is (probeer het opnieuw)",
+     Meanwhile(false)},
     // 4: output that does not arrive is a failure
     {"LeesToAFullDisk",
      Old("3.kwl", kWordFile),
@@ -647,6 +800,13 @@ const std::vector<Case> kCases = {
      kFileWithWords,
      0,
      ""},
+    {"InvisibleCharacter",
+     Old("anders.txt", "[nivo 1]\nzee\u00a0\n" + kList),
+     {"schrijf", "anders.txt", "3.kwl"},
+     "3.kwl",
+     {},
+     1,
+     "anders.txt:2: \"zee\\u00a0\" bevat een onzichtbaar teken; typ het woord opnieuw"},
     {"Windows1252",
      Old("anders.txt", "[nivo 1]\ncaf\xE9\n" + kList),
      {"schrijf", "anders.txt", "3.kwl"},
@@ -730,10 +890,23 @@ const std::vector<Case> kCases = {
      "3.kwl:1: deze regel is langer dan 256 tekens; het spel neemt het bestand dan als beschadigd",
      {},
      ""},
-    // Root may write anywhere: as nobody a folder without write permission counts.
+    // A missing folder is named, and not made: it is more likely a typing error.
+    {"MissingFolder",
+     {},
+     {"schrijf", "lijst.txt", "shaer/db/5.kwl"},
+     "shaer/db/5.kwl",
+     {},
+     1,
+     "shaer/db/5.kwl: de map \"shaer/db\" bestaat niet; maak die eerst of verbeter de naam"},
+    // Root may write anywhere: as nobody a folder without write permission counts. The file is
+    // writable for nobody too, so that the folder is what stops the write.
     {"ReadOnlyFolder",
      [](const fs::path& folder) {
          Write(folder / "alleen-lezen/3.kwl", kOldWordFile);
+         fs::permissions(folder / "alleen-lezen/3.kwl",
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read |
+                             fs::perms::others_write);
          fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read |
                                      fs::perms::others_exec | fs::perms::group_read |
                                      fs::perms::group_exec);

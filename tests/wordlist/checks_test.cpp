@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
               ProblemKind::kDuplicate,
               {0, 5, 1},
               {0, 3, 1},
-              "\"lucht\" staat ook in nivo 3 (woord 2)"}),
+              "\"lucht\" staat ook in nivo 3 (woord 2)"},
+        Check{"Invisible",
+              1,
+              "ze\u200be",
+              ProblemKind::kNotLetters,
+              {0, 1, 2},
+              {},
+              "\"ze\\u200be\" bevat een onzichtbaar teken; typ het woord opnieuw"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckLevels, SaysWhatIsWrongWithALevel) {
@@ -182,10 +189,11 @@ TEST(Printable, EscapesWhatATerminalWouldObey) {
         std::string shown;
     };
     for (const Case& test : {
-             Case{"kat", "kat"}, Case{"caf\xC3\xA9", "caf\xC3\xA9"},  // letters of any script stay
-             Case{"\x1b]0;titel\x07", "\\x1b]0;titel\\x07"},          // a window title and BEL
-             Case{std::string("a\0b", 3), "a\\x00b"},                 // NUL
-             Case{"\x7f", "\\x7f"},                                   // DEL
+             Case{"kat", "kat"},
+             Case{"caf\xC3\xA9", "caf\xC3\xA9"},              // letters of any script stay
+             Case{"\x1b]0;titel\x07", "\\x1b]0;titel\\x07"},  // a window title and BEL
+             Case{std::string("a\0b", 3), "a\\x00b"},         // NUL
+             Case{"\x7f", "\\x7f"},                           // DEL
              Case{"\xC2\x9B"
                   "31m",
                   "\\u009b31m"},  // C1: CSI
@@ -196,6 +204,13 @@ TEST(Printable, EscapesWhatATerminalWouldObey) {
              Case{"c:\\map", "c:\\\\map"},             // so that \x1b is unambiguous
              Case{"caf\xE9", "caf\\xe9"},              // no UTF-8
              Case{"\xED\xA0\x80", "\\xed\\xa0\\x80"},  // a surrogate is no UTF-8
+             // what shows as nothing, or as a plain blank, in a word that looks right
+             Case{"zee\u00a0", "zee\\u00a0"},
+             Case{"zee\u00adegel", "zee\\u00adegel"},
+             Case{"z\u200be\u200ce\u200d", "z\\u200be\\u200ce\\u200d"},
+             Case{"ze\u2060e", "ze\\u2060e"},
+             Case{"ze\ufeffe", "ze\\ufeffe"},
+             Case{"zee\u2028\u2029", "zee\\u2028\\u2029"},
          }) {
         EXPECT_EQ(Printable(test.text), test.shown);
     }

@@ -30,6 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Likely{"ijs beer", "ijsbeer"}, Likely{"ijs\u00a0beer", "ijsbeer"},
                       Likely{"de kat", "kat"}, Likely{"Het Huis", "huis"}, Likely{"Kat", "kat"},
                       Likely{"\u0133s", "ijs"}, Likely{" kat. ", "kat"},
+                      // characters that show as nothing
+                      Likely{"ze\u200be", "zee"}, Likely{"\ufeffzee", "zee"},
+                      Likely{"zee\u00adegel", "zeeegel"}, Likely{"zee\u2060", "zee"},
+                      Likely{"zee\u2028", "zee"},
                       // nothing to offer: playable already, an accent, nothing left, too long
                       Likely{"kat", std::nullopt}, Likely{"ide\u00ebn", std::nullopt},
                       Likely{"Caf\u00e9", std::nullopt}, Likely{"12", std::nullopt},

@@ -11,6 +11,7 @@
 
 #include "support/temp_folder.h"
 #include "wordlist/level_fill.h"
+#include "wordlist/problem_text.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_file.h"
 
@@ -201,11 +202,51 @@ TEST_F(WordFileTest, AHeaderWithoutLevelsSaysWhatTheGameDoes) {
     }
 }
 
+// A sound file with 2^31 + 1 empty lines after its five levels (2.2 GB of line ends), made as
+// they are read: what follows the levels is counted up to a bound and no further read, so the
+// counts stay far from the end of an int. Should the reading run on past that bound, the input
+// ends there and the test fails at once, instead of after minutes of reading.
+TEST(ReadWordFileLines, AFileOfBillionsOfLinesIsReadNoFurtherThanABound) {
+    const std::vector<std::string> start = {"5", "vis", "maan", "kast", "haai", "bak"};
+    constexpr std::uint64_t kLines = 6 + (std::uint64_t{1} << 31) + 1;
+    constexpr std::uint64_t kMostRead = 6 + kMostLinesAfterLevels + 1;
+    std::uint64_t given = 0;
+    const auto next = [&](std::string& line) {
+        if (given == kLines || given == kMostRead + 1) {
+            return wordstore::LineRead::kEnd;
+        }
+        line = given < start.size()
+                   ? wordstore::QuoteLine(wordstore::EncodeText(start[given], kKey))
+                   : "";
+        ++given;
+        return wordstore::LineRead::kLine;
+    };
+    const ReadWordFileResult read = ReadWordFileLines(next, kKey);
+    EXPECT_LE(given, kMostRead);
+    EXPECT_EQ(read.levels, (Levels{Level{"vis"}, {"maan"}, {"kast"}, {"haai"}, {"bak"}}));
+    ASSERT_EQ(read.problems.size(), 1U);
+    EXPECT_EQ(FormatProblem("3.kwl", read.problems[0]),
+              "3.kwl: let op: meer dan 32765 regels na de vijf nivo's worden nooit gekozen; "
+              "verder is het bestand niet gelezen");
+
+    // Up to the bound every line is counted.
+    given = 0;
+    const ReadWordFileResult counted = ReadWordFileLines(
+        [&](std::string& line) {
+            return given == 6 + kMostLinesAfterLevels ? wordstore::LineRead::kEnd : next(line);
+        },
+        kKey);
+    ASSERT_EQ(counted.problems.size(), 1U);
+    EXPECT_EQ(DescribeProblem(counted.problems[0]),
+              "32765 regels na de vijf nivo's worden nooit gekozen");
+}
+
 struct Start {
     const char* name;
     std::string bytes;
     bool whole;
     bool wordFile;
+    friend void PrintTo(const Start& s, std::ostream* out) { *out << s.name; }
 };
 
 class LooksLikeWordFileTest : public ::testing::TestWithParam<Start> {};
@@ -232,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"HeaderNoNumber", Scrambled("tien") + "\r\n" + Scrambled("vis") + "\r\n", true,
               false},
         Start{"LineUnquoted", Scrambled("5") + "\r\nvis\r\n", true, false},
+        // Quoted lines under a count are no word file when they decode to control bytes.
+        Start{"LinesOfControlBytes",
+              Scrambled("5") + "\r\n" + Scrambled("\x01\x02") + "\r\n" + Scrambled("\x1b[2J") +
+                  "\r\n",
+              true, false},
+        Start{"ALineWithDelete", Scrambled("5") + "\r\n" + Scrambled("vis\x7f") + "\r\n", true,
+              false},
         Start{"EndlessFirstLine", "\"" + std::string(70000, 'x'), false, false},
         Start{"Empty", "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -73,6 +73,9 @@ struct BlockCase {
     std::int16_t level;
     double r;
     const char* word;
+    friend void PrintTo(const BlockCase& c, std::ostream* out) {
+        *out << "level " << c.level << ", r " << c.r << ": " << c.word;
+    }
 };
 
 class LevelBlockTest : public WordChoiceTest, public ::testing::WithParamInterface<BlockCase> {};
@@ -95,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // a random source that misbehaves still stays inside the block
                       BlockCase{3, 1.0, "w12"}, BlockCase{3, -0.3, "w9"},
                       BlockCase{3, std::numeric_limits<double>::quiet_NaN(), "w9"}));
+
+// The word is floor(4 r) into the block: where 4 r has a fraction of a half or more, rounding
+// would pick the next one.
+INSTANTIATE_TEST_SUITE_P(FloorNotRound, LevelBlockTest,
+                         ::testing::Values(BlockCase{1, 0.15, "w1"}, BlockCase{3, 0.2, "w9"},
+                                           BlockCase{3, 0.49, "w10"}, BlockCase{3, 0.7, "w11"},
+                                           BlockCase{5, 0.65, "w19"}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "GivesWordLine" +
+                                    (info.param.word + 1);
+                         });
 
 class NoLevelSizeTest : public WordChoiceTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -26,11 +26,13 @@ constexpr std::string_view kCommands = R"(Gebruik:
   raadsloep-woorden schrijf [--vervang] LIJST.txt BESTAND.kwl
       Maakt van een woordenlijst een woordbestand voor Raadsloep.
       Een bestaand BESTAND.kwl wordt alleen vervangen als het een
-      woordbestand is of leeg; --vervang vervangt ook een ander gewoon
-      bestand. Een map, apparaat, pijp of socket wordt nooit vervangen.
-      Is BESTAND.kwl een koppeling, dan krijgt het bestand waar die naar
-      wijst de nieuwe woorden. Een map raadsloep/db die er nog niet is
-      (die van de school, of de eigen) wordt gemaakt; een andere niet.
+      woordbestand is of leeg en niet alleen-lezen; --vervang vervangt
+      ook een ander gewoon bestand. Een map, apparaat, pijp of socket
+      wordt nooit vervangen. Is BESTAND.kwl een koppeling, dan krijgt het
+      bestand waar die naar wijst de nieuwe woorden (niet die van een
+      ander in een map waarin iedereen mag schrijven). Een map
+      raadsloep/db die er nog niet is (die van de school, of de eigen)
+      wordt gemaakt; een andere niet.
   raadsloep-woorden lees BESTAND.kwl
       Toont de woorden van een woordbestand als woordenlijst,
       en zegt wat er mis is met een beschadigd bestand.
@@ -151,7 +153,8 @@ int Write(const std::string& listPath, const std::string& filePath, bool replace
     if (const std::optional<Problem> problem =
             wordlist::WriteWordFile(filePath, parsed.levels, key, options)) {
         err << wordlist::FormatProblem(filePath, *problem);
-        if (problem->kind == wordlist::ProblemKind::kTargetNotWordFile) {
+        if (problem->kind == wordlist::ProblemKind::kTargetNotWordFile ||
+            problem->kind == wordlist::ProblemKind::kTargetReadOnly) {
             err << " (geef --vervang om het toch te vervangen)";
         }
         err << '\n' << nothingWritten;
