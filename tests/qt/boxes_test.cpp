@@ -352,6 +352,7 @@ class BoxesTest : public QObject {
             QTest::qWait(30);  // it polls meanwhile and finds no box
         }
         QMessageBox box(QMessageBox::Information, "Raadsloep", "Een latere vraag");
+        const AwaitingBox closedByItsTimer;
         QTimer::singleShot(200, &box, &QDialog::accept);
         box.exec();
         QCOMPARE(answered, 0);
@@ -589,6 +590,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     raadsloep::qt::IgnoreOffscreenNotices();
     raadsloep::qt::BoxesTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -267,6 +267,7 @@ int main(int argc, char** argv) {
         return raadsloep::qt::EndBy(how);
     }
     raadsloep::qt::StartUpTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 
