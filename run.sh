@@ -29,6 +29,10 @@ readonly TEST_PACKAGES=(
     weston qt6-wayland
 )
 
+# How long a test without a timeout of its own may take, in seconds (each sets one; ctest's own
+# default is 25 minutes); the sanitizer suite takes it too.
+export RAADSLOEP_CTEST_TIMEOUT=${RAADSLOEP_CTEST_TIMEOUT:-300}
+
 # How long apt waits for another apt or dpkg (an unattended upgrade, say) to finish, in seconds.
 readonly APT_WAIT_SECONDS=${RAADSLOEP_APT_WAIT_SECONDS:-300}
 
@@ -178,7 +182,7 @@ run_tests() {
     stage "build in $BUILD_DIR" build "$BUILD_DIR"
     if [ "$stage_passed" -eq 1 ]; then
         stage "ctest in $BUILD_DIR" ctest_noting_skips "ctest in $BUILD_DIR" "$BUILD_DIR" \
-            --output-on-failure --parallel "$(nproc)"
+            --output-on-failure --parallel "$(nproc)" --timeout "$RAADSLOEP_CTEST_TIMEOUT"
         # Installing and packaging, then sanitizers and fuzzing: each a script of its own.
         stage "install and package checks" tests/install/run_install_checks.sh "$BUILD_DIR"
     else

@@ -28,7 +28,7 @@ echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, 
 cmake -S . -B "$asan_dir" -G Ninja -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_BENCHMARKS=OFF
 cmake --build "$asan_dir" --parallel "$jobs"
 ctest_noting_skips "ctest under the sanitizers in $asan_dir" "$asan_dir" --output-on-failure \
-    --parallel "$jobs"
+    --parallel "$jobs" --timeout "${RAADSLOEP_CTEST_TIMEOUT:-300}"
 asan_done=$SECONDS
 
 echo "== libFuzzer, ${fuzz_seconds} s a target, in $fuzz_dir"
