@@ -8,7 +8,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 20.0
+# How long a step may take before the test fails, in seconds: a second or less when all is well,
+# many times that on a busy machine; the wait ends as soon as the change comes.
+TIMEOUT = 60.0
 game = []  # the game's application object, once found
 
 

@@ -15,8 +15,8 @@ import time
 import pyatspi
 
 import keyboard
-from game_bus import (button, fail, find, find_game, plain, press, pump, texts_of, wait_closed,
-                      wait_for, window_called)
+from game_bus import (TIMEOUT, button, fail, find, find_game, plain, press, pump, texts_of,
+                      wait_closed, wait_for, window_called)
 
 told = []  # what the game's notification said, each time it came up
 focus = [None]  # where the last focus event put the focus, as a screen reader follows it
@@ -55,7 +55,7 @@ def at_window(app, title):
         keyboard.focus_window(title)  # again: the window may have come up after the last try
         pumping(0.2)
         return False
-    end = time.monotonic() + 20
+    end = time.monotonic() + TIMEOUT
     while not active():
         if time.monotonic() > end:
             fail("no active %s: the keyboard is at %r, its states are %s" %
@@ -82,7 +82,7 @@ def tab_to(window, name):
         seen.append(now.name)
         keyboard.key("Tab")
         wait_for("the focus moved on from %r (X focus %r)" % (now.name, keyboard.focus_title()),
-                 lambda: focused() != now, timeout=2)
+                 lambda: focused() != now)
     fail("Tab never reaches %s; the focus went %r" % (name, seen))
 
 
@@ -94,7 +94,7 @@ def pumping(seconds):
         time.sleep(0.01)
 
 
-def quiet_log(path, quiet=0.3, longest=10.0):
+def quiet_log(path, quiet=0.3, longest=TIMEOUT):
     """Returns once the log has not grown for `quiet` seconds: its writer is idle."""
     end = time.monotonic() + longest
     size = -1

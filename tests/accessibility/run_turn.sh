@@ -10,6 +10,11 @@
 # KEEP_WORK=DIR keeps a copy of the test's folder there, with the logs of the game and Orca.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_server.sh
+. "$here/../support/x_server.sh"
+
+# gone PID: the process has ended.
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, Orca, the game, the script.
@@ -24,11 +29,14 @@ if [ "${1:-}" = --inside-session ]; then
         GSETTINGS_BACKEND=memory /usr/bin/python3 "$here/screen_reader.py" "$work/orca-debug.txt" \
             >"$work/orca.log" 2>&1 &
         orca=$!
-        for _ in $(seq 200); do
-            grep -q "SPEECH OUTPUT: 'Screen reader on.'\|SPEECH OUTPUT: 'Schermlezer aan.'" \
-                "$work/orca-debug.txt" 2>/dev/null && break
-            sleep 0.05
-        done
+        if ! wait_until --while "$orca" "$X_SERVER_WAIT_SECONDS" grep -q \
+            "SPEECH OUTPUT: 'Screen reader on.'\|SPEECH OUTPUT: 'Schermlezer aan.'" \
+            "$work/orca-debug.txt" 2>/dev/null; then
+            echo "Orca did not start within $X_SERVER_WAIT_SECONDS s:" >&2
+            cat "$work/orca.log" >&2
+            kill "$orca" "$bus" 2>/dev/null || true
+            exit 1
+        fi
     fi
     # No data folder of the user's or the system's in the game's way.
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
@@ -43,10 +51,14 @@ if [ "${1:-}" = --inside-session ]; then
                 status=$?
             ;;
     esac
-    # The script ends the game with its own "Stoppen"; it must be gone with exit code 0.
-    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$game" 2>/dev/null; then
-        echo "the game did not end after Stoppen and Ja" >&2
+    # The script ends the game with its own "Stoppen"; it must be gone with exit code 0. After a
+    # failed script it may still be up, and is not waited for.
+    if [ "$status" = 0 ]; then
+        wait_until "$X_SERVER_WAIT_SECONDS" gone "$game" || true
+    fi
+    if ! gone "$game"; then
+        [ "$status" = 0 ] &&
+            echo "the game did not end within $X_SERVER_WAIT_SECONDS s after Stoppen and Ja" >&2
         kill "$game"
         status=1
     elif ! wait "$game"; then
@@ -57,7 +69,7 @@ if [ "${1:-}" = --inside-session ]; then
     if [ -n "$orca" ]; then
         # Orca may hang in its own shutdown; its log is written line by line, so nothing is lost.
         kill -TERM "$orca" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+        wait_until 5 gone "$orca" || true
         { kill -KILL "$orca" && wait "$orca"; } 2>/dev/null || true
         if [ "$status" = 0 ]; then
             /usr/bin/python3 "$here/heard_turn.py" "$work/orca-debug.txt" "$out" || status=$?
@@ -90,8 +102,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-# shellcheck source=../support/x_server.sh
-. "$(dirname "$0")/../support/x_server.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_x_server

@@ -18,7 +18,9 @@ readonly stage="machine checks"
 
 work=$(mktemp -d /tmp/raadsloep-machine.XXXXXX)
 chmod 755 "$work"  # the check as nobody reads its copy of run.sh in here
+holder=""
 cleanup() {
+    [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
     stop_x_server
     rm -rf "$work"
 }
@@ -73,24 +75,36 @@ ok "an untracked file is left out of the licence check; tracked, it fails it, an
 apt_root=$work/apt
 mkdir -p "$apt_root/lists/partial" "$apt_root/parts" "$apt_root/cache"
 : >"$apt_root/sources.list"
-python3 -c 'import fcntl, sys, time
+python3 -c 'import fcntl, os, sys, time
 lock = open(sys.argv[1], "w")
 fcntl.lockf(lock, fcntl.LOCK_EX)
 print("held", flush=True)
-time.sleep(3)' "$apt_root/lists/lock" >"$work/lock.log" &
+while not os.path.exists(sys.argv[2]):
+    time.sleep(0.05)' "$apt_root/lists/lock" "$work/release-lock" >"$work/lock.log" &
 holder=$!
-for _ in $(seq 100); do [ -s "$work/lock.log" ] && break; sleep 0.05; done
-started=$SECONDS
+wait_until --while "$holder" "$X_SERVER_WAIT_SECONDS" test -s "$work/lock.log" ||
+    fail "the process that holds apt's lock did not start"
 (
     # shellcheck source=../../run.sh
     . ./run.sh
     apt_get -o Dir::State::Lists="$apt_root/lists" -o Dir::Etc::SourceList="$apt_root/sources.list" \
         -o Dir::Etc::SourceParts="$apt_root/parts" -o Dir::Cache="$apt_root/cache" -qq update
-) >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get update did not wait for the lock"; }
+) >"$work/apt.log" 2>&1 &
+updating=$!
+# It says that it waits, and runs once the lock is given up; it is never given up before.
+said_busy=1
+wait_until --while "$updating" "$X_SERVER_WAIT_SECONDS" grep -q 'apt is busy' "$work/apt.log" ||
+    said_busy=0
+: >"$work/release-lock"
 wait "$holder"
-[ $((SECONDS - started)) -ge 2 ] && grep -q 'apt is busy' "$work/apt.log" ||
-    { cat "$work/apt.log"; fail "apt-get update did not wait for the lock (it never was busy?)"; }
-ok "with the lock of apt held, run.sh's apt-get update waited $((SECONDS - started)) s and then ran"
+holder=""
+updated=0
+wait "$updating" || updated=$?
+[ "$said_busy" -eq 1 ] ||
+    { cat "$work/apt.log"; fail "apt-get update did not say it waits for the lock held by another"; }
+[ "$updated" -eq 0 ] ||
+    { cat "$work/apt.log"; fail "apt-get update did not run once the lock was given up"; }
+ok "with the lock of apt held, run.sh's apt-get update said it waits, and ran once it was free"
 
 # --- Neither root nor sudo: run.sh names the missing packages and the command that installs
 # them. Its functions, run as nobody (or as this user) with no sudo on the PATH.
