@@ -185,6 +185,7 @@ void MainWindow::ShowSplash() {
     splashWindow_ = new SplashWindow(
         book_, [this] { Handle([&] { splash_.OnTimer1Tick(); }); }, [this] { splash_.OnUnload(); },
         this);
+    splashWindow_->ScaleTick(host_.pauseFactor());
     splashWindow_->show();
 }
 

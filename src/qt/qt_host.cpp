@@ -133,7 +133,8 @@ void QtHost::Pause(double seconds) {
         return;
     }
     beforeWait_();
-    const auto milliseconds = static_cast<qint64>(std::min(seconds, kLongestPause) * 1000.0 + 0.5);
+    const auto milliseconds =
+        static_cast<qint64>(std::min(seconds, kLongestPause) * pauseFactor_ * 1000.0 + 0.5);
     const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
     QEventLoop loop;
     QTimer timer;

@@ -22,6 +22,10 @@ class QtHost : public Host {
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     // The scale of the window's layout, which the boxes take too.
     void SetBoxScale(std::function<double()> scale) { boxScale_ = std::move(scale); }
+    // Every pause, and the splash's tick, lasts `factor` times its time. The game keeps 1; a
+    // test of what comes after the start-up shortens the three seconds of the splash with it.
+    void SetPauseFactor(double factor) { pauseFactor_ = factor; }
+    double pauseFactor() const { return pauseFactor_; }
 
     MessageAnswer MessageBox(std::string_view text, std::string_view title,
                              MessageStyle style) override;
@@ -40,6 +44,7 @@ class QtHost : public Host {
     std::function<void()> beforeWait_;
     QWidget* dialogParent_ = nullptr;
     std::function<double()> boxScale_;
+    double pauseFactor_ = 1.0;
     std::mt19937_64 random_;
 };
 
