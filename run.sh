@@ -19,7 +19,7 @@ readonly PLAY_PACKAGES=(
 )
 # What the tests, the benchmarks and the checks of the licences and the package need besides.
 readonly TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3
     wdutch hunspell-nl
     desktop-file-utils appstream lintian dpkg-dev file man-db
     debhelper fakeroot blhc autopkgtest reuse
@@ -76,16 +76,32 @@ apt_get() {
     done
 }
 
+# why_not_as_root: prints why this user cannot install packages, and fails when it can: as root,
+# or with a sudo that lets it (without a password, or with one typed at the terminal now).
+# Without a terminal nobody can type sudo's password.
+why_not_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        return 1
+    fi
+    if ! command -v sudo >/dev/null; then
+        echo "sudo is not installed"
+    elif ! sudo -n true 2>/dev/null && { [ ! -t 0 ] || ! sudo -v; }; then
+        echo "sudo does not let $(id -un) run apt-get"
+    else
+        return 1
+    fi
+}
+
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
-    local missing
+    local missing why
     mapfile -t missing < <(missing_packages "$@")
     if [ ${#missing[@]} -eq 0 ]; then
         return
     fi
-    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    if why=$(why_not_as_root); then
         echo "These packages are missing: ${missing[*]}" >&2
-        echo "Without sudo they need root; as root (su -, for example) install them with:" >&2
+        echo "They need root, and $why; as root (su -, for example) install them with:" >&2
         echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
