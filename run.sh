@@ -197,8 +197,10 @@ run_tests() {
     stage "licences (reuse, debian/copyright)" tests/licence/check_licences.py
     stage "build in $BUILD_DIR" build "$BUILD_DIR"
     if [ "$stage_passed" -eq 1 ]; then
+        # Twice as many tests as cores at once: the long ones mostly wait (for a frown, the
+        # splash, a window manager, Orca), a tenth of their time on a core.
         stage "ctest in $BUILD_DIR" ctest_noting_skips "ctest in $BUILD_DIR" "$BUILD_DIR" \
-            --output-on-failure --parallel "$(nproc)" --timeout "$RAADSLOEP_CTEST_TIMEOUT"
+            --output-on-failure --parallel $((2 * $(nproc))) --timeout "$RAADSLOEP_CTEST_TIMEOUT"
         # Installing and packaging, then sanitizers and fuzzing: each a script of its own.
         stage "install and package checks" tests/install/run_install_checks.sh "$BUILD_DIR"
     else

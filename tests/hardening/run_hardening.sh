@@ -27,8 +27,9 @@ export LSAN_OPTIONS=suppressions=$source_dir/tests/hardening/lsan.supp:print_sup
 echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in $asan_dir"
 cmake -S . -B "$asan_dir" -G Ninja -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_BENCHMARKS=OFF
 cmake --build "$asan_dir" --parallel "$jobs"
+# Twice as many tests as cores at once, as run.sh does: the long ones mostly wait.
 ctest_noting_skips "ctest under the sanitizers in $asan_dir" "$asan_dir" --output-on-failure \
-    --parallel "$jobs" --timeout "${RAADSLOEP_CTEST_TIMEOUT:-300}"
+    --parallel $((2 * jobs)) --timeout "${RAADSLOEP_CTEST_TIMEOUT:-300}"
 asan_done=$SECONDS
 
 echo "== libFuzzer, ${fuzz_seconds} s a target, in $fuzz_dir"
