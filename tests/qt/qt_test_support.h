@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -99,8 +100,11 @@ class DialogAnswer {
                          [waiting = waiting_.get(), answer = std::move(answer)] {
                              if (QWidget* dialog = QApplication::activeModalWidget()) {
                                  waiting->poll.stop();
+                                 const QPointer<QTimer> stillThere(&waiting->poll);
                                  answer(dialog);
-                                 waiting->awaiting.reset();
+                                 if (stillThere != nullptr) {  // not let go inside the answer
+                                     waiting->awaiting.reset();
+                                 }
                              }
                          });
         poll.start();
