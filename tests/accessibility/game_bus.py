@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the accessibility tests share: finding the game, its windows and controls on the bus,
 # waiting for a change while letting events in, and failing with what a reader would find.
+import os
 import sys
 import time
 
@@ -24,6 +25,13 @@ def fail(why):
             pass
         print("\n".join(shown), file=sys.stderr)
     sys.exit(1)
+
+
+def listening():
+    """Says that the script's listeners are on the bus (run_turn.sh starts the game then)."""
+    ready = os.environ.get("RAADSLOEP_LISTENING")
+    if ready:
+        open(ready, "w").close()
 
 
 def pump():

@@ -15,8 +15,8 @@ import time
 import pyatspi
 
 import keyboard
-from game_bus import (TIMEOUT, button, fail, find, find_game, plain, press, pump, texts_of,
-                      wait_closed, wait_for, window_called)
+from game_bus import (TIMEOUT, button, fail, find, find_game, listening, plain, press, pump,
+                      texts_of, wait_closed, wait_for, window_called)
 
 told = []  # what the game's notification said, each time it came up
 focus = [None]  # where the last focus event put the focus, as a screen reader follows it
@@ -42,7 +42,10 @@ def on_key(event):
 
 
 def at_window(app, title):
-    """Waits for the window, then gives it the keyboard as a window manager would."""
+    """Gives the window the keyboard as soon as the X server has it, as a window manager would,
+    then waits for it on the bus: the game tells what is new once its window is active, and
+    finding a window on the bus takes many calls, seconds on a busy machine."""
+    wait_for("X window " + title, lambda: keyboard.focus_window(title))
     window = wait_for("window " + title, lambda: window_called(app, title))
     if title == "Raadsloep":  # the main window, not a box of the same name
         window = wait_for("main window", lambda: find(
@@ -109,8 +112,35 @@ def quiet_log(path, quiet=0.3, longest=TIMEOUT):
         pumping(0.05)
 
 
+class OrcaSpeech:
+    """What Orca has said so far, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+        self.said = []
+
+    def has_said(self, sentence):
+        if os.path.exists(self.path):
+            with open(self.path, "rb") as log:
+                log.seek(self.read)
+                lines = log.read().split(b"\n")
+            complete = b"\n".join(lines[:-1])  # the last line may still be written
+            self.read += len(complete) + (1 if len(lines) > 1 else 0)
+            self.said += [line.decode("utf-8", "replace") for line in lines[:-1]
+                          if b"SPEECH OUTPUT:" in line]
+        return any(sentence in line for line in self.said)
+
+
+orca = [None]  # OrcaSpeech while Orca runs
+
+
 def heard(sentence):
+    """Waits until the game has told it and, with Orca running, until Orca has said it: a key
+    pressed before would make Orca pass over what it has not said yet."""
     wait_for("%r told (told so far: %r)" % (sentence, told), lambda: sentence in told)
+    if orca[0] is not None:
+        wait_for("%r said by Orca" % sentence, lambda: orca[0].has_said(sentence))
 
 
 def main():
@@ -119,6 +149,7 @@ def main():
     orca_log = None
     if args[:1] == ["--orca-log"]:
         orca_log = args[1]
+        orca[0] = OrcaSpeech(orca_log)
         keyboard.before_key = lambda: quiet_log(orca_log)
         args = args[2:]
     out = args[0] if args else None
@@ -131,6 +162,7 @@ def main():
             on_key, mask=pyatspi.allModifiers(),
             kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
             preemptive=True)
+    listening()
     app = find_game()
 
     at_window(app, "Welkom bij Raadsloep !")

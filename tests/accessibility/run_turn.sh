@@ -38,19 +38,22 @@ if [ "${1:-}" = --inside-session ]; then
             exit 1
         fi
     fi
+    # The script first, and the game once the script listens on the bus: a listener that comes
+    # while the game starts may be missed by it, and its events never sent.
+    status=0
+    case $mode in
+        --by-actions) script=(play_turn.py "$out") ;;
+        --by-keys) script=(play_by_keys.py "$out") ;;
+        --with-orca) script=(play_by_keys.py --orca-log "$work/orca-debug.txt") ;;
+    esac
+    RAADSLOEP_LISTENING=$work/listening /usr/bin/python3 "$here/${script[0]}" "${script[@]:1}" &
+    player=$!
+    wait_until --while "$player" "$X_SERVER_WAIT_SECONDS" test -e "$work/listening" || true
     # No data folder of the user's or the system's in the game's way.
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/raadsloep" >"$work/game.log" 2>&1 &
     game=$!
-    status=0
-    case $mode in
-        --by-actions) /usr/bin/python3 "$here/play_turn.py" "$out" || status=$? ;;
-        --by-keys) /usr/bin/python3 "$here/play_by_keys.py" "$out" || status=$? ;;
-        --with-orca)
-            /usr/bin/python3 "$here/play_by_keys.py" --orca-log "$work/orca-debug.txt" ||
-                status=$?
-            ;;
-    esac
+    wait "$player" || status=$?
     # The script ends the game with its own "Stoppen"; it must be gone with exit code 0. After a
     # failed script it may still be up, and is not waited for.
     if [ "$status" = 0 ]; then
