@@ -7,8 +7,9 @@
 # of level. Checks that every typed answer counts and what the game tells of each step.
 #   play_by_keys.py [--orca-log FILE] [HEARD_FILE]     writes the sentences told to HEARD_FILE
 # With Orca's log, every key waits until Orca has had its say about the one before, as a pupil
-# listening would.
+# listening would (the burst's keys excepted).
 import os
+import re
 import sys
 import time
 
@@ -113,34 +114,66 @@ def quiet_log(path, quiet=0.3, longest=TIMEOUT):
 
 
 class OrcaSpeech:
-    """What Orca has said so far, read from its debug log as it grows."""
+    """What Orca has said, read from its debug log as it grows, and how far the script has
+    followed it."""
+
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
 
     def __init__(self, path):
         self.path = path
         self.read = 0
         self.said = []
+        self.followed = 0  # the lines of `said` that a sentence waited for was found in or after
+        self.told_followed = 0  # how many of the game's sentences were followed so far
 
-    def has_said(self, sentence):
+    def said_next(self, sentence):
+        """Whether Orca has read out the notification that says exactly this, after the last one
+        found; then the next one is looked for after it."""
         if os.path.exists(self.path):
             with open(self.path, "rb") as log:
                 log.seek(self.read)
                 lines = log.read().split(b"\n")
-            complete = b"\n".join(lines[:-1])  # the last line may still be written
-            self.read += len(complete) + (1 if len(lines) > 1 else 0)
-            self.said += [line.decode("utf-8", "replace") for line in lines[:-1]
-                          if b"SPEECH OUTPUT:" in line]
-        return any(sentence in line for line in self.said)
+            complete = lines[:-1]  # the last line may still be written
+            self.read += sum(len(line) + 1 for line in complete)
+            for line in complete:
+                spoken = self.SPOKEN.search(line.decode("utf-8", "replace"))
+                if spoken:
+                    self.said.append(spoken.group(1))
+        wanted = "notification " + sentence
+        for at in range(self.followed, len(self.said)):
+            if self.said[at] == wanted:
+                self.followed = at + 1
+                return True
+        return False
 
 
 orca = [None]  # OrcaSpeech while Orca runs
 
 
+def said_by_orca(sentence):
+    """Waits until Orca has read out the notification: Orca reads one when it comes to its
+    event, so one that the game replaced before is never said."""
+    before = orca[0].said[orca[0].followed - 1] if orca[0].followed else None
+    wait_for("%r said by Orca after %r" % (sentence, before), lambda: orca[0].said_next(sentence))
+    if told and told[-1] == sentence:
+        orca[0].told_followed = len(told)
+
+
 def heard(sentence):
-    """Waits until the game has told it and, with Orca running, until Orca has said it: a key
-    pressed before would make Orca pass over what it has not said yet."""
+    """Waits until the game has told it and, with Orca running, until Orca has said it."""
     wait_for("%r told (told so far: %r)" % (sentence, told), lambda: sentence in told)
     if orca[0] is not None:
-        wait_for("%r said by Orca" % sentence, lambda: orca[0].has_said(sentence))
+        said_by_orca(sentence)
+
+
+def orca_caught_up(orca_log):
+    """Before a key, with Orca running: Orca has said the last sentence the game told, which a
+    key that makes the game tell the next one would otherwise take away, and has then been quiet
+    for a moment (a quiet log alone may only mean that Orca, on a busy machine, has had no
+    core)."""
+    if len(told) > orca[0].told_followed:
+        said_by_orca(told[-1])
+    quiet_log(orca_log)
 
 
 def main():
@@ -150,7 +183,7 @@ def main():
     if args[:1] == ["--orca-log"]:
         orca_log = args[1]
         orca[0] = OrcaSpeech(orca_log)
-        keyboard.before_key = lambda: quiet_log(orca_log)
+        keyboard.before_key = lambda: orca_caught_up(orca_log)
         args = args[2:]
     out = args[0] if args else None
     for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
