@@ -19,7 +19,7 @@ readonly PLAY_PACKAGES=(
 )
 # What the tests, the benchmarks and the checks of the licences and the package need besides.
 readonly TEST_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3
     wdutch hunspell-nl
     desktop-file-utils appstream lintian dpkg-dev file man-db
     debhelper fakeroot blhc autopkgtest reuse
@@ -28,6 +28,10 @@ readonly TEST_PACKAGES=(
     at-spi2-core python3-pyatspi dbus python3-xlib orca
     weston qt6-wayland
 )
+
+# How long a test without a timeout of its own may take, in seconds (each sets one; ctest's own
+# default is 25 minutes); the sanitizer suite takes it too.
+export RAADSLOEP_CTEST_TIMEOUT=${RAADSLOEP_CTEST_TIMEOUT:-300}
 
 # How long apt waits for another apt or dpkg (an unattended upgrade, say) to finish, in seconds.
 readonly APT_WAIT_SECONDS=${RAADSLOEP_APT_WAIT_SECONDS:-300}
@@ -72,16 +76,32 @@ apt_get() {
     done
 }
 
+# why_not_as_root: prints why this user cannot install packages, and fails when it can: as root,
+# or with a sudo that lets it (without a password, or with one typed at the terminal now).
+# Without a terminal nobody can type sudo's password.
+why_not_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        return 1
+    fi
+    if ! command -v sudo >/dev/null; then
+        echo "sudo is not installed"
+    elif ! sudo -n true 2>/dev/null && { [ ! -t 0 ] || ! sudo -v; }; then
+        echo "sudo does not let $(id -un) run apt-get"
+    else
+        return 1
+    fi
+}
+
 # install_missing PACKAGE...: installs those of the packages that are not installed yet.
 install_missing() {
-    local missing
+    local missing why
     mapfile -t missing < <(missing_packages "$@")
     if [ ${#missing[@]} -eq 0 ]; then
         return
     fi
-    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    if why=$(why_not_as_root); then
         echo "These packages are missing: ${missing[*]}" >&2
-        echo "Without sudo they need root; as root (su -, for example) install them with:" >&2
+        echo "They need root, and $why; as root (su -, for example) install them with:" >&2
         echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
@@ -177,8 +197,10 @@ run_tests() {
     stage "licences (reuse, debian/copyright)" tests/licence/check_licences.py
     stage "build in $BUILD_DIR" build "$BUILD_DIR"
     if [ "$stage_passed" -eq 1 ]; then
+        # Twice as many tests as cores at once: the long ones mostly wait (for a frown, the
+        # splash, a window manager, Orca), a tenth of their time on a core.
         stage "ctest in $BUILD_DIR" ctest_noting_skips "ctest in $BUILD_DIR" "$BUILD_DIR" \
-            --output-on-failure --parallel "$(nproc)"
+            --output-on-failure --parallel $((2 * $(nproc))) --timeout "$RAADSLOEP_CTEST_TIMEOUT"
         # Installing and packaging, then sanitizers and fuzzing: each a script of its own.
         stage "install and package checks" tests/install/run_install_checks.sh "$BUILD_DIR"
     else

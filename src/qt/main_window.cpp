@@ -207,7 +207,8 @@ void MainWindow::Perform(const Effects& effects) {
                 if constexpr (std::is_same_v<Done, effect::ShowBox>) {
                     ShowBox(done);
                 } else if constexpr (std::is_same_v<Done, effect::StartWait>) {
-                    WaitTimer(done.wait).start(static_cast<int>(done.seconds * 1000.0 + 0.5));
+                    WaitTimer(done.wait).start(
+                        static_cast<int>(done.seconds * host_.pauseFactor() * 1000.0 + 0.5));
                 } else if constexpr (std::is_same_v<Done, effect::ShowSplash>) {
                     ShowSplash();
                 } else if constexpr (std::is_same_v<Done, effect::StopSplashTimer>) {
@@ -273,6 +274,7 @@ void MainWindow::ShowSplash() {
         splashWindow_ = new SplashWindow(
             book_, [this] { Handle(game::input::SplashTick{}); },
             [this] { Handle(game::input::SplashClosed{}); }, this);
+        splashWindow_->ScaleTick(host_.pauseFactor());
         splashWindow_->show();
     } catch (...) {
         Handle(game::input::SplashClosed{});

@@ -19,6 +19,10 @@ class QtHost : public Host {
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
     // The scale of the window's layout, which the boxes take too.
     void SetBoxScale(std::function<double()> scale) { boxScale_ = std::move(scale); }
+    // Every wait the main window starts, and the splash's tick, lasts `factor` times its time.
+    // The game keeps 1; a test of what comes after the start-up shortens the splash with it.
+    void SetPauseFactor(double factor) { pauseFactor_ = factor; }
+    double pauseFactor() const { return pauseFactor_; }
 
     // Shows the box and returns at once; `answered` gets its answer when the pupil gives it, or
     // a cancel when the box disappears otherwise.
@@ -37,6 +41,7 @@ class QtHost : public Host {
 
     QWidget* dialogParent_ = nullptr;
     std::function<double()> boxScale_;
+    double pauseFactor_ = 1.0;
     std::mt19937_64 random_;
 };
 

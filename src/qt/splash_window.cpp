@@ -5,8 +5,14 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace raadsloep::qt {
+namespace {
+
+constexpr int kTickMilliseconds = 1000;
+
+}  // namespace
 
 SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
                            std::function<void()> onUnload, QWidget* owner)
@@ -31,9 +37,13 @@ SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
     client_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(1000);
+    timer1_.setInterval(kTickMilliseconds);
     connect(&timer1_, &QTimer::timeout, this, std::move(onTick));
     timer1_.start();
+}
+
+void SplashWindow::ScaleTick(double factor) {
+    timer1_.setInterval(static_cast<int>(std::lround(kTickMilliseconds * factor)));
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {

@@ -25,6 +25,8 @@ class SplashWindow : public QWidget {
 
     const ControlSet& controls() const { return *controls_; }
     void StopTimer() { timer1_.stop(); }
+    // Timer1 ticks every `factor` seconds (QtHost::SetPauseFactor).
+    void ScaleTick(double factor);
     bool timerActive() const { return timer1_.isActive(); }
 
   protected:

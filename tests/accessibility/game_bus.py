@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the accessibility tests share: finding the game, its windows and controls on the bus,
 # waiting for a change while letting events in, and failing with what a reader would find.
+import os
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 20.0
+# How long a step may take before the test fails, in seconds: a second or less when all is well,
+# many times that on a busy machine; the wait ends as soon as the change comes.
+TIMEOUT = 60.0
 game = []  # the game's application object, once found
 
 
@@ -22,6 +25,13 @@ def fail(why):
             pass
         print("\n".join(shown), file=sys.stderr)
     sys.exit(1)
+
+
+def listening():
+    """Says that the script's listeners are on the bus (run_turn.sh starts the game then)."""
+    ready = os.environ.get("RAADSLOEP_LISTENING")
+    if ready:
+        open(ready, "w").close()
 
 
 def pump():

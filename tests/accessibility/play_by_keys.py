@@ -7,7 +7,7 @@
 # of level. Checks that every typed answer counts and what the game tells of each step.
 #   play_by_keys.py [--orca-log FILE] [HEARD_FILE]     writes the sentences told to HEARD_FILE
 # With Orca's log, every key waits until Orca has had its say about the one before, as a pupil
-# listening would.
+# listening would (the burst's keys excepted).
 import os
 import re
 import sys
@@ -16,8 +16,8 @@ import time
 import pyatspi
 
 import keyboard
-from game_bus import (button, fail, find, find_game, plain, press, pump, texts_of, wait_closed,
-                      wait_for, window_called)
+from game_bus import (TIMEOUT, button, fail, find, find_game, listening, plain, press, pump,
+                      texts_of, wait_closed, wait_for, window_called)
 
 told = []  # what the game's notification said, each time it came up
 focus = [None]  # where the last focus event put the focus, as a screen reader follows it
@@ -43,7 +43,10 @@ def on_key(event):
 
 
 def at_window(app, title):
-    """Waits for the window, then gives it the keyboard as a window manager would."""
+    """Gives the window the keyboard as soon as the X server has it, as a window manager would,
+    then waits for it on the bus: the game tells what is new once its window is active, and
+    finding a window on the bus takes many calls, seconds on a busy machine."""
+    wait_for("X window " + title, lambda: keyboard.focus_window(title))
     window = wait_for("window " + title, lambda: window_called(app, title))
     if title == "Raadsloep":  # the main window, not a box of the same name
         window = wait_for("main window", lambda: find(
@@ -56,7 +59,7 @@ def at_window(app, title):
         keyboard.focus_window(title)  # again: the window may have come up after the last try
         pumping(0.2)
         return False
-    end = time.monotonic() + 20
+    end = time.monotonic() + TIMEOUT
     while not active():
         if time.monotonic() > end:
             fail("no active %s: the keyboard is at %r, its states are %s" %
@@ -83,7 +86,7 @@ def tab_to(window, name):
         seen.append(now.name)
         keyboard.key("Tab")
         wait_for("the focus moved on from %r (X focus %r)" % (now.name, keyboard.focus_title()),
-                 lambda: focused() != now, timeout=2)
+                 lambda: focused() != now)
     fail("Tab never reaches %s; the focus went %r" % (name, seen))
 
 
@@ -95,7 +98,7 @@ def pumping(seconds):
         time.sleep(0.01)
 
 
-def quiet_log(path, quiet=0.3, longest=10.0):
+def quiet_log(path, quiet=0.3, longest=TIMEOUT):
     """Returns once the log has not grown for `quiet` seconds: its writer is idle."""
     end = time.monotonic() + longest
     size = -1
@@ -110,8 +113,67 @@ def quiet_log(path, quiet=0.3, longest=10.0):
         pumping(0.05)
 
 
+class OrcaSpeech:
+    """What Orca has said, read from its debug log as it grows, and how far the script has
+    followed it."""
+
+    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0
+        self.said = []
+        self.followed = 0  # the lines of `said` that a sentence waited for was found in or after
+        self.told_followed = 0  # how many of the game's sentences were followed so far
+
+    def said_next(self, sentence):
+        """Whether Orca has read out the notification that says exactly this, after the last one
+        found; then the next one is looked for after it."""
+        if os.path.exists(self.path):
+            with open(self.path, "rb") as log:
+                log.seek(self.read)
+                lines = log.read().split(b"\n")
+            complete = lines[:-1]  # the last line may still be written
+            self.read += sum(len(line) + 1 for line in complete)
+            for line in complete:
+                spoken = self.SPOKEN.search(line.decode("utf-8", "replace"))
+                if spoken:
+                    self.said.append(spoken.group(1))
+        wanted = "notification " + sentence
+        for at in range(self.followed, len(self.said)):
+            if self.said[at] == wanted:
+                self.followed = at + 1
+                return True
+        return False
+
+
+orca = [None]  # OrcaSpeech while Orca runs
+
+
+def said_by_orca(sentence):
+    """Waits until Orca has read out the notification: Orca reads one when it comes to its
+    event, so one that the game replaced before is never said."""
+    before = orca[0].said[orca[0].followed - 1] if orca[0].followed else None
+    wait_for("%r said by Orca after %r" % (sentence, before), lambda: orca[0].said_next(sentence))
+    if told and told[-1] == sentence:
+        orca[0].told_followed = len(told)
+
+
 def heard(sentence):
+    """Waits until the game has told it and, with Orca running, until Orca has said it."""
     wait_for("%r told (told so far: %r)" % (sentence, told), lambda: sentence in told)
+    if orca[0] is not None:
+        said_by_orca(sentence)
+
+
+def orca_caught_up(orca_log):
+    """Before a key, with Orca running: Orca has said the last sentence the game told, which a
+    key that makes the game tell the next one would otherwise take away, and has then been quiet
+    for a moment (a quiet log alone may only mean that Orca, on a busy machine, has had no
+    core)."""
+    if len(told) > orca[0].told_followed:
+        said_by_orca(told[-1])
+    quiet_log(orca_log)
 
 
 def main():
@@ -120,7 +182,8 @@ def main():
     orca_log = None
     if args[:1] == ["--orca-log"]:
         orca_log = args[1]
-        keyboard.before_key = lambda: quiet_log(orca_log)
+        orca[0] = OrcaSpeech(orca_log)
+        keyboard.before_key = lambda: orca_caught_up(orca_log)
         args = args[2:]
     out = args[0] if args else None
     for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
@@ -132,6 +195,7 @@ def main():
             on_key, mask=pyatspi.allModifiers(),
             kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT), synchronous=True,
             preemptive=True)
+    listening()
     app = find_game()
 
     at_window(app, "Welkom bij Raadsloep !")

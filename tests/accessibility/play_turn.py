@@ -7,8 +7,8 @@ import sys
 
 import pyatspi
 
-from game_bus import (button, dump, fail, find, find_game, plain, press, pump, texts_of,
-                      wait_closed, wait_for, window_called)
+from game_bus import (button, dump, fail, find, find_game, listening, plain, press, pump,
+                      texts_of, wait_closed, wait_for, window_called)
 
 events = []  # (kind, role, name) of every name or description change heard
 
@@ -36,6 +36,7 @@ def main():
     for kind in ("object:property-change:accessible-name",
                  "object:property-change:accessible-description"):
         pyatspi.Registry.registerEventListener(on_event, kind)
+    listening()
 
     app = find_game()
 

@@ -10,6 +10,8 @@
 # KEEP_WORK=DIR keeps a copy of the test's folder there, with the logs of the game and Orca.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_server.sh
+. "$here/../support/x_server.sh"
 
 if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, Orca, the game, the script.
@@ -21,23 +23,34 @@ if [ "${1:-}" = --inside-session ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
     bus=$!
     if [ "$mode" = --with-orca ]; then
-        start_orca "$work"
+        if ! start_orca "$work"; then
+            kill "$bus" 2>/dev/null || true
+            exit 1
+        fi
     fi
+    # The script first, and the game once the script listens on the bus: a listener that comes
+    # while the game starts may be missed by it, and its events never sent.
+    status=0
+    case $mode in
+        --by-actions) script=(play_turn.py "$out") ;;
+        --by-keys) script=(play_by_keys.py "$out") ;;
+        --with-orca) script=(play_by_keys.py --orca-log "$work/orca-debug.txt") ;;
+    esac
+    RAADSLOEP_LISTENING=$work/listening /usr/bin/python3 "$here/${script[0]}" "${script[@]:1}" &
+    player=$!
+    wait_until --while "$player" "$X_SERVER_WAIT_SECONDS" test -e "$work/listening" || true
     # No data folder of the user's or the system's in the game's way.
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/raadsloep" >"$work/game.log" 2>&1 &
     game=$!
-    status=0
-    case $mode in
-        --by-actions) /usr/bin/python3 "$here/play_turn.py" "$out" || status=$? ;;
-        --by-keys) /usr/bin/python3 "$here/play_by_keys.py" "$out" || status=$? ;;
-        --with-orca)
-            /usr/bin/python3 "$here/play_by_keys.py" --orca-log "$work/orca-debug.txt" ||
-                status=$?
-            ;;
-    esac
-    # The script ends the game with its own "Stoppen"; it must be gone with exit code 0.
-    ended_well "$game" game "after Stoppen and Ja" "$work/game.log" || status=1
+    wait "$player" || status=$?
+    # The script ends the game with its own "Stoppen"; it must be gone with exit code 0. After a
+    # failed script it may still be up, and is not waited for.
+    if [ "$status" = 0 ]; then
+        ended_well "$game" game "after Stoppen and Ja" "$work/game.log" || status=1
+    else
+        kill "$game" 2>/dev/null || true
+    fi
     if [ "$mode" = --with-orca ]; then
         stop_orca
         if [ "$status" = 0 ]; then
@@ -71,8 +84,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-# shellcheck source=../support/x_server.sh
-. "$(dirname "$0")/../support/x_server.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_x_server

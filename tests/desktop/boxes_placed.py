@@ -14,7 +14,7 @@ from Xlib import X, Xatom, display  # noqa: E402
 from Xlib.protocol import event as xevent  # noqa: E402
 
 import keyboard  # noqa: E402
-from game_bus import button, fail, find, find_game, plain, press, wait_for  # noqa: E402
+from game_bus import button, fail, find, find_game, plain, press, showing, wait_for  # noqa: E402
 
 TOLERANCE = 3  # pixels: a half rounded either way, on either side
 MAXIMISED_ROUNDS = 2
@@ -108,9 +108,19 @@ def click(name):
 
 def menu(access_key):
     """Chooses an item of the Info menu by its access key, as a pupil would: an item chosen
-    through the bus opens its box inside that call, which would then wait for the box."""
+    through the bus opens its box inside that call, which would then wait for the box. The keys
+    wait for the game's window to have the keyboard back after the last box, and the access key
+    for the menu: on a busy machine they would otherwise go astray, or reach the window as a
+    guess."""
+    def active():
+        main_window.clearCache()
+        return main_window.getState().contains(pyatspi.STATE_ACTIVE)
+
     def choose():
+        wait_for("the game's window active", active)
         keyboard.key("i", "Alt_L")
+        wait_for("the Info menu open", lambda: find(
+            main_window, lambda n: n.getRole() == pyatspi.ROLE_POPUP_MENU and showing(n)))
         keyboard.key(access_key)
     return choose
 

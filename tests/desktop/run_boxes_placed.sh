@@ -76,18 +76,17 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
 export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
 unset QT_QPA_PLATFORM SESSION_MANAGER
 
+window_manager_named() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 status=0
 for screen in 1920x1080 3840x2160; do
     start_x_server "$work" "${screen}x24"
     openbox --sm-disable >"$work/openbox-$screen.log" 2>&1 &
     openbox=$!
     # openbox has taken the screen once it names itself on the root window.
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$openbox" 2>/dev/null || break
-        sleep 0.05
-    done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    if ! wait_until --while "$openbox" "$X_SERVER_WAIT_SECONDS" window_manager_named; then
         echo "openbox did not start on $screen:" >&2
         cat "$work/openbox-$screen.log" >&2
         exit 1

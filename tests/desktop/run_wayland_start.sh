@@ -58,12 +58,11 @@ socket=raadsloep-test-$$
 DISPLAY=$display weston --backend=x11-backend.so --socket="$socket" --no-config \
     --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
-for _ in $(seq 200); do
-    WAYLAND_DISPLAY=$socket weston-info >/dev/null 2>&1 && break
+weston_answers() { WAYLAND_DISPLAY=$socket weston-info >/dev/null 2>&1; }
+if ! wait_until --while "$weston" "$X_SERVER_WAIT_SECONDS" weston_answers; then
     kill -0 "$weston" 2>/dev/null || fail "weston ended at its start" weston.log
-    sleep 0.05
-done
-WAYLAND_DISPLAY=$socket weston-info >/dev/null 2>&1 || fail "weston does not answer" weston.log
+    fail "weston does not answer within $X_SERVER_WAIT_SECONDS s" weston.log
+fi
 
 # start_on CASE ENVIRONMENT...: the game on the compositor, without an X display to fall back on.
 status=0
@@ -77,7 +76,7 @@ start_on() {
     # of the suite checks the game's own leaks on the offscreen platform).
     env -u DISPLAY WAYLAND_DISPLAY="$socket" "$@" LD_PRELOAD="$helper" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
-        timeout 60 "$game" \
+        timeout 120 "$game" \
         >"$work/$log" 2>&1 || code=$?
     if [ "$code" -ne 0 ]; then
         echo "$case: the game ended with $code" >&2

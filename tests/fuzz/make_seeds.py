@@ -1,21 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the large seeds of the word-list fuzzers into corpus/, and their dictionaries into
-dict/: inputs at the limits that
-random mutation would take hours to grow to (a full list of 32,765 words, one word past it,
-lines past 4 KB, levels of different sizes, and the word files of those). The word files are
-scrambled with the default key, "schatkist", as the fuzz build uses it.
+"""Writes the large seeds of the word-list fuzzers, and their dictionaries, into a folder of the
+build: inputs at the limits that random mutation would take hours to grow to (a full list of
+32,765 words, one word past it, lines past 4 KB, levels of different sizes, and the word files
+of those). The word files are scrambled with the default key, "schatkist", as the fuzz build
+uses it. The build runs it; the small seeds written by hand stay in corpus/.
 
-    tests/fuzz/make_seeds.py
+    tests/fuzz/make_seeds.py OUT    writes OUT/corpus/TARGET/NAME and OUT/dict/TARGET.dict
 """
+import sys
 from pathlib import Path
 
 KEY = "schatkist"
 LEVELS = 5
 MOST_WORDS = 32765
 MOST_PER_LEVEL = MOST_WORDS // LEVELS
-CORPUS = Path(__file__).resolve().parent / "corpus"
 
 
 def word(serial: int) -> str:
@@ -76,19 +76,20 @@ def dict_entry(data: bytes) -> str:
                          for b in data) + '"'
 
 
-# Split so that licence scanners do not take these lines for this script's own.
-SPDX = "SPDX"
-HEADER = (f"# {SPDX}-FileCopyrightText: 2026 De makers van Raadsloep\n"
-          f"# {SPDX}-License-Identifier: GPL-3.0-or-later\n"
-          "# Written by tests/fuzz/make_seeds.py: the pieces {what} is made of.\n")
+def write_dict(out: Path, name: str, what: str, entries: list[bytes]) -> None:
+    text = (f"# Written by tests/fuzz/make_seeds.py: the pieces {what} is made of.\n"
+            + "".join(dict_entry(e) + "\n" for e in entries))
+    (out / "dict" / f"{name}.dict").write_text(text, encoding="ascii")
 
 
-def write_dict(name: str, what: str, entries: list[bytes]) -> None:
-    text = HEADER.format(what=what) + "".join(dict_entry(e) + "\n" for e in entries)
-    (CORPUS.parent / "dict" / f"{name}.dict").write_text(text, encoding="ascii")
+def write_seeds(folder: Path, seeds: dict) -> None:
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, data in seeds.items():
+        (folder / name).write_bytes(data.encode("utf-8") if isinstance(data, str) else data)
 
 
 def main() -> None:
+    out = Path(sys.argv[1])
     full = levels_of([MOST_PER_LEVEL] * LEVELS)
     lists = {
         "full_list": plain_list(full),
@@ -100,8 +101,7 @@ def main() -> None:
         "line_past_4k": "[nivo 1]\nvis\n" + "k" * 5000 + "\n" + plain_list(levels_of([1] * 5))[9:],
         "comment_past_4k": "# " + "-" * 4200 + "\n" + plain_list(levels_of([2] * 5)),
     }
-    for name, text in lists.items():
-        (CORPUS / "fuzz_word_list" / name).write_text(text, encoding="utf-8")
+    write_seeds(out / "corpus" / "fuzz_word_list", lists)
 
     files = {
         "full_file": word_file(full),
@@ -110,20 +110,20 @@ def main() -> None:
         "line_past_4k": line("5") + line("k" * 5000) + b"".join(line(w) for w in "abcd"),
         "header_32767": line("32767") + b"".join(line(word(k)) for k in range(10)),
     }
-    for name, data in files.items():
-        (CORPUS / "fuzz_lees" / name).write_bytes(data)
+    write_seeds(out / "corpus" / "fuzz_lees", files)
 
     list_pieces = [f"[nivo {n}]\n".encode() for n in range(1, LEVELS + 1)]
     list_pieces += [b"[niveau ", b"[Nivo ", b"[ nivo", b"]\n", b"[nivo 6]", b"[nivo 0]", b"#",
                     b"\r\n", b"\r", b"\n", b"\xEF\xBB\xBF", b"\xFF\xFE", b"\xFE\xFF", b"\x00",
                     b"\xC3\xA9", b"\xE9", b"\xE2\x80\xAE", b"\xC2\x9B", b"\x1B[", b"\t", b"  ",
                     b"abcdefghijklmnop", b"abcdefghijklmnopq", b"zz", b"ij", b"Kat", b"\xD8\x3C"]
-    write_dict("fuzz_word_list", "a teacher's list", list_pieces)
+    (out / "dict").mkdir(parents=True, exist_ok=True)
+    write_dict(out, "fuzz_word_list", "a teacher's list", list_pieces)
     file_pieces = [line(str(n)) for n in (0, 4, 5, 10, 23, 6553, 32765, 32767, 32768, 99999)]
     file_pieces += [line(w) for w in ("vis", "kat", "maan", "Kat", "abcdefghijklmnopq", "")]
     file_pieces += [line(" 10"), line("10 woorden"), b'"', b'""', b"\r\n", b"\n", b"\r",
                     scramble("\x1b]0;"), scramble("\x07")]
-    write_dict("fuzz_lees", "a word file", file_pieces)
+    write_dict(out, "fuzz_lees", "a word file", file_pieces)
 
 
 if __name__ == "__main__":

@@ -461,6 +461,7 @@ int main(int argc, char** argv) {
         return QTest::qExec(&child, argc, argv);
     }
     raadsloep::hardening::BadWordFileTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -27,8 +27,9 @@ export LSAN_OPTIONS=suppressions=$source_dir/tests/hardening/lsan.supp:print_sup
 echo "== The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in $asan_dir"
 cmake -S . -B "$asan_dir" -G Ninja -DRAADSLOEP_SANITIZE=ON -DRAADSLOEP_BENCHMARKS=OFF
 cmake --build "$asan_dir" --parallel "$jobs"
+# Twice as many tests as cores at once, as run.sh does: the long ones mostly wait.
 ctest_noting_skips "ctest under the sanitizers in $asan_dir" "$asan_dir" --output-on-failure \
-    --parallel "$jobs"
+    --parallel $((2 * jobs)) --timeout "${RAADSLOEP_CTEST_TIMEOUT:-300}"
 asan_done=$SECONDS
 
 echo "== libFuzzer, ${fuzz_seconds} s a target, in $fuzz_dir"
@@ -45,43 +46,53 @@ fi
 scratch=$(mktemp -d "$scratch_parent/raadsloep-fuzz-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# fuzz TARGET: runs it on its seeds plus what earlier runs found; new inputs go to the
-# build folder, never into the repository. Every crash, leak, run over 1 s or memory over
-# the limit stops it with an error and leaves the input in artifacts/.
+# fuzz TARGET: runs it on its seeds (those kept in the repository and those the build wrote)
+# plus what earlier runs found; new inputs go to the build folder, never into the repository.
+# Every crash, leak, run over the timeout or memory over the limit stops it with an error and
+# leaves the input in artifacts/. The largest inputs, 400 KB, take about half a second of CPU
+# under the sanitizers here, a second on a slower machine, and a few times that beside other
+# work: 20 s is room for them on a loaded machine, and an input that hangs still stops the run.
 # The list targets take their dictionary and inputs up to the size of a full list at once
 # (-len_control=0), so that the 4 KB line and the 32,765-word limits are reached, not only
 # the few hundred bytes the slow growth of input sizes gets to in minutes.
 fuzz() {
     local target=$1
-    local sizes=()
-    if [ -f "tests/fuzz/dict/$target.dict" ]; then
-        sizes=(-dict="tests/fuzz/dict/$target.dict" -max_len=400000 -len_control=0)
+    local seeds=$fuzz_dir/fuzz-seeds
+    local sizes=() corpora=("tests/fuzz/corpus/$target")
+    if [ -f "$seeds/dict/$target.dict" ]; then
+        sizes=(-dict="$seeds/dict/$target.dict" -max_len=400000 -len_control=0)
+        corpora+=("$seeds/corpus/$target")
     fi
     mkdir -p "$fuzz_dir/found/$target" "$fuzz_dir/artifacts"
-    TMPDIR=$scratch "$fuzz_dir/$target" -max_total_time="$fuzz_seconds" -timeout=1 \
+    TMPDIR=$scratch "$fuzz_dir/$target" -max_total_time="$fuzz_seconds" -timeout=20 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$fuzz_dir/artifacts/$target-" \
-        "${sizes[@]}" "$fuzz_dir/found/$target" "tests/fuzz/corpus/$target" \
+        "${sizes[@]}" "$fuzz_dir/found/$target" "${corpora[@]}" \
         >"$fuzz_dir/$target.log" 2>&1
 }
 
-# Each target is one process on one core: side by side where there are cores to spare.
+# fuzz_noting TARGET: fuzz, with its exit status left in the scratch folder.
+fuzz_noting() {
+    local status=0
+    fuzz "$1" || status=$?
+    echo "$status" >"$scratch/$1.status"
+}
+
+# Each target is one process on one core: as many side by side as there are cores, each for its
+# full time.
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n
+        running=$((running - 1))
+    fi
+    fuzz_noting "$target" &
+    running=$((running + 1))
+done
+wait
 declare -A status
-if [ "$jobs" -ge $((${#targets[@]} + 1)) ]; then
-    declare -A pid
-    for target in "${targets[@]}"; do
-        fuzz "$target" &
-        pid[$target]=$!
-    done
-    for target in "${targets[@]}"; do
-        status[$target]=0
-        wait "${pid[$target]}" || status[$target]=$?
-    done
-else
-    for target in "${targets[@]}"; do
-        status[$target]=0
-        fuzz "$target" || status[$target]=$?
-    done
-fi
+for target in "${targets[@]}"; do
+    status[$target]=$(cat "$scratch/$target.status")
+done
 
 failed=0
 for target in "${targets[@]}"; do

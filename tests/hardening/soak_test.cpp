@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     raadsloep::hardening::SoakTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 

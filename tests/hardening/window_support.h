@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "qt/box_watch.h"
+
 namespace raadsloep::hardening {
 
 // Whether this build keeps freed memory on purpose (AddressSanitizer's quarantine), so that the
@@ -65,7 +67,8 @@ inline bool ResetPeakResident() {
 }
 
 // Answers the next modal boxes from inside their own event loops: OK on a message box, and on
-// an input box the text that `typeInto` gives for its prompt. Keeps the texts it saw.
+// an input box the text that `typeInto` gives for its prompt. Keeps the texts it saw. While it
+// lives, every box is one asked for.
 class Pupil : public QObject {
   public:
     using Typing = std::function<QString(const QString& prompt)>;
@@ -98,6 +101,7 @@ class Pupil : public QObject {
 
     Typing typeInto_;
     QTimer poll_;
+    qt::AwaitingBox awaiting_;
 };
 
 }  // namespace raadsloep::hardening

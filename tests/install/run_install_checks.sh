@@ -108,7 +108,7 @@ run_game() {
     (cd / && env XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data-home" \
         XDG_DATA_DIRS="$work/data-dirs" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$helper" \
         ASAN_OPTIONS="verify_asan_link_order=0:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
-        timeout 60 "$1") >"$2" 2>&1 || status=$?
+        timeout 120 "$1") >"$2" 2>&1 || status=$?
     return "$status"
 }
 

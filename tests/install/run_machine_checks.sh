@@ -18,7 +18,9 @@ readonly stage="machine checks"
 
 work=$(mktemp -d /tmp/raadsloep-machine.XXXXXX)
 chmod 755 "$work"  # the check as nobody reads its copy of run.sh in here
+holder=""
 cleanup() {
+    [ -z "$holder" ] || kill "$holder" 2>/dev/null || true
     stop_x_server
     rm -rf "$work"
 }
@@ -73,50 +75,104 @@ ok "an untracked file is left out of the licence check; tracked, it fails it, an
 apt_root=$work/apt
 mkdir -p "$apt_root/lists/partial" "$apt_root/parts" "$apt_root/cache"
 : >"$apt_root/sources.list"
-python3 -c 'import fcntl, sys, time
+python3 -c 'import fcntl, os, sys, time
 lock = open(sys.argv[1], "w")
 fcntl.lockf(lock, fcntl.LOCK_EX)
 print("held", flush=True)
-time.sleep(3)' "$apt_root/lists/lock" >"$work/lock.log" &
+while not os.path.exists(sys.argv[2]):
+    time.sleep(0.05)' "$apt_root/lists/lock" "$work/release-lock" >"$work/lock.log" &
 holder=$!
-for _ in $(seq 100); do [ -s "$work/lock.log" ] && break; sleep 0.05; done
-started=$SECONDS
+wait_until --while "$holder" "$X_SERVER_WAIT_SECONDS" test -s "$work/lock.log" ||
+    fail "the process that holds apt's lock did not start"
 (
     # shellcheck source=../../run.sh
     . ./run.sh
     apt_get -o Dir::State::Lists="$apt_root/lists" -o Dir::Etc::SourceList="$apt_root/sources.list" \
         -o Dir::Etc::SourceParts="$apt_root/parts" -o Dir::Cache="$apt_root/cache" -qq update
-) >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get update did not wait for the lock"; }
+) >"$work/apt.log" 2>&1 &
+updating=$!
+# It says that it waits, and runs once the lock is given up; it is never given up before.
+said_busy=1
+wait_until --while "$updating" "$X_SERVER_WAIT_SECONDS" grep -q 'apt is busy' "$work/apt.log" ||
+    said_busy=0
+: >"$work/release-lock"
 wait "$holder"
-[ $((SECONDS - started)) -ge 2 ] && grep -q 'apt is busy' "$work/apt.log" ||
-    { cat "$work/apt.log"; fail "apt-get update did not wait for the lock (it never was busy?)"; }
-ok "with the lock of apt held, run.sh's apt-get update waited $((SECONDS - started)) s and then ran"
+holder=""
+updated=0
+wait "$updating" || updated=$?
+[ "$said_busy" -eq 1 ] ||
+    { cat "$work/apt.log"; fail "apt-get update did not say it waits for the lock held by another"; }
+[ "$updated" -eq 0 ] ||
+    { cat "$work/apt.log"; fail "apt-get update did not run once the lock was given up"; }
+ok "with the lock of apt held, run.sh's apt-get update said it waits, and ran once it was free"
 
-# --- Neither root nor sudo: run.sh names the missing packages and the command that installs
-# them. Its functions, run as nobody (or as this user) with no sudo on the PATH.
+# --- Neither root nor a sudo that lets the user: run.sh names the missing packages and the
+# command that installs them as root, and stops. Its functions, run as nobody (or as this user):
+# with no sudo on the PATH; and with a sudo that refuses, from a script and at a terminal, where
+# it may ask for sudo's password first. That sudo is a stub in this check's folder: the machine's
+# own sudo and its configuration are left alone.
 tools=$work/tools
-mkdir -m 755 "$tools" "$tools/bin" "$tools/tests" "$tools/tests/support"
+mkdir -m 755 "$tools" "$tools/bin" "$tools/refusing" "$tools/tests" "$tools/tests/support"
 cp run.sh "$tools/"
 cp tests/support/skipped.sh "$tools/tests/support/"
 for program in bash dpkg-query grep id dirname mktemp rm cat; do
     ln -s "$(command -v "$program")" "$tools/bin/$program"
+    ln -s "$(command -v "$program")" "$tools/refusing/$program"
 done
+cat >"$tools/refusing/sudo" <<'EOF'
+#!/bin/sh
+# A sudo that lets nobody do anything, as for a user who is not in the sudoers.
+echo "$*" >>"$SUDO_ASKED"
+echo "Sorry, user $(id -un) may not run sudo on this machine." >&2
+exit 1
+EOF
+chmod 755 "$tools/refusing/sudo"
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-status=0
-(cd "$tools" && "${as_user[@]}" env -i PATH="$tools/bin" HOME="$tools" \
-    bash -c '. ./run.sh && install_missing bash raadsloep-ontbrekend-pakket') \
-    >"$work/no-sudo.log" 2>&1 || status=$?
-[ "$status" -eq 1 ] && grep -qxF "These packages are missing: raadsloep-ontbrekend-pakket" \
-    "$work/no-sudo.log" &&
-    grep -qxF "  apt-get install --no-install-recommends raadsloep-ontbrekend-pakket" \
-        "$work/no-sudo.log" || {
-    cat "$work/no-sudo.log"
-    fail "without root and sudo run.sh did not name the missing package and the command (exit $status)"
+readonly install_missing_one='. ./run.sh && install_missing bash raadsloep-ontbrekend-pakket'
+
+# told_root_command LOG: the log names the missing package and the command for root, and run.sh
+# stopped there.
+told_root_command() {
+    grep -qxF "These packages are missing: raadsloep-ontbrekend-pakket" "$1" &&
+        grep -qxF "  apt-get install --no-install-recommends raadsloep-ontbrekend-pakket" "$1" &&
+        ! grep -q "^Installing:" "$1"
 }
-ok "without root and sudo run.sh names the missing package and the apt-get command for root"
+
+for case in no-sudo sudo-refuses sudo-refuses-at-a-terminal; do
+    bin=$tools/refusing
+    command=(bash -c "$install_missing_one")
+    expected_asked="-n true,"  # no terminal: nobody to type a password
+    case $case in
+        no-sudo)
+            bin=$tools/bin
+            expected_asked=""
+            ;;
+        sudo-refuses-at-a-terminal)
+            # A terminal of its own (script(1)), where run.sh lets sudo ask for a password.
+            command=(/usr/bin/script -qec "bash -c '$install_missing_one'" /dev/null)
+            expected_asked="-n true,-v,"
+            ;;
+    esac
+    status=0
+    : >"$work/$case.asked"
+    chmod 666 "$work/$case.asked"  # the stub writes what it was asked there, as nobody
+    (cd "$tools" && "${as_user[@]}" env -i PATH="$bin" HOME="$tools" \
+        SUDO_ASKED="$work/$case.asked" "${command[@]}") </dev/null >"$work/$case.log" 2>&1 ||
+        status=$?
+    sed -i 's/\r$//' "$work/$case.log"  # the terminal's line ends
+    asked=$(tr '\n' ',' <"$work/$case.asked")
+    [ "$status" -eq 1 ] && told_root_command "$work/$case.log" && [ "$asked" = "$expected_asked" ] ||
+        {
+            cat "$work/$case.log"
+            fail "$case: run.sh did not name the missing package and the command for root" \
+                "(exit $status, sudo asked: ${asked:-nothing}, expected: ${expected_asked:-nothing})"
+        }
+done
+ok "without root, with no sudo or a sudo that refuses (in a script and at a terminal), run.sh" \
+    "names the missing package and the apt-get command for root"
 
 # --- An X server whose first client leaves at once (as at-spi-bus-launcher does) does not reset
 # under the next one: what that client left on the root window is still there.

@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 #include <QWindow>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 
 #include "qt/box_fit.h"
@@ -364,9 +365,23 @@ class BoxesTest : public QObject {
             QTest::qWait(30);  // it polls meanwhile and finds no box
         }
         QMessageBox box(QMessageBox::Information, "Raadsloep", "Een latere vraag");
+        const AwaitingBox closedByItsTimer;
         QTimer::singleShot(200, &box, &QDialog::accept);
         box.exec();
         QCOMPARE(answered, 0);
+    }
+
+    // A box that no test asked for, opened as the game opens its boxes (without waiting for its
+    // answer), fails the running test within seconds and is closed: the program goes on.
+    void anUnaskedBoxFailsItsTestAndIsClosed() {
+        const ChildRun child = RunChild("RAADSLOEP_UNASKED_BOX", "1", "maan", 60000);
+        QVERIFY2(child.finished, child.output.constData());
+        QCOMPARE(child.status, QProcess::NormalExit);
+        QVERIFY2(child.exitCode != 0, child.output.constData());
+        QVERIFY2(child.output.contains(
+                     "a box that no test asked for came up: \"Raadsloep\": Niemand vroeg hierom"),
+                 child.output.constData());
+        QVERIFY2(child.output.contains("the box was closed"), child.output.constData());
     }
 
     // The window of an answered box may be destroyed before the box returns (with an
@@ -591,6 +606,23 @@ class BoxesTest : public QObject {
     }
 };
 
+// The child of anUnaskedBoxFailsItsTestAndIsClosed: a box that nobody answers.
+class UnaskedBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aBoxThatNobodyAnswers() {
+        QtHost host;
+        bool closed = false;
+        host.ShowBox(Box::Message("Niemand vroeg hierom", "Raadsloep", MessageStyle::kOk),
+                     [&closed](const BoxAnswer&) { closed = true; });
+        if (QTest::qWaitFor([&closed] { return closed; }, 30000)) {
+            std::puts("the box was closed");
+            std::fflush(stdout);
+        }
+    }
+};
+
 }  // namespace raadsloep::qt
 
 int main(int argc, char** argv) {
@@ -606,6 +638,11 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
     raadsloep::qt::IgnoreOffscreenNotices();
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
+    if (qEnvironmentVariableIsSet("RAADSLOEP_UNASKED_BOX")) {
+        raadsloep::qt::UnaskedBoxTest child;
+        return QTest::qExec(&child, 1, argv);
+    }
     raadsloep::qt::BoxesTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -674,6 +674,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     raadsloep::qt::IgnoreOffscreenNotices();
     raadsloep::qt::MainWindowTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 

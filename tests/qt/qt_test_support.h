@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -12,8 +13,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "qt/box_watch.h"
 #include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/offscreen_notices.h"
@@ -83,38 +86,39 @@ inline ChildRun RunChild(const QString& variable, const QString& value, const st
 
 // Runs `answer` on the next modal dialog once it is up, from inside its own event loop, for as
 // long as the returned object lives: a test that fails before its dialog comes leaves no timer
-// behind to answer, with references to the test's gone locals, a dialog of a later test.
+// behind to answer, with references to the test's gone locals, a dialog of a later test. Until
+// its answer is done it tells the program's BoxWatch that a box is asked for.
 class DialogAnswer {
   public:
     explicit DialogAnswer(std::function<void(QWidget*)> answer)
-        : poll_(std::make_unique<QTimer>()) {
-        poll_->setInterval(10);
-        QObject::connect(poll_.get(), &QTimer::timeout, poll_.get(),
-                         [poll = poll_.get(), answer = std::move(answer)] {
+        : waiting_(std::make_unique<Waiting>()) {
+        QTimer& poll = waiting_->poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll,
+                         [waiting = waiting_.get(), answer = std::move(answer)] {
                              if (QWidget* dialog = QApplication::activeModalWidget()) {
-                                 poll->stop();
+                                 waiting->poll.stop();
+                                 const QPointer<QTimer> stillThere(&waiting->poll);
                                  answer(dialog);
+                                 if (stillThere != nullptr) {  // not let go inside the answer
+                                     waiting->awaiting.reset();
+                                 }
                              }
                          });
-        poll_->start();
+        poll.start();
     }
 
   private:
-    std::unique_ptr<QTimer> poll_;
+    // On the heap, where the poll's handler finds it however the answer is moved.
+    struct Waiting {
+        QTimer poll;
+        std::optional<AwaitingBox> awaiting{std::in_place};
+    };
+    std::unique_ptr<Waiting> waiting_;
 };
 
 [[nodiscard]] inline DialogAnswer OnNextDialog(std::function<void(QWidget*)> answer) {
     return DialogAnswer(std::move(answer));
-}
-
-inline QString LabelText(QWidget* dialog) {
-    QStringList texts;
-    for (auto* label : dialog->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty()) {
-            texts << label->text();
-        }
-    }
-    return texts.join('|');
 }
 
 inline void Press(QWidget* dialog, const QString& button) {
@@ -124,7 +128,13 @@ inline void Press(QWidget* dialog, const QString& button) {
             return;
         }
     }
-    QFAIL(qPrintable("no button " + button));
+    // Another box than the one the test waited for: it fails, and does not stay up.
+    const QString what = QStringLiteral("no button %1 in the box \"%2\": %3")
+                             .arg(button, dialog->windowTitle(), LabelText(dialog));
+    if (auto* box = qobject_cast<QDialog*>(dialog)) {
+        box->reject();
+    }
+    QFAIL(qPrintable(what));
 }
 
 }  // namespace raadsloep::qt

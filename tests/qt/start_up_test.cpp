@@ -17,6 +17,9 @@
 
 namespace raadsloep::qt {
 
+// The pauses of a start-up whose timing is not what is tested: the splash stays 30 ms.
+constexpr double kShortStart = 0.01;
+
 class StartUpTest : public QObject {
     Q_OBJECT
 
@@ -24,8 +27,11 @@ class StartUpTest : public QObject {
     std::unique_ptr<OneWordDb> db_;
     std::unique_ptr<MainWindow> window_;
 
-    // Runs the start-up with `name` typed at the prompt; returns how long the prompt took.
-    qint64 StartAs(const QString& name, const std::string& word = "maan") {
+    // Runs the start-up with `name` typed at the prompt; returns how long the prompt took. The
+    // pauses of the start-up last `pauses` times their time: the splash's three seconds are not
+    // waited for where they are not what is tested.
+    qint64 StartAs(const QString& name, const std::string& word = "maan",
+                   double pauses = kShortStart) {
         db_ = std::make_unique<OneWordDb>(word);
         window_ = std::make_unique<MainWindow>(db_->path());
         QElapsedTimer clock;
@@ -40,9 +46,11 @@ class StartUpTest : public QObject {
             prompt->findChild<QLineEdit*>()->setText(name);
             Press(prompt, "OK");
         });
+        window_->host().SetPauseFactor(pauses);
         if (!Started(*window_)) {
             qWarning("the window never came up");
         }
+        window_->host().SetPauseFactor(1.0);
         return promptAfter;
     }
     QWidget* W(const QString& name) const { return window_->controls().Widget(name); }
@@ -61,7 +69,7 @@ class StartUpTest : public QObject {
     }
 
     void theSplashThenTheNameAloneThenTheWindowWithTheFirstWord() {
-        const qint64 promptAfter = StartAs(QString::fromUtf8("Zoë"));
+        const qint64 promptAfter = StartAs(QString::fromUtf8("Zoë"), "maan", 1.0);
         QVERIFY2(promptAfter >= 2900 && promptAfter < 6000,
                  qPrintable(QString::number(promptAfter)));
         QVERIFY(splashGoneAtPrompt_);
@@ -237,9 +245,11 @@ int EndBy(const QString& how) {
         prompt->findChild<QLineEdit*>()->setText("Tim");
         Press(prompt, "OK");
     });
+    window.host().SetPauseFactor(kShortStart);
     if (!Started(window)) {
         return 4;
     }
+    window.host().SetPauseFactor(1.0);  // the frown of "yes inside the frown" lasts its second
     std::puts("started");
     std::fflush(stdout);
     auto* stop = window.controls().Get<ButtonControl>("cmdstop");
@@ -273,6 +283,7 @@ int main(int argc, char** argv) {
         return raadsloep::qt::EndBy(how);
     }
     raadsloep::qt::StartUpTest test;
+    const raadsloep::qt::BoxWatch boxWatch;  // a box no test asked for fails it
     return QTest::qExec(&test, argc, argv);
 }
 

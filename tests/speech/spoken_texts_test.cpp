@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/case_name.h"
 #include "support/game_driver.h"
 #include "turn/turn_engine.h"
 
@@ -105,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"o", "bcdfghjkl", "3 letters, nog geen letter geraden", "Galg: 0 van de 9 delen",
              "Nog geen letter geprobeerd"},
         // An empty word shows no cells and no letters to try.
-        Case{"", "", "geen letters", "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"}));
+        Case{"", "", "geen letters", "Galg: 0 van de 9 delen", "Nog geen letter geprobeerd"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const std::string picks = *info.param.picks == '\0' ? "NothingPicked" : info.param.picks;
+        return CaseName(info.param.word) + "After" + CaseName(picks);
+    });
 
 // Each guess is told as it is judged, before the frown's pause or a box waits.
 TEST_F(SpokenTurn, EveryGuessIsToldAsItIsJudged) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "wordlist/problem_text.h"
 #include "wordlist/word_list.h"
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Likely{"kat", std::nullopt}, Likely{"ide\u00ebn", std::nullopt},
                       Likely{"Caf\u00e9", std::nullopt}, Likely{"12", std::nullopt},
                       Likely{"de", std::nullopt},  // a word of its own, playable as it is
-                      Likely{"kat\x01", std::nullopt}, Likely{"[nivo 2]", std::nullopt}));
+                      Likely{"kat\x01", std::nullopt}, Likely{"[nivo 2]", std::nullopt}),
+    [](const ::testing::TestParamInfo<Likely>& info) { return CaseName(info.param.written); });
 
 TEST(NotLetters, AnAccentIsNamedWithTheLetterRow) {
     for (const char* word : {"ide\u00ebn", "caf\u00e9", "na\u00efef", "\u00c9\u00e9n"}) {

@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "support/case_name.h"
 #include "support/temp_folder.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_file.h"
@@ -97,7 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{5, kJustBelowOne, "w20"},
                       // a random source that misbehaves still stays inside the block
                       BlockCase{3, 1.0, "w12"}, BlockCase{3, -0.3, "w9"},
-                      BlockCase{3, std::numeric_limits<double>::quiet_NaN(), "w9"}));
+                      BlockCase{3, std::numeric_limits<double>::quiet_NaN(), "w9"}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) {
+        const double r = info.param.r;
+        char shortest[32];
+        std::snprintf(shortest, sizeof shortest, "R%g", r);
+        std::string draw = shortest;
+        if (std::isnan(r)) {
+            draw = "NotANumber";
+        } else if (r == kJustBelowOne) {
+            draw = "JustBelowOne";
+        }
+        return "Level" + std::to_string(info.param.level) + CaseName(draw) + "GivesWord" +
+               (info.param.word + 1);
+    });
 
 // The word is floor(4 r) into the block: where 4 r has a fraction of a half or more, rounding
 // would pick the next one.
@@ -120,7 +136,10 @@ TEST_P(NoLevelSizeTest, EveryLevelGivesTheFirstWordLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, NoLevelSizeTest,
-                         ::testing::Values("0", "4", "abc", "", "32768", "-10", "99999"));
+                         ::testing::Values("0", "4", "abc", "", "32768", "-10", "99999"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return "Header" + CaseName(info.param);
+                         });
 
 TEST_F(WordChoiceTest, AShortFileGivesItsLastLine) {
     WriteGroup(4, Scrambled(NumberedFile("10", 3)));  // n = 2, but only three word lines

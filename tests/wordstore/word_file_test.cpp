@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "support/case_name.h"
+
 namespace raadsloep::wordstore {
 namespace {
 
@@ -34,15 +38,17 @@ TEST_P(ParseCountTest, ReadsLikeANumber) {
     EXPECT_EQ(ParseCount(GetParam().header), GetParam().count) << '"' << GetParam().header << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, ParseCountTest,
-                         ::testing::Values(CountCase{"23", 23}, CountCase{"   400", 400},
-                                           CountCase{"\t7", 7}, CountCase{"23abc", 23},
-                                           CountCase{"12 34", 12}, CountCase{"007", 7},
-                                           CountCase{"32767", 32767}, CountCase{"32768", 0},
-                                           CountCase{"99999999999999999999", 0}, CountCase{"-5", 0},
-                                           CountCase{"+5", 0}, CountCase{"abc", 0},
-                                           CountCase{"", 0}, CountCase{"   ", 0},
-                                           CountCase{"4", 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Headers, ParseCountTest,
+    ::testing::Values(CountCase{"23", 23}, CountCase{"   400", 400}, CountCase{"\t7", 7},
+                      CountCase{"23abc", 23}, CountCase{"12 34", 12}, CountCase{"007", 7},
+                      CountCase{"32767", 32767}, CountCase{"32768", 0},
+                      CountCase{"99999999999999999999", 0}, CountCase{"-5", 0}, CountCase{"+5", 0},
+                      CountCase{"abc", 0}, CountCase{"", 0}, CountCase{"   ", 0},
+                      CountCase{"4", 4}),
+    [](const ::testing::TestParamInfo<CountCase>& info) {
+        return "Header" + CaseName(info.param.header) + "Gives" + std::to_string(info.param.count);
+    });
 
 TEST(LevelSize, IsTheIntegerPartOfAFifth) {
     EXPECT_EQ(LevelSize(0), 0);
