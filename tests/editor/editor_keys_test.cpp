@@ -192,6 +192,8 @@ class EditorKeysTest : public EditorTest {
         QTRY_COMPARE(List(4)->model()->rowCount(), n - 1);
 
         seen = {};
+        List(4)->window()->activateWindow();  // as the menu before left it
+        QVERIFY(QTest::qWaitForWindowActive(List(4)->window()));
         OnNextMenu(seen, "&Wijzigen");
         RightClickItem(4, 0);
         QTRY_VERIFY(Focus() != nullptr && Focus()->inherits("QLineEdit") &&
@@ -252,8 +254,12 @@ class EditorKeysTest : public EditorTest {
         QTRY_COMPARE(Word(1, n), QString("fiets"));
         QCOMPARE(seen.entries.last(), fix + " Ctrl+Enter");
 
+        // The key goes by the window's shortcut, which needs the window active again once the
+        // menu is gone; the offscreen platform does not always give it back by itself.
+        List(1)->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(List(1)->window()));
         QTest::keyClick(List(1), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Word(1, n), QString("fiets2"));
+        QTRY_COMPARE(Word(1, n), QString("fiets2"));
         QListView* remarks = RemarkView();
         QModelIndex refused;
         for (int row = 0; row < remarks->model()->rowCount() && !refused.isValid(); ++row) {
