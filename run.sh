@@ -26,7 +26,7 @@ readonly TEST_PACKAGES=(
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool x11-utils libx11-dev libxdamage-dev
     at-spi2-core python3-pyatspi dbus python3-xlib orca
-    weston qt6-wayland
+    weston qt6-wayland openbox
 )
 
 # How long a test without a timeout of its own may take, in seconds (each sets one; ctest's own
