@@ -10,6 +10,8 @@
 # test's folder there, with the logs of the editor and Orca.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/desktop_session.sh
+. "$here/../support/desktop_session.sh"
 
 if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, Orca, the editor, the keys.
@@ -17,8 +19,7 @@ if [ "${1:-}" = --inside-session ]; then
     out=$3
     # shellcheck source=orca_session.sh
     . "$here/orca_session.sh"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-    bus=$!
+    start_accessibility_bus "$work"
     start_orca "$work"
     # No data folder of the user's or the system's in the editor's way.
     XDG_DATA_DIRS=$work/system QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -33,7 +34,7 @@ if [ "${1:-}" = --inside-session ]; then
     if [ "$status" = 0 ]; then
         /usr/bin/python3 "$here/heard_edit.py" "$work/orca-debug.txt" "$out" || status=$?
     fi
-    kill "$bus" 2>/dev/null || true
+    kill "$BUS_PID" 2>/dev/null || true
     exit "$status"
 fi
 
@@ -41,21 +42,11 @@ editor=$1
 tool=$2
 out=${3:--}  # -: print it
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdpyinfo >/dev/null || missing+=(x11-utils)
-command -v dbus-run-session >/dev/null || missing+=(dbus)
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
-/usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || missing+=(python3-xlib)
-/usr/bin/python3 -c 'import orca.orca_platform' 2>/dev/null || missing+=(orca)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIPPED: the editor's screen reader test needs ${missing[*]} (./run.sh installs them)"
-    exit 77
-fi
+need_for_desktop "the editor's screen reader test" py:Xlib.ext.xtest python3-xlib \
+    py:orca.orca_platform orca
 
 # shellcheck source=../support/x_server.sh
-. "$(dirname "$0")/../support/x_server.sh"
+. "$here/../support/x_server.sh"
 work=$(mktemp -d)
 cleanup() {
     stop_x_server
@@ -67,18 +58,10 @@ trap cleanup EXIT
 # The editor reads the shipped words from db/ beside its program: a copy of it with word files
 # of known words, two a level.
 cp "$editor" "$work/raadsloep-woordenlijsten"
-mkdir -p "$work/db" "$work/data" "$work/system" "$work/home" "$work/config" "$work/cache" \
-    "$work/run"
-chmod 700 "$work/run"
-printf '[nivo 1]\nkat\nvis\n[nivo 2]\nboot\nroos\n[nivo 3]\nhaai\nmeeuw\n[nivo 4]\nzand\nduin\n' \
-    >"$work/words.txt"
-printf '[nivo 5]\nschelp\nvuurtoren\n' >>"$work/words.txt"
-for group in 3 4 5 6 7 8; do
-    "$tool" schrijf "$work/words.txt" "$work/db/$group.kwl" >/dev/null
-done
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-unset QT_QPA_PLATFORM
+mkdir -p "$work/system"
+words='[nivo 1]\nkat\nvis\n[nivo 2]\nboot\nroos\n[nivo 3]\nhaai\nmeeuw\n[nivo 4]\nzand\nduin\n'
+write_word_files "$tool" "$work" "${words}[nivo 5]\nschelp\nvuurtoren\n" 3 4 5 6 7 8
+make_private_home "$work"
 
 # A display of its own, answering before the bus and the editor start on it.
 start_x_server "$work" 1280x1024x24

@@ -12,6 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/x_server.sh
 . "$here/../support/x_server.sh"
+# shellcheck source=../support/desktop_session.sh
+. "$here/../support/desktop_session.sh"
 
 if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, Orca, the game, the script.
@@ -20,11 +22,10 @@ if [ "${1:-}" = --inside-session ]; then
     out=$4
     # shellcheck source=orca_session.sh
     . "$here/orca_session.sh"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-    bus=$!
+    start_accessibility_bus "$work"
     if [ "$mode" = --with-orca ]; then
         if ! start_orca "$work"; then
-            kill "$bus" 2>/dev/null || true
+            kill "$BUS_PID" 2>/dev/null || true
             exit 1
         fi
     fi
@@ -57,7 +58,7 @@ if [ "${1:-}" = --inside-session ]; then
             /usr/bin/python3 "$here/heard_turn.py" "$work/orca-debug.txt" "$out" || status=$?
         fi
     fi
-    kill "$bus" 2>/dev/null || true
+    kill "$BUS_PID" 2>/dev/null || true
     exit "$status"
 fi
 
@@ -67,22 +68,10 @@ game=$1
 tool=$2
 out=${3:--}  # -: print it
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdpyinfo >/dev/null || missing+=(x11-utils)
-command -v dbus-run-session >/dev/null || missing+=(dbus)
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
-if [ "$mode" != --by-actions ]; then
-    /usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || missing+=(python3-xlib)
-fi
-if [ "$mode" = --with-orca ]; then
-    /usr/bin/python3 -c 'import orca.orca_platform' 2>/dev/null || missing+=(orca)
-fi
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIPPED: the accessibility test needs ${missing[*]} (./run.sh installs them)"
-    exit 77
-fi
+extra=()
+[ "$mode" = --by-actions ] || extra+=(py:Xlib.ext.xtest python3-xlib)
+[ "$mode" != --with-orca ] || extra+=(py:orca.orca_platform orca)
+need_for_desktop "the accessibility test" "${extra[@]}"
 
 work=$(mktemp -d)
 cleanup() {
@@ -94,15 +83,9 @@ trap cleanup EXIT
 
 # The game reads db/ beside its program: a copy of it with word files of known words.
 cp "$game" "$work/raadsloep"
-mkdir -p "$work/db" "$work/data" "$work/home" "$work/config" "$work/cache" "$work/run"
-chmod 700 "$work/run"
-printf '[nivo 1]\nkat\n[nivo 2]\nvis\n[nivo 3]\nboot\n[nivo 4]\nhaai\n[nivo 5]\nzand\n' >"$work/words.txt"
-for group in 3 4 5 6 7 8; do
-    "$tool" schrijf "$work/words.txt" "$work/db/$group.kwl" >/dev/null
-done
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-unset QT_QPA_PLATFORM
+write_word_files "$tool" "$work" '[nivo 1]\nkat\n[nivo 2]\nvis\n[nivo 3]\nboot\n[nivo 4]\nhaai\n[nivo 5]\nzand\n' \
+    3 4 5 6 7 8
+make_private_home "$work"
 
 # A display of its own, answering before the bus and the game start on it.
 start_x_server "$work" 1280x1024x24

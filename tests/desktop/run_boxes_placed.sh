@@ -9,12 +9,13 @@
 # KEEP_WORK=DIR keeps a copy of the test's folder there, with the logs of the game and openbox.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/desktop_session.sh
+. "$here/../support/desktop_session.sh"
 
 if [ "${1:-}" = --inside-session ]; then
     # Inside dbus-run-session: the accessibility bus, the game, the script.
     work=$2
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-    bus=$!
+    start_accessibility_bus "$work"
     XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/data QT_QPA_PLATFORM=xcb \
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/raadsloep" >"$work/game.log" 2>&1 &
     game=$!
@@ -22,7 +23,7 @@ if [ "${1:-}" = --inside-session ]; then
     /usr/bin/python3 "$here/boxes_placed.py" || status=$?
     kill "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
-    kill "$bus" 2>/dev/null || true
+    kill "$BUS_PID" 2>/dev/null || true
     [ "$status" = 0 ] || { echo "--- game.log" >&2; cat "$work/game.log" >&2; }
     exit "$status"
 fi
@@ -30,18 +31,7 @@ fi
 game=$1
 tool=$2
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdpyinfo >/dev/null || missing+=(x11-utils)
-command -v openbox >/dev/null || missing+=(openbox)
-command -v dbus-run-session >/dev/null || missing+=(dbus)
-[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || missing+=(python3-xlib)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIPPED: the box placement test needs ${missing[*]} (./run.sh installs them)"
-    exit 77
-fi
+need_for_desktop "the box placement test" openbox openbox py:Xlib python3-xlib
 
 # shellcheck source=../support/x_server.sh
 . "$here/../support/x_server.sh"
@@ -65,16 +55,10 @@ trap cleanup EXIT
 # The game reads db/ beside its program: group 3 plays one known word per level, group 4 has no
 # word file and group 5's is damaged, so that choosing either brings up a word-file box.
 cp "$game" "$work/raadsloep"
-mkdir -p "$work/db" "$work/data" "$work/home" "$work/config" "$work/cache" "$work/run"
-chmod 700 "$work/run"
-printf '[nivo 1]\nkat\n[nivo 2]\nvis\n[nivo 3]\nboot\n[nivo 4]\nhaai\n[nivo 5]\nzand\n' >"$work/words.txt"
-for group in 3 6 7 8; do
-    "$tool" schrijf "$work/words.txt" "$work/db/$group.kwl" >/dev/null
-done
+write_word_files "$tool" "$work" '[nivo 1]\nkat\n[nivo 2]\nvis\n[nivo 3]\nboot\n[nivo 4]\nhaai\n[nivo 5]\nzand\n' \
+    3 6 7 8
 printf 'Dit is geen woordbestand.\r\n' >"$work/db/5.kwl"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-export XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
-unset QT_QPA_PLATFORM SESSION_MANAGER
+make_private_home "$work"
 
 window_manager_named() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
