@@ -7,31 +7,14 @@
 #   edit_by_keys.py ORCA_DEBUG_FILE SAVED_FILE
 import os
 import sys
-import time
 
 import pyatspi
 
 import keyboard
-from game_bus import fail, find, plain, pump, wait_for
+from game_bus import fail, find, plain, quiet_log, wait_for
 
 # The editor's window comes up with the group it was last at: a new user's first, group 3.
 TITLE = "Groep %d \u2013 Raadsloep woordenlijsten"
-
-
-def quiet_log(path, quiet=0.3, longest=10.0):
-    """Returns once the log has not grown for `quiet` seconds: Orca is idle."""
-    end = time.monotonic() + longest
-    size = -1
-    still_since = time.monotonic()
-    while time.monotonic() < end:
-        now = os.path.getsize(path) if os.path.exists(path) else 0
-        if now != size:
-            size = now
-            still_since = time.monotonic()
-        elif time.monotonic() - still_since >= quiet:
-            return
-        pump()
-        time.sleep(0.05)
 
 
 def the_editor():
@@ -47,7 +30,7 @@ def named(app, role, name):
 
 def main():
     orca_log, saved = sys.argv[1], sys.argv[2]
-    keyboard.before_key = lambda: quiet_log(orca_log)
+    keyboard.before_key = lambda: quiet_log(orca_log, longest=10.0)
     app = wait_for("the editor on the accessibility bus", the_editor)
     wait_for("the editor's window", lambda: keyboard.focus_window(TITLE % 3))
     group = wait_for("the group choice", lambda: find(
@@ -73,7 +56,7 @@ def main():
 
     keyboard.key("s", "Control_L")
     wait_for("the words saved in " + saved, lambda: os.path.exists(saved))
-    quiet_log(orca_log)  # the save heard before the editor goes
+    quiet_log(orca_log, longest=10.0)  # the save heard before the editor goes
     # Closed as Alt+F4 closes it under a window manager: a key that ends the program would
     # leave Qt's copy of it for the screen reader's key listener behind.
     if not keyboard.close_window(TITLE % 5):

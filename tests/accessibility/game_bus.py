@@ -40,6 +40,22 @@ def pump():
         context.iteration(False)
 
 
+def quiet_log(path, quiet=0.3, longest=TIMEOUT):
+    """Returns once the log has not grown for `quiet` seconds: its writer is idle."""
+    end = time.monotonic() + longest
+    size = -1
+    still_since = time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(path) if os.path.exists(path) else 0
+        if now != size:
+            size = now
+            still_since = time.monotonic()
+        elif time.monotonic() - still_since >= quiet:
+            return
+        pump()
+        time.sleep(0.05)
+
+
 def wait_for(what, probe, timeout=TIMEOUT):
     """Polls probe() until it gives something true, letting events in meanwhile."""
     end = time.monotonic() + timeout

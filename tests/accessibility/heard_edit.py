@@ -8,8 +8,7 @@
 import re
 import sys
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
-TRIPPED = re.compile(r"bad content sent to speak|ERROR: Could not process")
+from orca_log import read_log, untripped
 
 # What a blind teacher must hear, step by step, each after the one before; and what must not be
 # said between that step and the next.
@@ -32,13 +31,7 @@ STEPS = [
 
 
 def main():
-    with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
-        lines = log.readlines()
-    spoken = [m.group(1) for m in map(SPOKEN.search, lines) if m]
-    tripped = [line.strip() for line in lines if TRIPPED.search(line)]
-    if len(sys.argv) > 2 and sys.argv[2] != "-":
-        with open(sys.argv[2], "w", encoding="utf-8") as out:
-            out.write("\n".join(spoken) + "\n")
+    spoken, tripped = read_log(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
     at = 0
     not_said = None  # what the step before forbids until this one is heard
     heard_at = {}
@@ -66,9 +59,7 @@ def main():
         print("FAILED: Orca said the list had the focus %d times between the word added and "
               "Shift+Tab: %r" % (len(lists), lists), file=sys.stderr)
         return 1
-    if tripped:
-        print("FAILED: the editor's events tripped Orca up:\n  " + "\n  ".join(tripped),
-              file=sys.stderr)
+    if not untripped(tripped, "the editor's"):
         return 1
     print("Orca said all %d steps of the edit" % len(STEPS))
     return 0

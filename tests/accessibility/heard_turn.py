@@ -4,11 +4,9 @@
 #   heard_turn.py ORCA_DEBUG_FILE [OUT_FILE]
 # Every step of the turn must be heard, in order, and no event of the game may trip Orca up (an
 # object where it wants a text); OUT_FILE gets every line Orca spoke.
-import re
 import sys
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
-TRIPPED = re.compile(r"bad content sent to speak|ERROR: Could not process")
+from orca_log import read_log, untripped
 
 # What a blind pupil must hear, step by step, each after the one before.
 STEPS = [
@@ -35,13 +33,7 @@ STEPS = [
 
 
 def main():
-    with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
-        lines = log.readlines()
-    spoken = [m.group(1) for m in map(SPOKEN.search, lines) if m]
-    tripped = [line.strip() for line in lines if TRIPPED.search(line)]
-    if len(sys.argv) > 2 and sys.argv[2] != "-":
-        with open(sys.argv[2], "w", encoding="utf-8") as out:
-            out.write("\n".join(spoken) + "\n")
+    spoken, tripped = read_log(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
     # Searched in all that was said, in order: two steps may come in one sentence, as guesses
     # judged at one moment are told together.
     said = "\n".join(spoken)
@@ -57,9 +49,7 @@ def main():
     if marks:
         print("FAILED: Orca spoke the direction marks: %r" % marks, file=sys.stderr)
         return 1
-    if tripped:
-        print("FAILED: the game's events tripped Orca up:\n  " + "\n  ".join(tripped),
-              file=sys.stderr)
+    if not untripped(tripped, "the game's"):
         return 1
     print("Orca said all %d steps of the turn" % len(STEPS))
     return 0

@@ -16,8 +16,9 @@ import time
 import pyatspi
 
 import keyboard
+from orca_log import SPOKEN
 from game_bus import (TIMEOUT, button, fail, find, find_game, listening, plain, press, pump,
-                      texts_of, wait_closed, wait_for, window_called)
+                      quiet_log, texts_of, wait_closed, wait_for, window_called)
 
 told = []  # what the game's notification said, each time it came up
 focus = [None]  # where the last focus event put the focus, as a screen reader follows it
@@ -98,26 +99,9 @@ def pumping(seconds):
         time.sleep(0.01)
 
 
-def quiet_log(path, quiet=0.3, longest=TIMEOUT):
-    """Returns once the log has not grown for `quiet` seconds: its writer is idle."""
-    end = time.monotonic() + longest
-    size = -1
-    still_since = time.monotonic()
-    while time.monotonic() < end:
-        now = os.path.getsize(path) if os.path.exists(path) else 0
-        if now != size:
-            size = now
-            still_since = time.monotonic()
-        elif time.monotonic() - still_since >= quiet:
-            return
-        pumping(0.05)
-
-
 class OrcaSpeech:
     """What Orca has said, read from its debug log as it grows, and how far the script has
     followed it."""
-
-    SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:voice=\S+)?\{")
 
     def __init__(self, path):
         self.path = path
@@ -136,7 +120,7 @@ class OrcaSpeech:
             complete = lines[:-1]  # the last line may still be written
             self.read += sum(len(line) + 1 for line in complete)
             for line in complete:
-                spoken = self.SPOKEN.search(line.decode("utf-8", "replace"))
+                spoken = SPOKEN.search(line.decode("utf-8", "replace"))
                 if spoken:
                     self.said.append(spoken.group(1))
         wanted = "notification " + sentence
