@@ -8,8 +8,8 @@
 #include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
 #include "qt/main_window.h"
-#include "qt/word_folders_qt.h"
 #include "raadsloep/shared_word_folder.h"
+#include "wordstore/desktop_word_folders.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     raadsloep::qt::InstallDutchQtTexts(*app);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
-    raadsloep::qt::MainWindow window(raadsloep::qt::DesktopWordFolders(
+    raadsloep::qt::MainWindow window(raadsloep::wordstore::DesktopWordFolders(
         raadsloep::wordstore::RunningProgramFolder(), raadsloep::wordstore::kSharedWordFolder));
     window.Start();
     return QApplication::exec();

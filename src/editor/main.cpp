@@ -8,8 +8,8 @@
 #include "editor/editor_window.h"
 #include "qt/desktop_check.h"
 #include "qt/dutch_qt_texts.h"
-#include "qt/word_folders_qt.h"
 #include "raadsloep/shared_word_folder.h"
+#include "wordstore/desktop_word_folders.h"
 #include "wordstore/word_choice.h"
 
 int main(int argc, char* argv[]) {
@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     raadsloep::qt::InstallDutchQtTexts(*app);
     const std::string shared(raadsloep::wordstore::kSharedWordFolder);
     raadsloep::editor::EditorWindow window(
-        raadsloep::qt::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder(), shared),
+        raadsloep::wordstore::DesktopWordFolders(raadsloep::wordstore::RunningProgramFolder(),
+                                                 shared),
         raadsloep::editor::DutchSpeller(), shared);
     window.show();
     return QApplication::exec();

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "window/info_and_quit.h"
+#include "session/info_and_quit.h"
 
 namespace raadsloep::game {
 namespace {
@@ -90,15 +90,15 @@ void Game::Take(const Input& input, Effects& effects) {
             } else if constexpr (std::is_same_v<In, input::LevelChosen>) {
                 pupils_.SelectLevel(in.index, effects);
             } else if constexpr (std::is_same_v<In, input::StopClicked>) {
-                ShowMenuBox(MenuBox::kStopQuestion, window::OnCmdstopClick, effects);
+                ShowMenuBox(MenuBox::kStopQuestion, session::OnCmdstopClick, effects);
             } else if constexpr (std::is_same_v<In, input::InfoChosen>) {
-                ShowMenuBox(MenuBox::kText, window::OnMnuinfoClick, effects);
+                ShowMenuBox(MenuBox::kText, session::OnMnuinfoClick, effects);
             } else if constexpr (std::is_same_v<In, input::RulesChosen>) {
-                ShowMenuBox(MenuBox::kText, window::ShowRules, effects);
+                ShowMenuBox(MenuBox::kText, session::ShowRules, effects);
             } else if constexpr (std::is_same_v<In, input::KeysChosen>) {
-                ShowMenuBox(MenuBox::kText, window::ShowKeys, effects);
+                ShowMenuBox(MenuBox::kText, session::ShowKeys, effects);
             } else if constexpr (std::is_same_v<In, input::MainWindowClosed>) {
-                window::OnForm1Unload(effects);
+                session::OnForm1Unload(effects);
             } else if constexpr (std::is_same_v<In, input::BoxAnswered>) {
                 Answer(in, effects);
             } else if constexpr (std::is_same_v<In, input::WaitOver>) {
@@ -143,7 +143,7 @@ void Game::Answer(const input::BoxAnswered& answered, Effects& effects) {
             break;
         case Asking::kStopQuestion:
             menuBox_ = MenuBox::kNone;
-            window::AnswerStopQuestion(answered.answer, effects);
+            session::AnswerStopQuestion(answered.answer, effects);
             break;
         case Asking::kNothing:
             break;
@@ -170,7 +170,7 @@ void Game::WaitOver(Wait wait, Effects& effects) {
 // the frown are judged.
 void Game::Settle(Effects& effects) {
     while (!showingBox()) {
-        if (pupils_.naming() == window::Pupils::Naming::kChoosingGroup) {
+        if (pupils_.naming() == pupils::Pupils::Naming::kChoosingGroup) {
             pupils_.EndNaming();
         } else if (!startup_.GoOn(effects)) {
             break;

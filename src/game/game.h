@@ -13,12 +13,12 @@
 #include "game/input.h"
 #include "host/effects.h"
 #include "host/host.h"
+#include "pupils/choice_state.h"
+#include "pupils/pupils.h"
 #include "scene/scene.h"
+#include "session/splash.h"
+#include "session/startup.h"
 #include "turn/turn_engine.h"
-#include "window/pupils.h"
-#include "window/splash.h"
-#include "window/startup.h"
-#include "window/window_state.h"
 
 namespace raadsloep::game {
 
@@ -49,11 +49,11 @@ class Game {
     turn::TurnEngine& engine() { return engine_; }
     const scene::Scene& scene() const { return scene_; }
     scene::Scene& scene() { return scene_; }
-    const window::WindowState& window() const { return window_; }
-    window::WindowState& window() { return window_; }
-    const window::Pupils& pupils() const { return pupils_; }
-    const window::Splash& splash() const { return splash_; }
-    const window::Startup& startup() const { return startup_; }
+    const pupils::WindowState& window() const { return window_; }
+    pupils::WindowState& window() { return window_; }
+    const pupils::Pupils& pupils() const { return pupils_; }
+    const session::Splash& splash() const { return splash_; }
+    const session::Startup& startup() const { return startup_; }
 
   private:
     enum class MenuBox { kNone, kText, kStopQuestion };
@@ -68,10 +68,10 @@ class Game {
     Host& host_;
     scene::Scene scene_;
     turn::TurnEngine engine_;
-    window::WindowState window_;
-    window::Pupils pupils_;
-    window::Splash splash_;
-    window::Startup startup_;
+    pupils::WindowState window_;
+    pupils::Pupils pupils_;
+    session::Splash splash_;
+    session::Startup startup_;
     MenuBox menuBox_ = MenuBox::kNone;
     std::uint64_t boxesShown_ = 0;  // the number of the last box shown
 };

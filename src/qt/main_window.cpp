@@ -150,11 +150,11 @@ void MainWindow::BindControls() {
             [this] { Handle(game::input::NewPupilClicked{}); });
     connect(controls_->Get<ButtonControl>(QStringLiteral("cmdstop")), &QPushButton::clicked, this,
             [this] { Handle(game::input::StopClicked{}); });
-    for (int i = 0; i < window::kGroupButtonCount; ++i) {
+    for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
                 [this, i] { Choose(game::input::GroupChosen{.index = i}); });
     }
-    for (int i = 0; i < window::kLevelButtonCount; ++i) {
+    for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
                 [this, i] { Choose(game::input::LevelChosen{.index = i}); });
     }
@@ -515,7 +515,7 @@ void MainWindow::RenderTurn() {
 }
 
 void MainWindow::RenderWindowState() {
-    const window::WindowState& shown = game_.window();
+    const pupils::WindowState& shown = game_.window();
     auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
     score->SetCaption(QString::fromStdString(shown.frascore));
     SetSpokenName(score, speech::WithoutDirectionMarks(shown.frascore));
@@ -530,10 +530,10 @@ void MainWindow::RenderWindowState() {
             enabled ? button->spec().spokenDescription
                     : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
     };
-    for (int i = 0; i < window::kGroupButtonCount; ++i) {
+    for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
         setChoice(ArrayName("cmd", i), shown.cmdEnabled[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < window::kLevelButtonCount; ++i) {
+    for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
         setChoice(ArrayName("knop", i), shown.knopEnabled[static_cast<std::size_t>(i)]);
     }
 }

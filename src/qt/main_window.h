@@ -45,8 +45,8 @@ class MainWindow : public QMainWindow {
     const game::Game& game() const { return game_; }
     turn::TurnEngine& engine() { return game_.engine(); }
     const scene::Scene& scene() const { return game_.scene(); }
-    window::WindowState& choices() { return game_.window(); }  // name, group and level shown
-    const window::Pupils& pupils() const { return game_.pupils(); }
+    pupils::WindowState& choices() { return game_.window(); }  // name, group and level shown
+    const pupils::Pupils& pupils() const { return game_.pupils(); }
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
     const ControlSet& controls() const { return *controls_; }

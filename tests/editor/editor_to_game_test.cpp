@@ -20,8 +20,8 @@
 #include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
-#include "qt/word_folders_qt.h"
 #include "support/temp_folder.h"
+#include "wordstore/desktop_word_folders.h"
 
 namespace raadsloep {
 
@@ -86,7 +86,7 @@ class EditorToGameTest : public QObject {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString(root / "config"));
         const qt::OneWordDb shipped("maan");  // every shipped group has only "maan"
-        const auto folders = qt::DesktopWordFolders(shipped.path(), root / "klas");
+        const auto folders = wordstore::DesktopWordFolders(shipped.path(), root / "klas");
         const QString said = SaveTheList(folders, root / "klas", root / "zee.txt", "opslaan");
         QVERIFY2(said.contains("Deze woorden krijgt alleen wie als " +
                                QString::fromStdString(editor::LoginName()) + " inlogt"),
@@ -109,8 +109,8 @@ class EditorToGameTest : public QObject {
                            QString::fromStdString(root / "config"));
         const qt::OneWordDb shipped("maan");
         const mode_t umask = ::umask(077);
-        const QString said = SaveTheList(qt::DesktopWordFolders(shipped.path(), shared), shared,
-                                         root / "zee.txt", "opslaanvoorleerlingen");
+        const QString said = SaveTheList(wordstore::DesktopWordFolders(shipped.path(), shared),
+                                         shared, root / "zee.txt", "opslaanvoorleerlingen");
         ::umask(umask);
         QVERIFY2(said.contains("Deze woorden krijgen alle leerlingen op deze computer"),
                  qPrintable(said));
@@ -120,7 +120,7 @@ class EditorToGameTest : public QObject {
         QVERIFY(!std::filesystem::exists(root / "juf/raadsloep/db"));
 
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root / "leerling"));
-        PlaysTheListAtGroupFive(qt::DesktopWordFolders(shipped.path(), shared));
+        PlaysTheListAtGroupFive(wordstore::DesktopWordFolders(shipped.path(), shared));
     }
 
     // Without HOME and XDG_DATA_HOME (a relative one counts as none) the user has no own folder:
@@ -134,7 +134,7 @@ class EditorToGameTest : public QObject {
         qputenv("XDG_DATA_DIRS", "school:" + QByteArray::fromStdString(root / "school"));
         const qt::OneWordDb shipped("maan");
         const std::vector<std::string> folders =
-            qt::DesktopWordFolders(shipped.path(), root / "klas");
+            wordstore::DesktopWordFolders(shipped.path(), root / "klas");
         QCOMPARE(folders, (std::vector<std::string>{"", root / "klas", root / "school/raadsloep/db",
                                                     shipped.path() + "/db"}));
         {

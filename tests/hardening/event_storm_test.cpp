@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "pupils/name_rules.h"
 #include "support/code_point_shape.h"
 #include "support/game_driver.h"
-#include "window/name_length.h"
 
 namespace raadsloep::hardening {
 namespace {
@@ -32,7 +32,7 @@ std::string Broken(const GameDriver& driver) {
     const game::Game& game = driver.game;
     const turn::TurnState& turn = game.engine().state();
     const scene::SceneState& scene = game.scene().state();
-    const window::WindowState& window = game.window();
+    const pupils::WindowState& window = game.window();
     const auto number = [](int n) { return std::to_string(n); };
     if (turn.score < 0 || turn.turnCount < 0 || turn.wrongCount < 0) {
         return "a counter below 0: score " + number(turn.score) + ", turnCount " +
@@ -93,17 +93,17 @@ std::string Broken(const GameDriver& driver) {
             return "cell " + number(i) + " shows " + letter + ", which is still in the list";
         }
     }
-    if (game.startup().stage() != window::Startup::Stage::kDone) {
+    if (game.startup().stage() != session::Startup::Stage::kDone) {
         return {};  // group, level and name are set as the start goes on
     }
     for (std::size_t i = 0; i < window.cmdEnabled.size(); ++i) {
-        if (window.cmdEnabled[i] == (int(i) + window::kFirstGroup == turn.groupNumber)) {
+        if (window.cmdEnabled[i] == (int(i) + pupils::kFirstGroup == turn.groupNumber)) {
             return "group button " + number(int(i)) + " wrongly enabled or greyed in group " +
                    number(turn.groupNumber);
         }
     }
     for (std::size_t i = 0; i < window.knopEnabled.size(); ++i) {
-        if (window.knopEnabled[i] == (int(i) + window::kFirstLevel == turn.levelNumber)) {
+        if (window.knopEnabled[i] == (int(i) + pupils::kFirstLevel == turn.levelNumber)) {
             return "level button " + number(int(i)) + " wrongly enabled or greyed at level " +
                    number(turn.levelNumber);
         }
@@ -112,9 +112,9 @@ std::string Broken(const GameDriver& driver) {
         window.lblpakket != "nivo " + number(turn.levelNumber)) {
         return "\"" + window.lblnivo + "\" and \"" + window.lblpakket + "\" shown";
     }
-    if (game.pupils().naming() == window::Pupils::Naming::kNone &&
-        (window::JudgeName(testing::CodePointShape(turn.pupilName)) != window::NameProblem::kNone ||
-         window.frascore != window::ScoreCaption(turn.pupilName))) {
+    if (game.pupils().naming() == pupils::Pupils::Naming::kNone &&
+        (pupils::JudgeName(testing::CodePointShape(turn.pupilName)) != pupils::NameProblem::kNone ||
+         window.frascore != pupils::ScoreCaption(turn.pupilName))) {
         return "the name \"" + turn.pupilName + "\" under \"" + window.frascore + '"';
     }
     if (driver.quits != 0) {
@@ -438,7 +438,7 @@ class Storm {
     void AnyInput() {
         const turn::TurnState& state = driver_.game.engine().state();
         // Before the start shows it the window takes nothing: only the timers tick.
-        if (driver_.game.startup().stage() != window::Startup::Stage::kDone) {
+        if (driver_.game.startup().stage() != session::Startup::Stage::kDone) {
             Give(Uniform(0, 1) == 0 ? game::Input(input::SplashTick{})
                                     : game::Input(input::FinTick{}),
                  "a tick during the start");

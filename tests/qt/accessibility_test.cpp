@@ -59,7 +59,7 @@ class AccessibilityTest : public QObject {
         window_->engine().state().levelNumber = 1;
         window_->Handle(game::input::GroupChosen{.index = 0});
         window_->engine().state().pupilName = "Tim";
-        choices.frascore = window::ScoreCaption("Tim");
+        choices.frascore = pupils::ScoreCaption("Tim");
         window_->Render();
         window_->show();
         const int menu = window_->menuBar()->sizeHint().height();

@@ -10,19 +10,19 @@
 #include <QtTest>
 #include <memory>
 
+#include "pupils/name_rules.h"
+#include "pupils/pupils.h"
 #include "qt/controls.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
 #include "qt/text_shape.h"
-#include "window/name_length.h"
-#include "window/pupils.h"
 
-Q_DECLARE_METATYPE(raadsloep::window::NameProblem)
+Q_DECLARE_METATYPE(raadsloep::pupils::NameProblem)
 
 namespace raadsloep::qt {
 namespace {
 
-using window::NameProblem;
+using pupils::NameProblem;
 
 // The columns of the caption's text: where any of it is painted, blue on the olive frame.
 struct Ink {
@@ -62,7 +62,7 @@ class ScoreNameTest : public QObject {
         window_.reset();
         db_ = std::make_unique<OneWordDb>("kat");
         window_ = WindowWithFirstWord(*db_, name);
-        window_->choices().frascore = window::ScoreCaption(name);
+        window_->choices().frascore = pupils::ScoreCaption(name);
         window_->Render();
         if (maximised) {
             window_->showMaximized();
@@ -123,7 +123,7 @@ class ScoreNameTest : public QObject {
     void namesThatDoNotShowAreRefused() {
         QFETCH(QString, name);
         QFETCH(NameProblem, problem);
-        QCOMPARE(window::JudgeName(ShapeOfText(name)), problem);
+        QCOMPARE(pupils::JudgeName(ShapeOfText(name)), problem);
     }
 
     // Emoji in a name show in their own colours, from the colour emoji font the game recommends
@@ -137,7 +137,7 @@ class ScoreNameTest : public QObject {
     void aNameWithEmojiShowsThemInColour() {
         QFETCH(bool, maximised);
         const std::string name = "Tim\U0001F34E\U0001F1F3\U0001F1F1";
-        QCOMPARE(window::JudgeName(ShapeOfText(QString::fromStdString(name))), NameProblem::kNone);
+        QCOMPARE(pupils::JudgeName(ShapeOfText(QString::fromStdString(name))), NameProblem::kNone);
         const QImage frame =
             Frame(name, maximised, maximised ? "score-emoji-max.png" : "score-emoji-1.png");
         const int band = QFontMetrics(window_->controls().Widget("frascore")->font()).height();

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which names the game takes.
-#include "window/name_length.h"
+#include "pupils/name_rules.h"
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 
 NameProblem JudgeName(const TextShape& shape) {
     if (shape.characters == 0) {
@@ -24,4 +24,4 @@ NameProblem JudgeName(const TextShape& shape) {
     return shape.characters > kMaxNameLength ? NameProblem::kTooLong : NameProblem::kNone;
 }
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

@@ -10,7 +10,7 @@
 
 #include "host/effects.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 
 // Who made the game, at the end of the information text and on the splash.
 inline constexpr std::string_view kContactLine = "Raadsloep, een woordspel voor de basisschool";
@@ -34,4 +34,4 @@ void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects);
 // Unload of Form1: ends the program without asking.
 void OnForm1Unload(Effects& effects);
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information, rules and keys boxes, the stop question and closing the main window.
-#include "window/info_and_quit.h"
+#include "session/info_and_quit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/game_driver.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 // The boxes among `effects`, in order.
@@ -121,4 +121,4 @@ TEST(Stopping, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
 }
 
 }  // namespace
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

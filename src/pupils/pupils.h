@@ -12,10 +12,10 @@
 
 #include "host/effects.h"
 #include "host/host.h"
+#include "pupils/choice_state.h"
 #include "turn/turn_engine.h"
-#include "window/window_state.h"
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 
 inline constexpr std::int16_t kFirstGroup = 3;  // the group of cmd 0
 inline constexpr std::int16_t kFirstLevel = 1;  // the level of knop 0
@@ -76,4 +76,4 @@ class Pupils {
     std::uint64_t namesGiven_ = 0;
 };
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

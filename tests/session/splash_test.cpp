@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window's timer: one tick starts a wait of two seconds whose end closes the splash,
 // once, whatever else ticks or closes it meanwhile.
-#include "window/splash.h"
+#include "session/splash.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 using ::testing::ElementsAre;
@@ -86,4 +86,4 @@ TEST_F(SplashTest, ClosedFromOutsideDuringTheWaitItIsNotClosedAgain) {
 }
 
 }  // namespace
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load handler of the main window.
-#include "window/startup.h"
+#include "session/startup.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 constexpr double kStartupWaitSeconds = 2.0;
@@ -21,8 +21,8 @@ bool RunStep(Step step) {
 
 }  // namespace
 
-Startup::Startup(Host& host, turn::TurnEngine& engine, WindowState& window, Pupils& pupils,
-                 Splash& splash)
+Startup::Startup(Host& host, turn::TurnEngine& engine, pupils::WindowState& window,
+                 pupils::Pupils& pupils, Splash& splash)
     : host_(host), engine_(engine), window_(window), pupils_(pupils), splash_(splash) {}
 
 void Startup::OnForm1Load(Effects& effects) {
@@ -48,13 +48,13 @@ bool Startup::GoOn(Effects& effects) {
             RunStep([&] { GreyStartingButtons(); });
             stage_ = Stage::kNaming;
             if (!RunStep([&] {
-                    pupils_.NewPupil(engine_.state().groupNumber - kFirstGroup, effects);
+                    pupils_.NewPupil(engine_.state().groupNumber - pupils::kFirstGroup, effects);
                 })) {
                 pupils_.StopNaming();
             }
             return true;
         case Stage::kNaming:
-            if (pupils_.naming() != Pupils::Naming::kNone) {
+            if (pupils_.naming() != pupils::Pupils::Naming::kNone) {
                 return false;
             }
             stage_ = Stage::kFirstWord;
@@ -66,7 +66,7 @@ bool Startup::GoOn(Effects& effects) {
             });
             return true;
         case Stage::kFirstWord:
-            RunStep([&] { window_.frascore = ScoreCaption(engine_.state().pupilName); });
+            RunStep([&] { window_.frascore = pupils::ScoreCaption(engine_.state().pupilName); });
             effects.emplace_back(effect::ShowMainWindow{});
             stage_ = Stage::kDone;
             return true;
@@ -89,8 +89,8 @@ void Startup::SetStartingCounters() {
     turn::TurnState& turn = engine_.state();
     turn.score = 0;
     turn.turnCount = 0;
-    turn.groupNumber = kFirstGroup;
-    turn.levelNumber = kFirstLevel;
+    turn.groupNumber = pupils::kFirstGroup;
+    turn.levelNumber = pupils::kFirstLevel;
 }
 
 void Startup::GreyStartingButtons() {
@@ -98,4 +98,4 @@ void Startup::GreyStartingButtons() {
     window_.knopEnabled[0] = false;
 }
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

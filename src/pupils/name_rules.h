@@ -8,7 +8,7 @@
 
 #include "host/host.h"
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 
 inline constexpr std::size_t kMaxNameLength = 12;
 
@@ -30,4 +30,4 @@ enum class NameProblem {
 // to mend.
 NameProblem JudgeName(const TextShape& shape);
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

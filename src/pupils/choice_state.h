@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 
 inline constexpr int kGroupButtonCount = 6;  // cmd 0 to 5: groups 3 to 8
 inline constexpr int kLevelButtonCount = 5;  // knop 0 to 4: levels 1 to 5
@@ -22,4 +22,4 @@ struct WindowState {
     bool operator==(const WindowState&) const = default;
 };
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information, rules and keys boxes, the stop question and closing the main window.
-#include "window/info_and_quit.h"
+#include "session/info_and_quit.h"
 
 #include <string>
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 constexpr std::string_view kBoxTitle = "Kobalde's Raadsloep";
@@ -79,4 +79,4 @@ void OnForm1Unload(Effects& effects) {
     effects.emplace_back(effect::Quit{});
 }
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

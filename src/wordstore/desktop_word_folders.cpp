@@ -2,21 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word folders by the desktop's rules: the user's data folder, the computer's shared one, the
 // system's, then the program's.
-#include "qt/word_folders_qt.h"
+#include "wordstore/desktop_word_folders.h"
 
 #include <cstdlib>
 
 #include "wordstore/word_folders.h"
 
-namespace raadsloep::qt {
+namespace raadsloep::wordstore {
 
 std::vector<std::string> DesktopWordFolders(const std::string& programFolder,
                                             std::string_view sharedFolder) {
     // Not QStandardPaths: Qt 6.4 takes a relative $XDG_DATA_HOME as it stands and, without $HOME,
     // makes "//.local/share" the user's folder. The game and the editor read the environment by
     // one rule of their own.
-    return wordstore::WordFolders(wordstore::XdgDataFolders(std::getenv), programFolder,
-                                  sharedFolder);
+    return WordFolders(XdgDataFolders(std::getenv), programFolder, sharedFolder);
 }
 
-}  // namespace raadsloep::qt
+}  // namespace raadsloep::wordstore

@@ -7,7 +7,7 @@
 
 #include "host/effects.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 
 class Splash {
   public:
@@ -35,4 +35,4 @@ class Splash {
     bool waiting_ = false;
 };
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's name, "Nieuwe leerling" and the group and level buttons, as the pupil meets them:
 // the prompts and messages, the score frame, the counters and the word laid out.
-#include "window/pupils.h"
+#include "pupils/pupils.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "support/game_driver.h"
 #include "support/shown_cells.h"
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 namespace {
 
 using ::testing::ElementsAre;
@@ -383,4 +383,4 @@ TEST_F(Classroom, AGroupClickDuringTheFrownLeavesTheNewTurnStanding) {
 }
 
 }  // namespace
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

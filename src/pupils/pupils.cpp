@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's name and the group and level buttons.
-#include "window/pupils.h"
+#include "pupils/pupils.h"
 
+#include "pupils/name_rules.h"
 #include "turn/isolated_text.h"
-#include "window/name_length.h"
 
-namespace raadsloep::window {
+namespace raadsloep::pupils {
 namespace {
 
 constexpr std::string_view kNamePrompt = "Hoe heet je ?";
@@ -124,4 +124,4 @@ void Pupils::SelectLevel(int index, Effects& effects) {
     engine_.NewWord(effects);
 }
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::pupils

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the pupil sees it: the splash for a while, then the name prompt on its own, then
 // the main window in its first state; and the start going on when one of its steps fails.
-#include "window/startup.h"
+#include "session/startup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include "support/game_driver.h"
 #include "support/shown_cells.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 using ::testing::Each;
@@ -31,7 +31,7 @@ class Launch {
     std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
     const turn::TurnState& turn() const { return game.game.engine().state(); }
-    const WindowState& window() const { return game.game.window(); }
+    const pupils::WindowState& window() const { return game.game.window(); }
 
     std::deque<std::string> words;
     int picksBeforeFailure = -1;  // -1: the word source never fails
@@ -217,4 +217,4 @@ TEST(StartupFailure, AWordSourceFailingAtTheFirstWordKeepsTheWordOfTheNameStep) 
 }
 
 }  // namespace
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window's handlers.
-#include "window/splash.h"
+#include "session/splash.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 namespace {
 
 constexpr double kSplashWaitSeconds = 2.0;
@@ -44,4 +44,4 @@ void Splash::OnUnload(Effects& effects) {
     }
 }
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session

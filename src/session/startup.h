@@ -8,12 +8,12 @@
 
 #include "host/effects.h"
 #include "host/host.h"
+#include "pupils/choice_state.h"
+#include "pupils/pupils.h"
+#include "session/splash.h"
 #include "turn/turn_engine.h"
-#include "window/pupils.h"
-#include "window/splash.h"
-#include "window/window_state.h"
 
-namespace raadsloep::window {
+namespace raadsloep::session {
 
 class Startup {
   public:
@@ -25,8 +25,8 @@ class Startup {
         kDone,       // the main window is up
     };
 
-    Startup(Host& host, turn::TurnEngine& engine, WindowState& window, Pupils& pupils,
-            Splash& splash);
+    Startup(Host& host, turn::TurnEngine& engine, pupils::WindowState& window,
+            pupils::Pupils& pupils, Splash& splash);
 
     Stage stage() const { return stage_; }
 
@@ -51,11 +51,11 @@ class Startup {
 
     Host& host_;
     turn::TurnEngine& engine_;
-    WindowState& window_;
-    Pupils& pupils_;
+    pupils::WindowState& window_;
+    pupils::Pupils& pupils_;
     Splash& splash_;
     Stage stage_ = Stage::kNotStarted;
     bool waitOver_ = false;
 };
 
-}  // namespace raadsloep::window
+}  // namespace raadsloep::session
