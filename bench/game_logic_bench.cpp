@@ -56,9 +56,9 @@ void TenThousandFinTicks(benchmark::State& state) {
     scene::Scene scene;
     for (auto _ : state) {
         for (int tick = 0; tick < 10000; ++tick) {
-            scene.state().Timer4 ? scene.SharkStep() : scene.FinStep();
+            scene.state().sharkSwims ? scene.SharkStep() : scene.FinStep();
         }
-        benchmark::DoNotOptimize(scene.state().imhaai.left);
+        benchmark::DoNotOptimize(scene.state().shark.left);
     }
 }
 BENCHMARK(TenThousandFinTicks)->Unit(benchmark::kMicrosecond);

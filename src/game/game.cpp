@@ -26,8 +26,8 @@ constexpr bool kFromTheWindow =
 Game::Game(Host& host, turn::WordSource words)
     : host_(host),
       engine_(scene_, std::move(words)),
-      pupils_(host_, engine_, window_),
-      startup_(host_, engine_, window_, pupils_, splash_) {}
+      pupils_(host_, engine_, choices_),
+      startup_(host_, engine_, choices_, pupils_, splash_) {}
 
 Game::Asking Game::asking() const {
     if (engine_.asking() != turn::TurnEngine::Asking::kNothing) {
@@ -72,7 +72,7 @@ void Game::Take(const Input& input, Effects& effects) {
                 }
             }
             if constexpr (std::is_same_v<In, input::Loaded>) {
-                startup_.OnForm1Load(effects);
+                startup_.Start(effects);
             } else if constexpr (std::is_same_v<In, input::LetterPicked>) {
                 if (!engine_.GuessLetter(in.letter, effects)) {
                     effects.emplace_back(effect::PickRefused{});
@@ -80,39 +80,39 @@ void Game::Take(const Input& input, Effects& effects) {
             } else if constexpr (std::is_same_v<In, input::LetterTyped>) {
                 engine_.TypeLetter(in.letter, effects);
             } else if constexpr (std::is_same_v<In, input::GuessWordClicked>) {
-                engine_.OnWoordRadenClick(effects);
+                engine_.AskWholeWord(effects);
             } else if constexpr (std::is_same_v<In, input::NewWordClicked>) {
                 engine_.NewRound(effects);
             } else if constexpr (std::is_same_v<In, input::NewPupilClicked>) {
-                pupils_.OnCmdnllClick(effects);
+                pupils_.ChangePupil(effects);
             } else if constexpr (std::is_same_v<In, input::GroupChosen>) {
                 pupils_.SelectGroup(in.index, effects);
             } else if constexpr (std::is_same_v<In, input::LevelChosen>) {
                 pupils_.SelectLevel(in.index, effects);
             } else if constexpr (std::is_same_v<In, input::StopClicked>) {
-                ShowMenuBox(MenuBox::kStopQuestion, session::OnCmdstopClick, effects);
+                ShowMenuBox(MenuBox::kStopQuestion, session::AskStop, effects);
             } else if constexpr (std::is_same_v<In, input::InfoChosen>) {
-                ShowMenuBox(MenuBox::kText, session::OnMnuinfoClick, effects);
+                ShowMenuBox(MenuBox::kText, session::ShowInformation, effects);
             } else if constexpr (std::is_same_v<In, input::RulesChosen>) {
                 ShowMenuBox(MenuBox::kText, session::ShowRules, effects);
             } else if constexpr (std::is_same_v<In, input::KeysChosen>) {
                 ShowMenuBox(MenuBox::kText, session::ShowKeys, effects);
             } else if constexpr (std::is_same_v<In, input::MainWindowClosed>) {
-                session::OnForm1Unload(effects);
+                session::QuitWithoutAsking(effects);
             } else if constexpr (std::is_same_v<In, input::BoxAnswered>) {
                 Answer(in, effects);
             } else if constexpr (std::is_same_v<In, input::WaitOver>) {
                 WaitOver(in.wait, effects);
             } else if constexpr (std::is_same_v<In, input::SharkTick>) {
-                if (scene_.state().Timer4) {  // a tick queued as its timer stopped does nothing
+                if (scene_.state().sharkSwims) {  // a tick queued as its timer stopped does nothing
                     scene_.SharkStep();
                 }
             } else if constexpr (std::is_same_v<In, input::FinTick>) {
-                if (scene_.state().Timer5) {
+                if (scene_.state().finSwims) {
                     scene_.FinStep();
                 }
             } else if constexpr (std::is_same_v<In, input::SplashTick>) {
-                splash_.OnTimer1Tick(effects);
+                splash_.OnTick(effects);
             } else if constexpr (std::is_same_v<In, input::SplashClosed>) {
                 splash_.OnUnload(effects);
             } else {

@@ -49,8 +49,8 @@ class Game {
     turn::TurnEngine& engine() { return engine_; }
     const scene::Scene& scene() const { return scene_; }
     scene::Scene& scene() { return scene_; }
-    const pupils::WindowState& window() const { return window_; }
-    pupils::WindowState& window() { return window_; }
+    const pupils::ChoiceState& choices() const { return choices_; }
+    pupils::ChoiceState& choices() { return choices_; }
     const pupils::Pupils& pupils() const { return pupils_; }
     const session::Splash& splash() const { return splash_; }
     const session::Startup& startup() const { return startup_; }
@@ -68,7 +68,7 @@ class Game {
     Host& host_;
     scene::Scene scene_;
     turn::TurnEngine engine_;
-    pupils::WindowState window_;
+    pupils::ChoiceState choices_;
     pupils::Pupils pupils_;
     session::Splash splash_;
     session::Startup startup_;

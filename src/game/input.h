@@ -44,8 +44,8 @@ struct BoxAnswered {
 struct WaitOver {
     Wait wait = Wait::kFrown;
 };
-struct SharkTick {};   // Timer4: the shark swims right
-struct FinTick {};     // Timer5: the fin swims left
+struct SharkTick {};   // sharkSwims: the shark swims right
+struct FinTick {};     // finSwims: the fin swims left
 struct SplashTick {};  // the splash's Timer1
 // The splash window is gone, however it went.
 struct SplashClosed {};

@@ -12,14 +12,14 @@ namespace raadsloep::pupils {
 inline constexpr int kGroupButtonCount = 6;  // cmd 0 to 5: groups 3 to 8
 inline constexpr int kLevelButtonCount = 5;  // knop 0 to 4: levels 1 to 5
 
-struct WindowState {
-    std::string frascore;  // "Score van " and the pupil's name; empty at creation
-    std::string lblnivo = "groep 3";
-    std::string lblpakket = "nivo 1";
-    std::array<bool, kGroupButtonCount> cmdEnabled{true, true, true, true, true, true};
-    std::array<bool, kLevelButtonCount> knopEnabled{true, true, true, true, true};
+struct ChoiceState {
+    std::string scoreCaption;  // "Score van " and the pupil's name; empty at creation
+    std::string groupCaption = "groep 3";
+    std::string levelCaption = "nivo 1";
+    std::array<bool, kGroupButtonCount> canChooseGroup{true, true, true, true, true, true};
+    std::array<bool, kLevelButtonCount> canChooseLevel{true, true, true, true, true};
 
-    bool operator==(const WindowState&) const = default;
+    bool operator==(const ChoiceState&) const = default;
 };
 
 }  // namespace raadsloep::pupils

@@ -30,8 +30,8 @@ std::string ScoreCaption(std::string_view pupilName) {
     return "Score van " + turn::Isolated(pupilName);
 }
 
-Pupils::Pupils(Host& host, turn::TurnEngine& engine, WindowState& window)
-    : host_(host), engine_(engine), window_(window) {}
+Pupils::Pupils(Host& host, turn::TurnEngine& engine, ChoiceState& choices)
+    : host_(host), engine_(engine), choices_(choices) {}
 
 void Pupils::NewPupil(int groupIndex, Effects& effects) {
     groupIndex_ = groupIndex;
@@ -50,7 +50,7 @@ void Pupils::AskOrChoose(Effects& effects) {
         return;
     }
     // The caption first: a box about the group's words then stands over the new name.
-    window_.frascore = ScoreCaption(turn.pupilName);
+    choices_.scoreCaption = ScoreCaption(turn.pupilName);
     naming_ = Naming::kChoosingGroup;
     if (!tookPreviousNameBack_) {
         SelectGroup(groupIndex_, effects);
@@ -92,7 +92,7 @@ void Pupils::EndNaming() {
     engine_.state().previousName = engine_.state().pupilName;
 }
 
-void Pupils::OnCmdnllClick(Effects& effects) {
+void Pupils::ChangePupil(Effects& effects) {
     engine_.state().pupilName.clear();
     NewPupil(engine_.state().groupNumber - kFirstGroup, effects);
 }
@@ -103,11 +103,11 @@ void Pupils::SelectGroup(int index, Effects& effects) {
     }
     const auto group = static_cast<std::int16_t>(kFirstGroup + index);
     engine_.ResetScores();
-    window_.lblnivo = "groep " + std::to_string(group);
+    choices_.groupCaption = "groep " + std::to_string(group);
     engine_.state().groupNumber = group;
     // The buttons first: a box about the new word then stands over the new choice.
-    DisableOnly(window_.cmdEnabled, index);
-    engine_.FillLetterList();
+    DisableOnly(choices_.canChooseGroup, index);
+    engine_.OfferAllLetters();
     engine_.NewWord(effects);
 }
 
@@ -116,11 +116,11 @@ void Pupils::SelectLevel(int index, Effects& effects) {
         return;
     }
     const auto level = static_cast<std::int16_t>(kFirstLevel + index);
-    window_.lblpakket = "nivo " + std::to_string(level);
+    choices_.levelCaption = "nivo " + std::to_string(level);
     engine_.state().levelNumber = level;
     engine_.ResetScores();
-    DisableOnly(window_.knopEnabled, index);
-    engine_.FillLetterList();
+    DisableOnly(choices_.canChooseLevel, index);
+    engine_.OfferAllLetters();
     engine_.NewWord(effects);
 }
 

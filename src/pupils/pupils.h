@@ -20,7 +20,7 @@ namespace raadsloep::pupils {
 inline constexpr std::int16_t kFirstGroup = 3;  // the group of cmd 0
 inline constexpr std::int16_t kFirstLevel = 1;  // the level of knop 0
 
-// The caption of frascore.
+// The caption of scoreCaption.
 std::string ScoreCaption(std::string_view pupilName);
 
 class Pupils {
@@ -34,7 +34,7 @@ class Pupils {
     };
 
     // `host` measures the names as the pupil sees them.
-    Pupils(Host& host, turn::TurnEngine& engine, WindowState& window);
+    Pupils(Host& host, turn::TurnEngine& engine, ChoiceState& choices);
 
     // Asks the name until one of 1 to 12 characters is given that shows on one line. Unless the
     // pupil took the previous name back, re-selects the group of cmd groupIndex: a new count and a
@@ -42,7 +42,7 @@ class Pupils {
     void NewPupil(int groupIndex, Effects& effects);
 
     // Click on cmdnll, "Nieuwe leerling".
-    void OnCmdnllClick(Effects& effects);
+    void ChangePupil(Effects& effects);
 
     // Click on cmd index (groups 3 to 8) or knop index (levels 1 to 5); an index without a
     // button does nothing.
@@ -67,7 +67,7 @@ class Pupils {
 
     Host& host_;
     turn::TurnEngine& engine_;
-    WindowState& window_;
+    ChoiceState& choices_;
     Naming naming_ = Naming::kNone;
     int groupIndex_ = 0;
     bool asked_ = false;

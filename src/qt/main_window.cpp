@@ -94,17 +94,17 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     connect(qApp, &QApplication::focusChanged, this,
             [this] { QTimer::singleShot(0, this, [this] { RenderSpeech(); }); });
 
-    for (QTimer* timer : {&timer4_, &timer5_}) {
+    for (QTimer* timer : {&sharkTimer_, &finTimer_}) {
         // Children of the window like every control, so findChild reaches them by name; as
         // members they are gone before the window deletes its children.
         timer->setParent(this);
         timer->setInterval(kFinTickMilliseconds);
         timer->setTimerType(Qt::PreciseTimer);
     }
-    timer4_.setObjectName(QStringLiteral("Timer4"));
-    timer5_.setObjectName(QStringLiteral("Timer5"));
-    connect(&timer4_, &QTimer::timeout, this, [this] { Handle(game::input::SharkTick{}); });
-    connect(&timer5_, &QTimer::timeout, this, [this] { Handle(game::input::FinTick{}); });
+    sharkTimer_.setObjectName(QStringLiteral("Timer4"));
+    finTimer_.setObjectName(QStringLiteral("Timer5"));
+    connect(&sharkTimer_, &QTimer::timeout, this, [this] { Handle(game::input::SharkTick{}); });
+    connect(&finTimer_, &QTimer::timeout, this, [this] { Handle(game::input::FinTick{}); });
     const std::array<std::pair<Wait, const char*>, 3> waits{{{Wait::kFrown, "frownWait"},
                                                              {Wait::kStartUp, "startUpWait"},
                                                              {Wait::kSplash, "splashWait"}}};
@@ -450,7 +450,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::Render() {
     RenderTurn();
-    RenderWindowState();
+    RenderChoices();
     RenderScene();
     RenderSpeech();
 }
@@ -503,24 +503,24 @@ void MainWindow::RenderTurn() {
     const turn::TurnState& state = game_.engine().state();
     for (int i = 0; i < turn::kCellCount; ++i) {
         auto* cell = controls_->Get<LabelControl>(ArrayName("letter", i));
-        SetCaption(cell, state.letter[static_cast<std::size_t>(i)].caption);
-        SetShown(cell, state.letter[static_cast<std::size_t>(i)].shown);
+        SetCaption(cell, state.cells[static_cast<std::size_t>(i)].caption);
+        SetShown(cell, state.cells[static_cast<std::size_t>(i)].shown);
     }
     controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowLetters(state.lettersLeft);
-    SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.cmdwoordradenEnabled);
-    SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.CmdNieuwwoordEnabled);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.lblscore);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpogingen")), state.lblpogingen);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("Label3")), state.Label3);
+    SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.canGuessWord);
+    SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.canAskNewWord);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.scoreShown);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpogingen")), state.turnCountShown);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("Label3")), state.turnsWord);
 }
 
-void MainWindow::RenderWindowState() {
-    const pupils::WindowState& shown = game_.window();
+void MainWindow::RenderChoices() {
+    const pupils::ChoiceState& shown = game_.choices();
     auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
-    score->SetCaption(QString::fromStdString(shown.frascore));
-    SetSpokenName(score, speech::WithoutDirectionMarks(shown.frascore));
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), shown.lblnivo);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), shown.lblpakket);
+    score->SetCaption(QString::fromStdString(shown.scoreCaption));
+    SetSpokenName(score, speech::WithoutDirectionMarks(shown.scoreCaption));
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), shown.groupCaption);
+    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), shown.levelCaption);
     // The current group and level are greyed, and say so to a screen reader.
     const auto setChoice = [this](const QString& name, bool enabled) {
         Control* button = controls_->Get<ButtonControl>(name);
@@ -531,10 +531,10 @@ void MainWindow::RenderWindowState() {
                     : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
     };
     for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
-        setChoice(ArrayName("cmd", i), shown.cmdEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("cmd", i), shown.canChooseGroup[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
-        setChoice(ArrayName("knop", i), shown.knopEnabled[static_cast<std::size_t>(i)]);
+        setChoice(ArrayName("knop", i), shown.canChooseLevel[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -542,20 +542,21 @@ void MainWindow::RenderScene() {
     const scene::SceneState& s = game_.scene().state();
     for (int i = 0; i < 5; ++i) {
         SetShown(controls_->Widget(ArrayName("Shpgalg", i)),
-                 s.Shpgalg[static_cast<std::size_t>(i)]);
+                 s.gallowsShapes[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < 4; ++i) {
-        SetShown(controls_->Widget(ArrayName("Line1", i)), s.Line1[static_cast<std::size_t>(i)]);
+        SetShown(controls_->Widget(ArrayName("Line1", i)),
+                 s.gallowsLines[static_cast<std::size_t>(i)]);
     }
-    SetShown(controls_->Widget(QStringLiteral("impiraat")), s.impiraat);
-    SetShown(controls_->Widget(QStringLiteral("impirgemeen")), s.impirgemeen);
-    SetShown(controls_->Widget(QStringLiteral("imwolk")), s.imwolk);
-    SetShown(controls_->Widget(QStringLiteral("imregen")), s.imregen);
-    SetShown(controls_->Widget(QStringLiteral("imzon")), s.imzon);
-    SetShown(controls_->Widget(ArrayName("imbliksem", 0)), s.imbliksem[0]);
-    SetShown(controls_->Widget(ArrayName("imbliksem", 1)), s.imbliksem[1]);
-    SetShown(controls_->Widget(QStringLiteral("imdicht")), s.imdicht);
-    SetShown(controls_->Widget(QStringLiteral("imshark")), s.imshark);
+    SetShown(controls_->Widget(QStringLiteral("impiraat")), s.pirateAtRest);
+    SetShown(controls_->Widget(QStringLiteral("impirgemeen")), s.pirateFrowns);
+    SetShown(controls_->Widget(QStringLiteral("imwolk")), s.cloud);
+    SetShown(controls_->Widget(QStringLiteral("imregen")), s.rain);
+    SetShown(controls_->Widget(QStringLiteral("imzon")), s.sun);
+    SetShown(controls_->Widget(ArrayName("imbliksem", 0)), s.lightning[0]);
+    SetShown(controls_->Widget(ArrayName("imbliksem", 1)), s.lightning[1]);
+    SetShown(controls_->Widget(QStringLiteral("imdicht")), s.chestClosed);
+    SetShown(controls_->Widget(QStringLiteral("imshark")), s.leapingShark);
     const auto placeFin = [this](const QString& name, const scene::FinImage& fin) {
         QWidget* image = controls_->Widget(name);
         const QPoint place = scaler_.Point(fin.left, scene::kFinTop);
@@ -564,8 +565,8 @@ void MainWindow::RenderScene() {
         }
         SetShown(image, fin.shown);
     };
-    placeFin(QStringLiteral("imhaai"), s.imhaai);
-    placeFin(QStringLiteral("imvin"), s.imvin);
+    placeFin(QStringLiteral("imhaai"), s.shark);
+    placeFin(QStringLiteral("imvin"), s.fin);
     SyncTimers();
 }
 
@@ -577,8 +578,8 @@ void MainWindow::SyncTimers() {
             timer.stop();
         }
     };
-    follow(timer4_, game_.scene().state().Timer4);
-    follow(timer5_, game_.scene().state().Timer5);
+    follow(sharkTimer_, game_.scene().state().sharkSwims);
+    follow(finTimer_, game_.scene().state().finSwims);
 }
 
 }  // namespace raadsloep::qt

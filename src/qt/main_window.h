@@ -28,7 +28,8 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Timer4 and Timer5: one step of the fin every tick, one crossing of the sea in about 1.4 s.
+    // sharkSwims and finSwims: one step of the fin every tick, one crossing of the sea in about 1.4
+    // s.
     static constexpr int kFinTickMilliseconds = 55;
 
     // `programFolder` holds db/ with the word files; no other folder is read.
@@ -45,7 +46,7 @@ class MainWindow : public QMainWindow {
     const game::Game& game() const { return game_; }
     turn::TurnEngine& engine() { return game_.engine(); }
     const scene::Scene& scene() const { return game_.scene(); }
-    pupils::WindowState& choices() { return game_.window(); }  // name, group and level shown
+    pupils::ChoiceState& choices() { return game_.choices(); }  // name, group and level shown
     const pupils::Pupils& pupils() const { return game_.pupils(); }
     // The splash window while it is up, else nullptr.
     SplashWindow* splashWindow() const { return splashWindow_.data(); }
@@ -96,7 +97,7 @@ class MainWindow : public QMainWindow {
     void ScaleMenus(double scale);
     void SetRestoredFrame();
     void RenderTurn();
-    void RenderWindowState();
+    void RenderChoices();
     void RenderScene();
     void RenderSpeech();
     std::string NewWordNews();
@@ -127,8 +128,8 @@ class MainWindow : public QMainWindow {
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1
     double menuWanted_ = 1.0;  // the scale the room asked for when the menus were last scaled
     double menuScale_ = 1.0;   // the menus' scale, which the layout takes too
-    QTimer timer4_;
-    QTimer timer5_;
+    QTimer sharkTimer_;
+    QTimer finTimer_;
     std::array<QTimer, 3> waits_;  // the frown, the start's wait and the splash's, by Wait
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // gone with the window
     bool frameRestored_ = false;  // the first restore has placed the frame with its real margins

@@ -36,14 +36,14 @@ SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
     setFixedSize(size());
     client_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setInterval(kTickMilliseconds);
-    connect(&timer1_, &QTimer::timeout, this, std::move(onTick));
-    timer1_.start();
+    tickTimer_.setObjectName(QStringLiteral("Timer1"));
+    tickTimer_.setInterval(kTickMilliseconds);
+    connect(&tickTimer_, &QTimer::timeout, this, std::move(onTick));
+    tickTimer_.start();
 }
 
 void SplashWindow::ScaleTick(double factor) {
-    timer1_.setInterval(static_cast<int>(std::lround(kTickMilliseconds * factor)));
+    tickTimer_.setInterval(static_cast<int>(std::lround(kTickMilliseconds * factor)));
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
@@ -55,7 +55,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
-    timer1_.stop();
+    tickTimer_.stop();
     onUnload_();
     event->accept();
 }

@@ -24,10 +24,10 @@ class SplashWindow : public QWidget {
                  QWidget* owner);
 
     const ControlSet& controls() const { return *controls_; }
-    void StopTimer() { timer1_.stop(); }
+    void StopTimer() { tickTimer_.stop(); }
     // Timer1 ticks every `factor` seconds (QtHost::SetPauseFactor).
     void ScaleTick(double factor);
-    bool timerActive() const { return timer1_.isActive(); }
+    bool timerActive() const { return tickTimer_.isActive(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,7 +36,7 @@ class SplashWindow : public QWidget {
   private:
     QWidget* client_;
     std::unique_ptr<ControlSet> controls_;
-    QTimer timer1_;
+    QTimer tickTimer_;
     std::function<void()> onUnload_;
 };
 

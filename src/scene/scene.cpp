@@ -15,13 +15,13 @@ constexpr int kLastPart = 9;
 void Scene::DrawNextPart(std::int16_t wrongCount, Effects& effects) {
     // A count without a part skips the drawing, not the frown.
     if (wrongCount >= 1 && wrongCount <= kPartsShownAsShapes) {
-        state_.Shpgalg[wrongCount - 1] = true;
+        state_.gallowsShapes[wrongCount - 1] = true;
     } else if (wrongCount > kPartsShownAsShapes && wrongCount <= kLastPart) {
-        state_.Line1[wrongCount - kPartsShownAsShapes - 1] = true;
+        state_.gallowsLines[wrongCount - kPartsShownAsShapes - 1] = true;
     }
     if (wrongCount < kLastPart) {
-        state_.impiraat = false;
-        state_.impirgemeen = true;
+        state_.pirateAtRest = false;
+        state_.pirateFrowns = true;
         frownHeld_ = false;  // a frown that starts again lasts its whole second
         effects.emplace_back(effect::StartWait{.wait = Wait::kFrown, .seconds = kFrownSeconds});
     }
@@ -29,7 +29,7 @@ void Scene::DrawNextPart(std::int16_t wrongCount, Effects& effects) {
 
 void Scene::FrownOver(bool held) {
     if (held) {
-        frownHeld_ = state_.impirgemeen;
+        frownHeld_ = state_.pirateFrowns;
         return;
     }
     EndFrown();
@@ -44,78 +44,78 @@ void Scene::EndHeldFrown() {
 // Whatever ran meanwhile, the frown ends with the pirate at rest.
 void Scene::EndFrown() {
     frownHeld_ = false;
-    state_.impiraat = true;
-    state_.impirgemeen = false;
+    state_.pirateAtRest = true;
+    state_.pirateFrowns = false;
 }
 
 void Scene::EmptyGallows() {
-    state_.Shpgalg.fill(false);
-    state_.Line1.fill(false);
+    state_.gallowsShapes.fill(false);
+    state_.gallowsLines.fill(false);
 }
 
 void Scene::FairWeather() {
-    state_.imwolk = true;
-    state_.imregen = false;
-    state_.imzon = true;
-    state_.imbliksem = {false, false};
+    state_.cloud = true;
+    state_.rain = false;
+    state_.sun = true;
+    state_.lightning = {false, false};
 }
 
 void Scene::Storm() {
-    state_.imwolk = false;
-    state_.imregen = true;
-    state_.imzon = false;
-    state_.imbliksem = {true, true};
+    state_.cloud = false;
+    state_.rain = true;
+    state_.sun = false;
+    state_.lightning = {true, true};
 }
 
 SuccessMemory Scene::SuccessStart() {
     SuccessMemory memory;
-    state_.imdicht = false;
-    state_.imshark = true;
-    if (state_.imhaai.shown) {
-        state_.imhaai.shown = false;
+    state_.chestClosed = false;
+    state_.leapingShark = true;
+    if (state_.shark.shown) {
+        state_.shark.shown = false;
         memory.shark = true;
     }
-    if (state_.imvin.shown) {
-        state_.imvin.shown = false;
+    if (state_.fin.shown) {
+        state_.fin.shown = false;
         memory.fin = true;
     }
     return memory;
 }
 
 void Scene::SuccessEnd(SuccessMemory memory) {
-    state_.imshark = false;
+    state_.leapingShark = false;
     if (memory.shark) {
-        state_.imhaai.shown = true;
+        state_.shark.shown = true;
     }
     if (memory.fin) {
-        state_.imvin.shown = true;
+        state_.fin.shown = true;
     }
 }
 
 void Scene::SharkStep() {
-    state_.imhaai.shown = true;
-    state_.imvin.shown = false;
-    if (state_.imhaai.left < kFinRightmost) {
-        state_.imhaai.left += kFinStride;
+    state_.shark.shown = true;
+    state_.fin.shown = false;
+    if (state_.shark.left < kFinRightmost) {
+        state_.shark.left += kFinStride;
         return;
     }
-    state_.imhaai.shown = false;
-    state_.imhaai.left = kFinLeftmost;
-    state_.imvin.shown = true;
-    state_.Timer4 = false;
-    state_.Timer5 = true;
+    state_.shark.shown = false;
+    state_.shark.left = kFinLeftmost;
+    state_.fin.shown = true;
+    state_.sharkSwims = false;
+    state_.finSwims = true;
 }
 
 void Scene::FinStep() {
-    if (state_.imvin.left > kFinLeftmost) {
-        state_.imvin.left -= kFinStride;
+    if (state_.fin.left > kFinLeftmost) {
+        state_.fin.left -= kFinStride;
         return;
     }
-    state_.imvin.shown = false;
-    state_.imvin.left = kFinRightmost;
-    state_.imhaai.shown = true;
-    state_.Timer5 = false;
-    state_.Timer4 = true;
+    state_.fin.shown = false;
+    state_.fin.left = kFinRightmost;
+    state_.shark.shown = true;
+    state_.finSwims = false;
+    state_.sharkSwims = true;
 }
 
 }  // namespace raadsloep::scene

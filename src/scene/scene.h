@@ -26,7 +26,7 @@ class Scene {
     // less still frowns.
     void DrawNextPart(std::int16_t wrongCount, Effects& effects);
     void EmptyGallows();
-    bool Frowning() const { return state_.impirgemeen; }
+    bool Frowning() const { return state_.pirateFrowns; }
     // The second of the frown is over. While a box shown during the frown is up, the frown waits
     // for it (`held`): it ends with EndHeldFrown, once the box is gone.
     void FrownOver(bool held);
@@ -37,9 +37,9 @@ class Scene {
 
     SuccessMemory SuccessStart();
     void SuccessEnd(SuccessMemory memory);
-    void CloseChest() { state_.imdicht = true; }
+    void CloseChest() { state_.chestClosed = true; }
 
-    // Timer4's tick and Timer5's tick.
+    // sharkSwims's tick and Timer5's tick.
     void SharkStep();
     void FinStep();
 

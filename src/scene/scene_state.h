@@ -22,24 +22,24 @@ struct FinImage {
 
 struct SceneState {
     // Gallows parts 1 to 5 are the shapes, 6 to 9 the lines.
-    std::array<bool, 5> Shpgalg{};
-    std::array<bool, 4> Line1{};
+    std::array<bool, 5> gallowsShapes{};
+    std::array<bool, 4> gallowsLines{};
 
-    bool impiraat = true;
-    bool impirgemeen = false;  // the frown; while it shows, letter picks are ignored
+    bool pirateAtRest = true;
+    bool pirateFrowns = false;  // the frown; while it shows, letter picks are ignored
 
-    bool imwolk = true;
-    bool imregen = false;
-    bool imzon = true;
-    std::array<bool, 2> imbliksem{};
+    bool cloud = true;
+    bool rain = false;
+    bool sun = true;
+    std::array<bool, 2> lightning{};
 
-    FinImage imhaai{true, kFinLeftmost};
-    FinImage imvin{false, kFinRightmost};
-    bool Timer4 = true;   // moves imhaai to the right
-    bool Timer5 = false;  // moves imvin to the left
+    FinImage shark{true, kFinLeftmost};
+    FinImage fin{false, kFinRightmost};
+    bool sharkSwims = true;  // moves shark to the right
+    bool finSwims = false;   // moves fin to the left
 
-    bool imdicht = true;  // the closed chest in front of the open one
-    bool imshark = false;
+    bool chestClosed = true;  // the closed chest in front of the open one
+    bool leapingShark = false;
 
     bool operator==(const SceneState&) const = default;
 };

@@ -53,7 +53,7 @@ void Show(Box box, Effects& effects) {
 
 }  // namespace
 
-void OnMnuinfoClick(Effects& effects) {
+void ShowInformation(Effects& effects) {
     Show(Box::Message(InformationText(), kBoxTitle, MessageStyle::kOkInformation), effects);
 }
 
@@ -65,7 +65,7 @@ void ShowKeys(Effects& effects) {
     Show(Box::Message(kKeys, kBoxTitle, MessageStyle::kOkInformation), effects);
 }
 
-void OnCmdstopClick(Effects& effects) {
+void AskStop(Effects& effects) {
     Show(Box::Message(kStopQuestion, kStopTitle, MessageStyle::kYesNo), effects);
 }
 
@@ -75,7 +75,7 @@ void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects) {
     }
 }
 
-void OnForm1Unload(Effects& effects) {
+void QuitWithoutAsking(Effects& effects) {
     effects.emplace_back(effect::Quit{});
 }
 

@@ -16,7 +16,7 @@ namespace raadsloep::session {
 inline constexpr std::string_view kContactLine = "Raadsloep, een woordspel voor de basisschool";
 
 // Click on mnuinfo: the information box.
-void OnMnuinfoClick(Effects& effects);
+void ShowInformation(Effects& effects);
 
 // The rules box; click on mnuregels calls it.
 void ShowRules(Effects& effects);
@@ -26,12 +26,12 @@ void ShowRules(Effects& effects);
 void ShowKeys(Effects& effects);
 
 // Click on cmdstop: asks first; the answer goes to AnswerStopQuestion.
-void OnCmdstopClick(Effects& effects);
+void AskStop(Effects& effects);
 
 // Yes ends the program at once; No goes on.
 void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects);
 
 // Unload of Form1: ends the program without asking.
-void OnForm1Unload(Effects& effects);
+void QuitWithoutAsking(Effects& effects);
 
 }  // namespace raadsloep::session

@@ -16,7 +16,7 @@ void Splash::Show(Effects& effects) {
     effects.emplace_back(effect::ShowSplash{});
 }
 
-void Splash::OnTimer1Tick(Effects& effects) {
+void Splash::OnTick(Effects& effects) {
     if (waiting_ || !timerRunning_) {
         return;
     }

@@ -16,7 +16,7 @@ class Splash {
 
     // Timer1's tick: the two seconds' wait begins. A tick while that wait runs is dropped, and so
     // is one after the unload, so the splash is closed exactly once.
-    void OnTimer1Tick(Effects& effects);
+    void OnTick(Effects& effects);
 
     // The two seconds are over: the splash closes, unless something outside closed it already.
     void OnWaitOver(Effects& effects);

@@ -21,11 +21,11 @@ bool RunStep(Step step) {
 
 }  // namespace
 
-Startup::Startup(Host& host, turn::TurnEngine& engine, pupils::WindowState& window,
+Startup::Startup(Host& host, turn::TurnEngine& engine, pupils::ChoiceState& choices,
                  pupils::Pupils& pupils, Splash& splash)
-    : host_(host), engine_(engine), window_(window), pupils_(pupils), splash_(splash) {}
+    : host_(host), engine_(engine), choices_(choices), pupils_(pupils), splash_(splash) {}
 
-void Startup::OnForm1Load(Effects& effects) {
+void Startup::Start(Effects& effects) {
     if (stage_ != Stage::kNotStarted) {
         return;
     }
@@ -61,12 +61,13 @@ bool Startup::GoOn(Effects& effects) {
             // Lays out the first word also when the pupil took the name back and no group was
             // chosen.
             RunStep([&] {
-                engine_.FillLetterList();
+                engine_.OfferAllLetters();
                 engine_.NewWord(effects);
             });
             return true;
         case Stage::kFirstWord:
-            RunStep([&] { window_.frascore = pupils::ScoreCaption(engine_.state().pupilName); });
+            RunStep(
+                [&] { choices_.scoreCaption = pupils::ScoreCaption(engine_.state().pupilName); });
             effects.emplace_back(effect::ShowMainWindow{});
             stage_ = Stage::kDone;
             return true;
@@ -94,8 +95,8 @@ void Startup::SetStartingCounters() {
 }
 
 void Startup::GreyStartingButtons() {
-    window_.cmdEnabled[0] = false;
-    window_.knopEnabled[0] = false;
+    choices_.canChooseGroup[0] = false;
+    choices_.canChooseLevel[0] = false;
 }
 
 }  // namespace raadsloep::session

@@ -25,14 +25,14 @@ class Startup {
         kDone,       // the main window is up
     };
 
-    Startup(Host& host, turn::TurnEngine& engine, pupils::WindowState& window,
+    Startup(Host& host, turn::TurnEngine& engine, pupils::ChoiceState& choices,
             pupils::Pupils& pupils, Splash& splash);
 
     Stage stage() const { return stage_; }
 
     // Runs once, when Form1 is created and before it is shown: seeds the random numbers, puts
     // the splash up and starts the start's wait.
-    void OnForm1Load(Effects& effects);
+    void Start(Effects& effects);
     // The start's own wait is over.
     void OnWaitOver() { waitOver_ = true; }
 
@@ -51,7 +51,7 @@ class Startup {
 
     Host& host_;
     turn::TurnEngine& engine_;
-    pupils::WindowState& window_;
+    pupils::ChoiceState& choices_;
     pupils::Pupils& pupils_;
     Splash& splash_;
     Stage stage_ = Stage::kNotStarted;

@@ -24,7 +24,7 @@ std::string WordText(const turn::TurnState& turn) {
             open = 0;
         }
     };
-    for (const turn::LetterCell& cell : turn.letter) {
+    for (const turn::LetterCell& cell : turn.cells) {
         if (!cell.shown) {
             continue;
         }
@@ -53,34 +53,34 @@ std::string WordText(const turn::TurnState& turn) {
 }
 
 std::string ScoreText(const turn::TurnState& turn) {
-    return turn.lblscore + " goed in " + turn.lblpogingen + " " + turn.Label3;
+    return turn.scoreShown + " goed in " + turn.turnCountShown + " " + turn.turnsWord;
 }
 
 std::string GallowsText(const scene::SceneState& scene) {
-    const auto parts = std::count(scene.Shpgalg.begin(), scene.Shpgalg.end(), true) +
-                       std::count(scene.Line1.begin(), scene.Line1.end(), true);
+    const auto parts = std::count(scene.gallowsShapes.begin(), scene.gallowsShapes.end(), true) +
+                       std::count(scene.gallowsLines.begin(), scene.gallowsLines.end(), true);
     return "Galg: " + std::to_string(parts) + " van de " + std::to_string(kGallowsParts) + " delen";
 }
 
 std::string BeachText(const scene::SceneState& scene) {
-    std::string text = scene.impirgemeen ? "De piraat kijkt boos en roept: Mispoes !"
-                                         : "De piraat staat rustig op het strand.";
-    text += scene.imregen ? " Het stormt: een regenwolk boven de galg."
-                          : " Een witte wolk boven de galg.";
+    std::string text = scene.pirateFrowns ? "De piraat kijkt boos en roept: Mispoes !"
+                                          : "De piraat staat rustig op het strand.";
+    text +=
+        scene.rain ? " Het stormt: een regenwolk boven de galg." : " Een witte wolk boven de galg.";
     return text;
 }
 
 std::string SeaText(const scene::SceneState& scene) {
-    std::string text = scene.imbliksem[1] ? "Onweer: een wolk met een bliksem boven de zee."
+    std::string text = scene.lightning[1] ? "Onweer: een wolk met een bliksem boven de zee."
                                           : "De zon schijnt boven de zee.";
-    text += scene.imshark ? " Een grote haai springt uit de zee en roept: Prima"
-                          : " Een haaienvin zwemt heen en weer.";
+    text += scene.leapingShark ? " Een grote haai springt uit de zee en roept: Prima"
+                               : " Een haaienvin zwemt heen en weer.";
     return text;
 }
 
 std::string CliffText(const scene::SceneState& scene) {
-    return scene.imdicht ? "De schatkist onder de rots is dicht."
-                         : "De schatkist onder de rots is open en vol goud.";
+    return scene.chestClosed ? "De schatkist onder de rots is dicht."
+                             : "De schatkist onder de rots is open en vol goud.";
 }
 
 std::string LetterRowText(const turn::TurnState& turn, const scene::SceneState& scene) {

@@ -167,15 +167,15 @@ std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t gro
 TurnEngine::TurnEngine(scene::Scene& scene, WordSource words)
     : scene_(scene), words_(std::move(words)) {}
 
-void TurnEngine::FillLetterList() {
+void TurnEngine::OfferAllLetters() {
     state_.lettersLeft = LetterSet::Alphabet();
     state_.wrongCount = 0;
 }
 
 void TurnEngine::NewWord(Effects& effects) {
     typedAhead_.clear();  // typed for the word before
-    state_.CmdNieuwwoordEnabled = false;
-    state_.cmdwoordradenEnabled = true;
+    state_.canAskNewWord = false;
+    state_.canGuessWord = true;
     const wordstore::PickedWord picked = words_(state_.groupNumber, state_.levelNumber);
     // A word the letter row cannot spell cannot be won: another word of its level takes its
     // place, and where there is none nothing is laid out, rather than a word that hangs the pupil
@@ -204,16 +204,16 @@ void TurnEngine::LayOut(std::string word) {
     state_.currentWord = std::move(word);
     state_.wordLength = static_cast<std::int16_t>(state_.currentWord.size());
     for (int i = 0; i < kCellCount; ++i) {
-        state_.letter[i].shown = i < state_.wordLength;
+        state_.cells[i].shown = i < state_.wordLength;
     }
     for (int i = 0; i < state_.wordLength; ++i) {
-        state_.letter[i].caption = std::string(kPlaceholder);
+        state_.cells[i].caption = std::string(kPlaceholder);
     }
 }
 
 void TurnEngine::RefuseWord(const wordstore::PickedWord& picked, Effects& effects) {
     state_.lettersLeft.Clear();
-    state_.cmdwoordradenEnabled = false;
+    state_.canGuessWord = false;
     // Another level of a file with levels may hold words to play; a file without levels gives
     // the same word in every level.
     Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
@@ -239,7 +239,7 @@ void TurnEngine::Ask(Asking asking, Box box, Effects& effects) {
 void TurnEngine::NewRound(Effects& effects) {
     scene_.FairWeather();
     scene_.EmptyGallows();
-    FillLetterList();
+    OfferAllLetters();
     NewWord(effects);
 }
 
@@ -292,7 +292,7 @@ void TurnEngine::PickLetter(char letter, Effects& effects) {
     bool found = false;
     for (int position = 0; position < state_.wordLength; ++position) {
         if (state_.currentWord[position] == letter) {
-            state_.letter[position].caption = std::string(1, letter);
+            state_.cells[position].caption = std::string(1, letter);
             found = true;
         }
     }
@@ -328,7 +328,7 @@ std::vector<JudgedGuess> TurnEngine::GuessesAfter(std::uint64_t told) const {
 
 void TurnEngine::CheckWordComplete(Effects& effects) {
     // No laid-out word is no win.
-    const auto begin = state_.letter.begin();
+    const auto begin = state_.cells.begin();
     if (state_.wordLength > 0 && std::none_of(begin, begin + state_.wordLength, IsPlaceholder)) {
         WinTurn(effects);
     }
@@ -345,25 +345,25 @@ void TurnEngine::WinTurn(Effects& effects) {
 }
 
 void TurnEngine::EndWin(Effects& effects) {
-    for (auto& cell : state_.letter) {
+    for (auto& cell : state_.cells) {
         cell.shown = false;
     }
     scene_.SuccessEnd(success_);
     state_.lettersLeft.Clear();
-    state_.CmdNieuwwoordEnabled = true;
-    state_.cmdwoordradenEnabled = false;
+    state_.canAskNewWord = true;
+    state_.canGuessWord = false;
     // The counters and the chest are settled before the next word, so that a box about a word
     // that cannot be played stands over the whole new state.
     CountUp(state_.score);
     CountUp(state_.turnCount);
     ShowCounters();
-    UpdateTurnWord();
+    PickTurnsWord();
     scene_.CloseChest();
     NewRound(effects);
 }
 
-void TurnEngine::OnWoordRadenClick(Effects& effects) {
-    if (!state_.cmdwoordradenEnabled) {
+void TurnEngine::AskWholeWord(Effects& effects) {
+    if (!state_.canGuessWord) {
         return;  // a disabled button takes no click
     }
     Ask(Asking::kWord, Box::Prompt("Geef het woord", "Raadsloep", ""), effects);
@@ -400,8 +400,8 @@ void TurnEngine::GuessWholeWord(std::string_view answer, Effects& effects) {
     }
     if (typed == state_.currentWord) {
         for (int i = 0; i < state_.wordLength; ++i) {
-            if (IsPlaceholder(state_.letter[i])) {
-                state_.letter[i].caption = std::string(1, state_.currentWord[i]);
+            if (IsPlaceholder(state_.cells[i])) {
+                state_.cells[i].caption = std::string(1, state_.currentWord[i]);
             }
         }
         Judged({.guessed = typed, .wholeWord = true, .right = true});
@@ -427,35 +427,35 @@ void TurnEngine::CheckHanged(Effects& effects) {
 }
 
 void TurnEngine::EndHanging(Effects& effects) {
-    for (auto& cell : state_.letter) {
+    for (auto& cell : state_.cells) {
         cell.shown = false;
     }
     state_.lettersLeft.Clear();
-    state_.CmdNieuwwoordEnabled = true;
-    state_.cmdwoordradenEnabled = false;
+    state_.canAskNewWord = true;
+    state_.canGuessWord = false;
     CountUp(state_.turnCount);
-    state_.lblpogingen = std::to_string(state_.turnCount);
-    UpdateTurnWord();
+    state_.turnCountShown = std::to_string(state_.turnCount);
+    PickTurnsWord();
     NewRound(effects);
 }
 
 void TurnEngine::ResetScores() {
     told_.clear();  // a new choice: a file or word still bad is worth saying again
-    state_.lblscore = "0";
-    state_.lblpogingen = "0";
-    UpdateTurnWord();
+    state_.scoreShown = "0";
+    state_.turnCountShown = "0";
+    PickTurnsWord();
     state_.turnCount = 0;
     state_.score = 0;
     scene_.EmptyGallows();
 }
 
-void TurnEngine::UpdateTurnWord() {
-    state_.Label3 = state_.lblpogingen == "1" ? "beurt" : "beurten";
+void TurnEngine::PickTurnsWord() {
+    state_.turnsWord = state_.turnCountShown == "1" ? "beurt" : "beurten";
 }
 
 void TurnEngine::ShowCounters() {
-    state_.lblscore = std::to_string(state_.score);
-    state_.lblpogingen = std::to_string(state_.turnCount);
+    state_.scoreShown = std::to_string(state_.score);
+    state_.turnCountShown = std::to_string(state_.turnCount);
 }
 
 }  // namespace raadsloep::turn

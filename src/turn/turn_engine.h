@@ -61,7 +61,7 @@ class TurnEngine {
     // judged as tried before. Letters kept for a turn that ends are dropped with it.
     void TypeLetter(char letter, Effects& effects);
     // "Woord raden": asks the word, also during the frown.
-    void OnWoordRadenClick(Effects& effects);
+    void AskWholeWord(Effects& effects);
     // The hidden "Nieuw woord", and the start of every turn.
     void NewRound(Effects& effects);
     // The answer to the box the engine asked; the guess or the turn goes on from there.
@@ -70,10 +70,10 @@ class TurnEngine {
     // frowns again or ends the turn. Call when no box is up and the pirate does not frown.
     void JudgeTypedAhead(Effects& effects);
 
-    void FillLetterList();
+    void OfferAllLetters();
     void NewWord(Effects& effects);
     void ResetScores();
-    void UpdateTurnWord();
+    void PickTurnsWord();
 
     // Parts of the road of a guess, run by the handlers above.
     void CheckWordComplete(Effects& effects);

@@ -60,13 +60,13 @@ struct TurnState {
     std::int16_t groupNumber = 0;
     std::int16_t levelNumber = 0;
 
-    std::array<LetterCell, kCellCount> letter{};
+    std::array<LetterCell, kCellCount> cells{};
     LetterSet lettersLeft;  // the letters still to pick
-    bool cmdwoordradenEnabled = true;
-    bool CmdNieuwwoordEnabled = true;
-    std::string lblscore = "0";
-    std::string lblpogingen = "0";
-    std::string Label3 = "beurten";
+    bool canGuessWord = true;
+    bool canAskNewWord = true;
+    std::string scoreShown = "0";
+    std::string turnCountShown = "0";
+    std::string turnsWord = "beurten";
 
     bool operator==(const TurnState&) const = default;
 };

@@ -163,10 +163,10 @@ void CheckLayout(const wordstore::PickedWord& picked, std::int16_t group) {
     RAADSLOEP_FUZZ_CHECK(state.currentWord == laidOut);
     RAADSLOEP_FUZZ_CHECK(static_cast<std::size_t>(state.wordLength) == state.currentWord.size());
     for (int i = 0; i < turn::kCellCount; ++i) {
-        RAADSLOEP_FUZZ_CHECK(state.letter[i].shown == (i < state.wordLength));
+        RAADSLOEP_FUZZ_CHECK(state.cells[i].shown == (i < state.wordLength));
     }
     RAADSLOEP_FUZZ_CHECK(messages == (playable ? 0 : 1));
-    RAADSLOEP_FUZZ_CHECK(state.cmdwoordradenEnabled == plays);
+    RAADSLOEP_FUZZ_CHECK(state.canGuessWord == plays);
     RAADSLOEP_FUZZ_CHECK(state.lettersLeft.size() == (plays ? 26u : 0u));
 
     while (!state.lettersLeft.empty() && state.turnCount == 0) {

@@ -32,7 +32,7 @@ std::string Broken(const GameDriver& driver) {
     const game::Game& game = driver.game;
     const turn::TurnState& turn = game.engine().state();
     const scene::SceneState& scene = game.scene().state();
-    const pupils::WindowState& window = game.window();
+    const pupils::ChoiceState& choices = game.choices();
     const auto number = [](int n) { return std::to_string(n); };
     if (turn.score < 0 || turn.turnCount < 0 || turn.wrongCount < 0) {
         return "a counter below 0: score " + number(turn.score) + ", turnCount " +
@@ -41,18 +41,18 @@ std::string Broken(const GameDriver& driver) {
     if (turn.score > turn.turnCount) {
         return "score " + number(turn.score) + " above turnCount " + number(turn.turnCount);
     }
-    if (turn.lblscore != number(turn.score) || turn.lblpogingen != number(turn.turnCount) ||
-        turn.Label3 != (turn.lblpogingen == "1" ? "beurt" : "beurten")) {
-        return "the counter labels read \"" + turn.lblscore + "\", \"" + turn.lblpogingen +
-               "\", \"" + turn.Label3 + "\" for " + number(turn.score) + " in " +
+    if (turn.scoreShown != number(turn.score) || turn.turnCountShown != number(turn.turnCount) ||
+        turn.turnsWord != (turn.turnCountShown == "1" ? "beurt" : "beurten")) {
+        return "the counter labels read \"" + turn.scoreShown + "\", \"" + turn.turnCountShown +
+               "\", \"" + turn.turnsWord + "\" for " + number(turn.score) + " in " +
                number(turn.turnCount);
     }
-    if (scene.Timer4 == scene.Timer5) {
-        return std::string("Timer4 and Timer5 are both ") + (scene.Timer4 ? "on" : "off");
+    if (scene.sharkSwims == scene.finSwims) {
+        return std::string("Timer4 and Timer5 are both ") + (scene.sharkSwims ? "on" : "off");
     }
     for (int part = 1; part <= 9; ++part) {
-        const bool shown =
-            part <= 5 ? scene.Shpgalg[std::size_t(part - 1)] : scene.Line1[std::size_t(part - 6)];
+        const bool shown = part <= 5 ? scene.gallowsShapes[std::size_t(part - 1)]
+                                     : scene.gallowsLines[std::size_t(part - 6)];
         if (shown != (part <= turn.wrongCount)) {
             return "gallows part " + number(part) + (shown ? " shown" : " hidden") +
                    " at wrongCount " + number(turn.wrongCount);
@@ -60,10 +60,10 @@ std::string Broken(const GameDriver& driver) {
     }
     // The pirate frowns while his second runs, and past it only while a box holds the frown.
     const bool frownRuns = driver.running.count(Wait::kFrown) != 0;
-    if (scene.impiraat == scene.impirgemeen) {
+    if (scene.pirateAtRest == scene.pirateFrowns) {
         return "the pirate both frowns and rests, or neither";
     }
-    if (frownRuns != scene.impirgemeen && !(scene.impirgemeen && game.showingBox())) {
+    if (frownRuns != scene.pirateFrowns && !(scene.pirateFrowns && game.showingBox())) {
         return frownRuns ? "the frown's second runs, and the pirate rests"
                          : "the pirate frowns after his second, with no box up";
     }
@@ -75,7 +75,7 @@ std::string Broken(const GameDriver& driver) {
         return "wordLength " + number(turn.wordLength) + " for \"" + turn.currentWord + '"';
     }
     for (int i = 0; i < turn::kCellCount; ++i) {
-        const turn::LetterCell& cell = turn.letter[std::size_t(i)];
+        const turn::LetterCell& cell = turn.cells[std::size_t(i)];
         if (cell.shown != (i < turn.wordLength)) {
             return "cell " + number(i) + (cell.shown ? " shown" : " hidden") + " at wordLength " +
                    number(turn.wordLength);
@@ -96,26 +96,26 @@ std::string Broken(const GameDriver& driver) {
     if (game.startup().stage() != session::Startup::Stage::kDone) {
         return {};  // group, level and name are set as the start goes on
     }
-    for (std::size_t i = 0; i < window.cmdEnabled.size(); ++i) {
-        if (window.cmdEnabled[i] == (int(i) + pupils::kFirstGroup == turn.groupNumber)) {
+    for (std::size_t i = 0; i < choices.canChooseGroup.size(); ++i) {
+        if (choices.canChooseGroup[i] == (int(i) + pupils::kFirstGroup == turn.groupNumber)) {
             return "group button " + number(int(i)) + " wrongly enabled or greyed in group " +
                    number(turn.groupNumber);
         }
     }
-    for (std::size_t i = 0; i < window.knopEnabled.size(); ++i) {
-        if (window.knopEnabled[i] == (int(i) + pupils::kFirstLevel == turn.levelNumber)) {
+    for (std::size_t i = 0; i < choices.canChooseLevel.size(); ++i) {
+        if (choices.canChooseLevel[i] == (int(i) + pupils::kFirstLevel == turn.levelNumber)) {
             return "level button " + number(int(i)) + " wrongly enabled or greyed at level " +
                    number(turn.levelNumber);
         }
     }
-    if (window.lblnivo != "groep " + number(turn.groupNumber) ||
-        window.lblpakket != "nivo " + number(turn.levelNumber)) {
-        return "\"" + window.lblnivo + "\" and \"" + window.lblpakket + "\" shown";
+    if (choices.groupCaption != "groep " + number(turn.groupNumber) ||
+        choices.levelCaption != "nivo " + number(turn.levelNumber)) {
+        return "\"" + choices.groupCaption + "\" and \"" + choices.levelCaption + "\" shown";
     }
     if (game.pupils().naming() == pupils::Pupils::Naming::kNone &&
         (pupils::JudgeName(testing::CodePointShape(turn.pupilName)) != pupils::NameProblem::kNone ||
-         window.frascore != pupils::ScoreCaption(turn.pupilName))) {
-        return "the name \"" + turn.pupilName + "\" under \"" + window.frascore + '"';
+         choices.scoreCaption != pupils::ScoreCaption(turn.pupilName))) {
+        return "the name \"" + turn.pupilName + "\" under \"" + choices.scoreCaption + '"';
     }
     if (driver.quits != 0) {
         return "the game quit";
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"StopDuringTheFrownAnsweredNo",
                  {Pick('a'), In(input::StopClicked{}), FrownOver(),
                   [](GameDriver& d) { d.Say(MessageAnswer::kNo); }, Pick('k')},
-                 [](const GameDriver& d) { EXPECT_EQ(Turn(d).letter[0].caption, "k"); }},
+                 [](const GameDriver& d) { EXPECT_EQ(Turn(d).cells[0].caption, "k"); }},
         Sequence{"FinTicksAndClicksWhileTheWinBoxIsUp",
                  {Pick('k'), Pick('i'), Pick('p'), In(input::FinTick{}), In(input::SharkTick{}),
                   Pick('z'), In(input::GroupChosen{.index = 4}), Typed('z'), Ok()},

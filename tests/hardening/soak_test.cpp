@@ -161,7 +161,7 @@ class SoakTest : public QObject {
         const long long end = ResidentBytes();
 
         const auto& scene = window.scene().state();
-        QVERIFY(scene.Timer4 != scene.Timer5);
+        QVERIFY(scene.sharkSwims != scene.finSwims);
         QVERIFY(ticks >= kTicks);
         std::printf(
             "soak: %d turns, %d fin ticks (%.0f minutes at %d ms), resident %.2f MB after "

@@ -46,10 +46,10 @@ class Classroom : public ::testing::Test {
         state.levelNumber = kFirstLevel;
         state.pupilName = "Sanne";
         state.previousName = "Sanne";
-        WindowState& window = game.game.window();
-        window.frascore = ScoreCaption("Sanne");
-        window.cmdEnabled[0] = false;
-        window.knopEnabled[0] = false;
+        ChoiceState& choices = game.game.choices();
+        choices.scoreCaption = ScoreCaption("Sanne");
+        choices.canChooseGroup[0] = false;
+        choices.canChooseLevel[0] = false;
         game.Play(input::NewWordClicked{});
         asked.clear();
         game.boxes.clear();
@@ -71,12 +71,14 @@ class Classroom : public ::testing::Test {
 
     bool GallowsEmpty() const {
         const auto& picture = game.game.scene().state();
-        return std::none_of(picture.Shpgalg.begin(), picture.Shpgalg.end(), std::identity{}) &&
-               std::none_of(picture.Line1.begin(), picture.Line1.end(), std::identity{});
+        return std::none_of(picture.gallowsShapes.begin(), picture.gallowsShapes.end(),
+                            std::identity{}) &&
+               std::none_of(picture.gallowsLines.begin(), picture.gallowsLines.end(),
+                            std::identity{});
     }
 
     const turn::TurnState& turn() const { return game.game.engine().state(); }
-    const WindowState& window() const { return game.game.window(); }
+    const ChoiceState& choices() const { return game.game.choices(); }
     const scene::SceneState& picture() const { return game.game.scene().state(); }
 
     std::deque<std::string> words;
@@ -127,7 +129,7 @@ TEST_P(NameTest, IsAcceptedUpToTwelveCharactersWithoutHiddenOnes) {
     const std::string expectedName = c.refusal == nullptr ? c.typed : "Tim";
     EXPECT_EQ(turn().pupilName, expectedName);
     EXPECT_EQ(turn().previousName, expectedName);
-    EXPECT_EQ(window().frascore, "Score van \u2068" + expectedName + "\u2069");
+    EXPECT_EQ(choices().scoreCaption, "Score van \u2068" + expectedName + "\u2069");
     if (c.refusal == nullptr) {
         EXPECT_EQ(game.Prompts().size(), 1U);
         EXPECT_TRUE(game.Messages().empty());
@@ -172,7 +174,7 @@ TEST_F(Classroom, TheFirstPromptComesBackOnCancelAndThenSkipsTheGroupChoice) {
         EXPECT_EQ(prompt, Box::Prompt("Hoe heet je ?", "Welkom bij Raadsloep !", ""));
     }
     EXPECT_TRUE(game.Messages().empty());
-    EXPECT_EQ(window().frascore, ScoreCaption("Tim"));
+    EXPECT_EQ(choices().scoreCaption, ScoreCaption("Tim"));
     EXPECT_EQ(turn().previousName, "Tim");
     EXPECT_TRUE(asked.empty());  // a cancel counts as taking the name back: no new word
 }
@@ -183,22 +185,22 @@ TEST_F(Classroom, ANameAtTheFirstPromptChoosesTheGroupAfresh) {
     game.typed = {"Tim"};
     game.Play(input::NewPupilClicked{});
     EXPECT_THAT(asked, ElementsAre(Asked{3, 1}));
-    EXPECT_EQ(window().lblnivo, "groep 3");
-    EXPECT_THAT(window().cmdEnabled, ElementsAre(false, true, true, true, true, true));
+    EXPECT_EQ(choices().groupCaption, "groep 3");
+    EXPECT_THAT(choices().canChooseGroup, ElementsAre(false, true, true, true, true, true));
 }
 
 TEST_F(Classroom, NieuweLeerlingOffersThePreviousNameAndCancelLeavesTheGameAsItWas) {
     Start({"kip", "zon"});
     PlayATurnAndMissOnce();
     const turn::TurnState before = turn();
-    const WindowState windowBefore = window();
+    const ChoiceState choicesBefore = choices();
     const scene::SceneState pictureBefore = picture();
 
     game.Play(input::NewPupilClicked{});  // nothing typed: cancelled
     ASSERT_EQ(game.Prompts().size(), 1U);
     EXPECT_EQ(game.Prompts()[0].defaultText, "Sanne");
     EXPECT_EQ(turn(), before);
-    EXPECT_EQ(window(), windowBefore);
+    EXPECT_EQ(choices(), choicesBefore);
     EXPECT_EQ(picture(), pictureBefore);
     EXPECT_TRUE(asked.empty());
 }
@@ -207,20 +209,20 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
     for (const std::string name : {"Sanne", "Piet"}) {  // the default confirmed, or a new one
         Start({"kip", "zon", "vis"});
         PlayATurnAndMissOnce();
-        ASSERT_EQ(turn().lblscore, "1");
+        ASSERT_EQ(turn().scoreShown, "1");
         game.typed = {name};
         const std::uint64_t greeted = game.game.pupils().namesGiven();
         game.Play(input::NewPupilClicked{});
         EXPECT_EQ(game.game.pupils().namesGiven(), greeted + 1) << "the new pupil is greeted";
-        EXPECT_EQ(turn().lblscore, "0") << name;
-        EXPECT_EQ(turn().lblpogingen, "0") << name;
-        EXPECT_EQ(turn().Label3, "beurten") << name;
+        EXPECT_EQ(turn().scoreShown, "0") << name;
+        EXPECT_EQ(turn().turnCountShown, "0") << name;
+        EXPECT_EQ(turn().turnsWord, "beurten") << name;
         EXPECT_EQ(turn().currentWord, "vis") << name;
         EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . ")) << name;
         EXPECT_EQ(turn().lettersLeft.size(), 26U) << name;
         EXPECT_TRUE(GallowsEmpty()) << name;
         EXPECT_THAT(asked, ElementsAre(Asked{3, 1})) << name;
-        EXPECT_EQ(window().frascore, ScoreCaption(name));
+        EXPECT_EQ(choices().scoreCaption, ScoreCaption(name));
         EXPECT_EQ(turn().previousName, name);
     }
 }
@@ -230,10 +232,10 @@ TEST_F(Classroom, NieuweLeerlingWithANameStartsTheCountAfresh) {
 struct ChoiceCase {
     const char* name;
     std::vector<game::Input> clicks;
-    std::string lblnivo;
-    std::string lblpakket;
-    std::array<bool, kGroupButtonCount> cmdEnabled;
-    std::array<bool, kLevelButtonCount> knopEnabled;
+    std::string groupCaption;
+    std::string levelCaption;
+    std::array<bool, kGroupButtonCount> canChooseGroup;
+    std::array<bool, kLevelButtonCount> canChooseLevel;
     Asked asked;
     const char* word;
     friend void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
@@ -245,17 +247,17 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
     const ChoiceCase& c = GetParam();
     Start({"kip", "zon", "vis", "uil"});
     PlayATurnAndMissOnce();
-    ASSERT_EQ(turn().lblpogingen, "1");
-    ASSERT_EQ(turn().Label3, "beurt");
+    ASSERT_EQ(turn().turnCountShown, "1");
+    ASSERT_EQ(turn().turnsWord, "beurt");
     game.game.scene().Storm();
 
     for (const game::Input& click : c.clicks) {
         game.Play(click);
     }
-    EXPECT_EQ(window().lblnivo, c.lblnivo);
-    EXPECT_EQ(window().lblpakket, c.lblpakket);
-    EXPECT_EQ(window().cmdEnabled, c.cmdEnabled);
-    EXPECT_EQ(window().knopEnabled, c.knopEnabled);
+    EXPECT_EQ(choices().groupCaption, c.groupCaption);
+    EXPECT_EQ(choices().levelCaption, c.levelCaption);
+    EXPECT_EQ(choices().canChooseGroup, c.canChooseGroup);
+    EXPECT_EQ(choices().canChooseLevel, c.canChooseLevel);
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back(), c.asked);
     EXPECT_EQ(turn().groupNumber, c.asked.group);
@@ -263,17 +265,17 @@ TEST_P(ChoiceTest, StartsTheCountAfreshAndGreysOnlyTheChosenButton) {
 
     EXPECT_EQ(turn().score, 0);
     EXPECT_EQ(turn().turnCount, 0);
-    EXPECT_EQ(turn().lblscore, "0");
-    EXPECT_EQ(turn().lblpogingen, "0");
-    EXPECT_EQ(turn().Label3, "beurten");
+    EXPECT_EQ(turn().scoreShown, "0");
+    EXPECT_EQ(turn().turnCountShown, "0");
+    EXPECT_EQ(turn().turnsWord, "beurten");
     EXPECT_EQ(turn().wrongCount, 0);
     EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_EQ(turn().currentWord, c.word);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_TRUE(GallowsEmpty());
-    EXPECT_TRUE(picture().imregen);  // the weather is not the buttons' business
+    EXPECT_TRUE(picture().rain);  // the weather is not the buttons' business
     EXPECT_EQ(turn().pupilName, "Sanne");
-    EXPECT_EQ(window().frascore, ScoreCaption("Sanne"));
+    EXPECT_EQ(choices().scoreCaption, ScoreCaption("Sanne"));
     EXPECT_TRUE(game.Messages().empty());
 }
 
@@ -327,22 +329,22 @@ TEST_F(Classroom, ABoxAboutTheNewWordStandsOverTheNewChoice) {
     words = {"Zon"};
     game.Step(input::GroupChosen{.index = 2});
     ASSERT_TRUE(game.game.showingBox());
-    EXPECT_FALSE(window().cmdEnabled[2]);
-    EXPECT_TRUE(window().cmdEnabled[0]);
-    EXPECT_EQ(window().lblnivo, "groep 5");
+    EXPECT_FALSE(choices().canChooseGroup[2]);
+    EXPECT_TRUE(choices().canChooseGroup[0]);
+    EXPECT_EQ(choices().groupCaption, "groep 5");
     game.Ok();
     words = {"Zon"};
     game.Step(input::LevelChosen{.index = 3});
     ASSERT_TRUE(game.game.showingBox());
-    EXPECT_FALSE(window().knopEnabled[3]);
-    EXPECT_TRUE(window().knopEnabled[0]);
-    EXPECT_EQ(window().lblpakket, "nivo 4");
+    EXPECT_FALSE(choices().canChooseLevel[3]);
+    EXPECT_TRUE(choices().canChooseLevel[0]);
+    EXPECT_EQ(choices().levelCaption, "nivo 4");
     game.Ok();
     words = {"Zon"};
     game.Step(input::NewPupilClicked{});
     game.Type("Tim");
     ASSERT_EQ(game.Messages().size(), 3U);
-    EXPECT_EQ(window().frascore, ScoreCaption("Tim"));
+    EXPECT_EQ(choices().scoreCaption, ScoreCaption("Tim"));
     // The name is the pupil's once the box about the group's word is gone.
     const std::uint64_t given = game.game.pupils().namesGiven();
     EXPECT_EQ(turn().previousName, "Sanne");
@@ -355,7 +357,7 @@ TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
     Start({"kip"});
     PlayATurnAndMissOnce();
     const turn::TurnState before = turn();
-    const WindowState windowBefore = window();
+    const ChoiceState choicesBefore = choices();
     for (const game::Input& click : {game::Input(input::GroupChosen{.index = -1}),
                                      game::Input(input::GroupChosen{.index = kGroupButtonCount}),
                                      game::Input(input::LevelChosen{.index = -1}),
@@ -363,7 +365,7 @@ TEST_F(Classroom, AnIndexWithoutAButtonChangesNothing) {
         game.Play(click);
     }
     EXPECT_EQ(turn(), before);
-    EXPECT_EQ(window(), windowBefore);
+    EXPECT_EQ(choices(), choicesBefore);
 }
 
 TEST_F(Classroom, AGroupClickDuringTheFrownLeavesTheNewTurnStanding) {
@@ -378,7 +380,7 @@ TEST_F(Classroom, AGroupClickDuringTheFrownLeavesTheNewTurnStanding) {
     EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_TRUE(GallowsEmpty());
     EXPECT_EQ(turn().score, 0);
-    EXPECT_EQ(window().lblnivo, "groep 5");
+    EXPECT_EQ(choices().groupCaption, "groep 5");
     EXPECT_FALSE(game.Frowning());
 }
 

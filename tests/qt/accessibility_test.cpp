@@ -54,12 +54,12 @@ class AccessibilityTest : public QObject {
         db_ = std::make_unique<OneWordDb>(word);
         window_ = std::make_unique<MainWindow>(db_->path());
         auto& choices = window_->choices();
-        choices.cmdEnabled[0] = false;
-        choices.knopEnabled[0] = false;
+        choices.canChooseGroup[0] = false;
+        choices.canChooseLevel[0] = false;
         window_->engine().state().levelNumber = 1;
         window_->Handle(game::input::GroupChosen{.index = 0});
         window_->engine().state().pupilName = "Tim";
-        choices.frascore = pupils::ScoreCaption("Tim");
+        choices.scoreCaption = pupils::ScoreCaption("Tim");
         window_->Render();
         window_->show();
         const int menu = window_->menuBar()->sizeHint().height();
@@ -178,7 +178,7 @@ class AccessibilityTest : public QObject {
         Open("kat");
         for (const QChar letter : picks) {
             Pick(letter);
-            QTRY_VERIFY(!window_->scene().state().impirgemeen);  // the frown is over
+            QTRY_VERIFY(!window_->scene().state().pirateFrowns);  // the frown is over
         }
         const QString turn = "3 letters: " + word + ". Galg: " + gallows + " van de 9 delen.";
         QCOMPARE(Name("Label1"), "Raad het woord: 3 letters: " + word);
@@ -219,7 +219,7 @@ class AccessibilityTest : public QObject {
         QTest::keyClick(W("cmdwoordraden"), Qt::Key_Return);
         QTRY_COMPARE(told->text(QAccessible::Name),
                      QString("boom is fout. 3 letters: open, a, open. Galg: 1 van de 9 delen."));
-        QTRY_VERIFY(!window_->scene().state().impirgemeen);
+        QTRY_VERIFY(!window_->scene().state().pirateFrowns);
     }
 
     // While a box is up, or another window has the focus, what happens in the game is held back
@@ -280,7 +280,7 @@ class AccessibilityTest : public QObject {
         listening.start(5);
         std::size_t leftDuringFrown = 0;
         QTimer::singleShot(100, this, [&] {
-            QVERIFY(window_->scene().state().impirgemeen);
+            QVERIFY(window_->scene().state().pirateFrowns);
             QTest::keyClick(letters, Qt::Key_Space);
             QTest::mouseClick(letters->viewport(), Qt::LeftButton, {},
                               letters->visualRect(letters->model()->index(0, 0)).center());
@@ -309,7 +309,7 @@ class AccessibilityTest : public QObject {
         Open("kat");
         W("knop_1")->setFocus();
         QTest::keyClick(W("knop_1"), Qt::Key_Space);
-        QCOMPARE(window_->choices().lblpakket, std::string("nivo 2"));
+        QCOMPARE(window_->choices().levelCaption, std::string("nivo 2"));
         auto* letters = qobject_cast<QListView*>(W("lstletters"));
         QCOMPARE(QApplication::focusWidget(), letters);
         QVERIFY(letters->currentIndex().isValid());
@@ -334,7 +334,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), letters);
         QCOMPARE(window_->announcer().said(),
                  QString("groep 5, nivo 2: een nieuw woord van 3 letters."));
-        QCOMPARE(window_->choices().lblnivo, std::string("groep 5"));
+        QCOMPARE(window_->choices().groupCaption, std::string("groep 5"));
 
         // A second press of the space bar that chose picks nothing, until the pupil moves.
         const std::size_t all = window_->engine().state().lettersLeft.size();
@@ -410,10 +410,10 @@ class AccessibilityTest : public QObject {
 
         W("cmd_2")->setFocus();
         QTest::keyClick(W("cmd_2"), Qt::Key_Return);
-        QTRY_COMPARE(window_->choices().lblnivo, std::string("groep 5"));
+        QTRY_COMPARE(window_->choices().groupCaption, std::string("groep 5"));
         W("knop_3")->setFocus();
         QTest::keyClick(W("knop_3"), Qt::Key_Space);
-        QTRY_COMPARE(window_->choices().lblpakket, std::string("nivo 4"));
+        QTRY_COMPARE(window_->choices().levelCaption, std::string("nivo 4"));
 
         QString asked;
         const auto answering = OnNextDialog([&](QWidget* box) {

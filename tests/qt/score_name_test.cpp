@@ -62,7 +62,7 @@ class ScoreNameTest : public QObject {
         window_.reset();
         db_ = std::make_unique<OneWordDb>("kat");
         window_ = WindowWithFirstWord(*db_, name);
-        window_->choices().frascore = pupils::ScoreCaption(name);
+        window_->choices().scoreCaption = pupils::ScoreCaption(name);
         window_->Render();
         if (maximised) {
             window_->showMaximized();

@@ -25,8 +25,8 @@ std::vector<double> Frowns(const Effects& effects) {
 
 // Gallows parts 1 to 9 as shown now.
 std::vector<bool> PartsShown(const SceneState& state) {
-    std::vector<bool> shown(state.Shpgalg.begin(), state.Shpgalg.end());
-    shown.insert(shown.end(), state.Line1.begin(), state.Line1.end());
+    std::vector<bool> shown(state.gallowsShapes.begin(), state.gallowsShapes.end());
+    shown.insert(shown.end(), state.gallowsLines.begin(), state.gallowsLines.end());
     return shown;
 }
 
@@ -38,11 +38,11 @@ TEST(DrawNextPart, ShowsPartsInOrderAndFrownsForTheFirstEight) {
         std::vector<bool> expected(9, false);
         std::fill(expected.begin(), expected.begin() + count, true);
         EXPECT_EQ(PartsShown(scene.state()), expected) << "after wrong guess " << count;
-        EXPECT_EQ(scene.state().impirgemeen && !scene.state().impiraat, count < 9)
+        EXPECT_EQ(scene.state().pirateFrowns && !scene.state().pirateAtRest, count < 9)
             << "wrong guess " << count;
         scene.FrownOver(false);
-        EXPECT_TRUE(scene.state().impiraat);
-        EXPECT_FALSE(scene.state().impirgemeen);
+        EXPECT_TRUE(scene.state().pirateAtRest);
+        EXPECT_FALSE(scene.state().pirateFrowns);
     }
     EXPECT_EQ(Frowns(effects), std::vector<double>(8, 1.0));
 }
@@ -72,8 +72,8 @@ TEST(DrawNextPart, ASecondFrownDuringTheFirstEndsAtRest) {
     EXPECT_TRUE(scene.Frowning());
     scene.FrownOver(false);
     EXPECT_FALSE(scene.Frowning());
-    EXPECT_TRUE(scene.state().impiraat);
-    EXPECT_TRUE(scene.state().Shpgalg[1]);
+    EXPECT_TRUE(scene.state().pirateAtRest);
+    EXPECT_TRUE(scene.state().gallowsShapes[1]);
 }
 
 // A frown whose second is over while a box is up ends once the box is gone; one that starts
@@ -100,52 +100,52 @@ TEST(Weather, StormAndFairSwapEveryImage) {
     Scene scene;
     const SceneState fair = scene.state();
     scene.Storm();
-    EXPECT_FALSE(scene.state().imwolk);
-    EXPECT_TRUE(scene.state().imregen);
-    EXPECT_FALSE(scene.state().imzon);
-    EXPECT_THAT(scene.state().imbliksem, ::testing::ElementsAre(true, true));
+    EXPECT_FALSE(scene.state().cloud);
+    EXPECT_TRUE(scene.state().rain);
+    EXPECT_FALSE(scene.state().sun);
+    EXPECT_THAT(scene.state().lightning, ::testing::ElementsAre(true, true));
     scene.FairWeather();
     EXPECT_EQ(scene.state(), fair);
 }
 
 // One tick of whichever fin timer is enabled.
 void Tick(Scene& scene) {
-    if (scene.state().Timer4) {
+    if (scene.state().sharkSwims) {
         scene.SharkStep();
-    } else if (scene.state().Timer5) {
+    } else if (scene.state().finSwims) {
         scene.FinStep();
     }
 }
 
 TEST(FinMachine, SwimsRightThenLeftTwentyFiveTicksARun) {
     Scene scene;
-    EXPECT_TRUE(scene.state().imhaai.shown);
-    EXPECT_EQ(scene.state().imhaai.left, 120);
-    EXPECT_FALSE(scene.state().imvin.shown);
-    EXPECT_EQ(scene.state().imvin.left, 1560);
+    EXPECT_TRUE(scene.state().shark.shown);
+    EXPECT_EQ(scene.state().shark.left, 120);
+    EXPECT_FALSE(scene.state().fin.shown);
+    EXPECT_EQ(scene.state().fin.left, 1560);
 
     for (int cycle = 0; cycle < 3; ++cycle) {
         for (int tick = 1; tick <= 50; ++tick) {
             Tick(scene);
             const SceneState& s = scene.state();
-            ASSERT_NE(s.Timer4, s.Timer5) << "tick " << tick;
-            ASSERT_EQ(s.imhaai.shown, !s.imvin.shown) << "tick " << tick;
+            ASSERT_NE(s.sharkSwims, s.finSwims) << "tick " << tick;
+            ASSERT_EQ(s.shark.shown, !s.fin.shown) << "tick " << tick;
             if (tick < 25) {
-                EXPECT_EQ(s.imhaai.left, 120 + 60 * tick);
-                EXPECT_TRUE(s.Timer4);
+                EXPECT_EQ(s.shark.left, 120 + 60 * tick);
+                EXPECT_TRUE(s.sharkSwims);
             } else if (tick == 25) {  // the shark has arrived: the fin takes over at 1560
-                EXPECT_EQ(s.imhaai.left, 120);
-                EXPECT_TRUE(s.imvin.shown);
-                EXPECT_EQ(s.imvin.left, 1560);
-                EXPECT_TRUE(s.Timer5);
+                EXPECT_EQ(s.shark.left, 120);
+                EXPECT_TRUE(s.fin.shown);
+                EXPECT_EQ(s.fin.left, 1560);
+                EXPECT_TRUE(s.finSwims);
             } else if (tick < 50) {
-                EXPECT_EQ(s.imvin.left, 1560 - 60 * (tick - 25));
-                EXPECT_TRUE(s.Timer5);
+                EXPECT_EQ(s.fin.left, 1560 - 60 * (tick - 25));
+                EXPECT_TRUE(s.finSwims);
             } else {  // the fin is back: the shark starts again at 120
-                EXPECT_EQ(s.imvin.left, 1560);
-                EXPECT_TRUE(s.imhaai.shown);
-                EXPECT_EQ(s.imhaai.left, 120);
-                EXPECT_TRUE(s.Timer4);
+                EXPECT_EQ(s.fin.left, 1560);
+                EXPECT_TRUE(s.shark.shown);
+                EXPECT_EQ(s.shark.left, 120);
+                EXPECT_TRUE(s.sharkSwims);
             }
         }
     }
@@ -156,10 +156,10 @@ TEST(FinMachine, ComparisonsAreStrict) {
     for (int tick = 0; tick < 24; ++tick) {
         scene.SharkStep();
     }
-    EXPECT_EQ(scene.state().imhaai.left, 1560);
-    EXPECT_TRUE(scene.state().Timer4);  // standing at 1560 is not yet arriving
+    EXPECT_EQ(scene.state().shark.left, 1560);
+    EXPECT_TRUE(scene.state().sharkSwims);  // standing at 1560 is not yet arriving
     scene.SharkStep();
-    EXPECT_TRUE(scene.state().Timer5);
+    EXPECT_TRUE(scene.state().finSwims);
 }
 
 TEST(Success, TakesTheSwimmingImageAwayAndPutsItBack) {
@@ -169,10 +169,10 @@ TEST(Success, TakesTheSwimmingImageAwayAndPutsItBack) {
     }
     const SceneState before = scene.state();
     const SuccessMemory memory = scene.SuccessStart();
-    EXPECT_FALSE(scene.state().imdicht);
-    EXPECT_TRUE(scene.state().imshark);
-    EXPECT_FALSE(scene.state().imhaai.shown);
-    EXPECT_FALSE(scene.state().imvin.shown);
+    EXPECT_FALSE(scene.state().chestClosed);
+    EXPECT_TRUE(scene.state().leapingShark);
+    EXPECT_FALSE(scene.state().shark.shown);
+    EXPECT_FALSE(scene.state().fin.shown);
     scene.SuccessEnd(memory);
     scene.CloseChest();
     EXPECT_EQ(scene.state(), before);

@@ -34,7 +34,7 @@ bool Quits(const Effects& effects) {
 
 TEST(InfoAndRules, ShowTheirTextsWithEveryBlank) {
     Effects effects;
-    OnMnuinfoClick(effects);
+    ShowInformation(effects);
     ShowRules(effects);
     const std::vector<Box> messages = Boxes(effects);
     ASSERT_EQ(messages.size(), 2U);
@@ -87,7 +87,7 @@ TEST(Keys, NameEveryWayToPlayInShortLines) {
 
 TEST(Stopping, AsksWithNoAsTheDefaultAndGoesOnAfterNo) {
     Effects asked;
-    OnCmdstopClick(asked);
+    AskStop(asked);
     ASSERT_EQ(Boxes(asked).size(), 1U);
     EXPECT_EQ(Boxes(asked)[0],
               Box::Message("Wil je echt stoppen ?", "Wat maak je me nou ?!", MessageStyle::kYesNo));
@@ -115,7 +115,7 @@ TEST(Stopping, YesEndsTheProgramAlsoDuringTheFrown) {
 
 TEST(Stopping, ClosingTheMainWindowEndsTheProgramWithoutAsking) {
     Effects effects;
-    OnForm1Unload(effects);
+    QuitWithoutAsking(effects);
     EXPECT_TRUE(Boxes(effects).empty());
     EXPECT_TRUE(Quits(effects));
 }

@@ -45,7 +45,7 @@ class SplashTest : public ::testing::Test {
 };
 
 TEST_F(SplashTest, ATickWaitsTwoSecondsThenClosesTheSplashAndStopsItsTimer) {
-    splash.OnTimer1Tick(effects);
+    splash.OnTick(effects);
     EXPECT_TRUE(splash.open());
     EXPECT_TRUE(splash.waiting());
     EXPECT_THAT(Done(), ElementsAre("ShowSplash", "wait 2.000000"));
@@ -58,25 +58,25 @@ TEST_F(SplashTest, ATickWaitsTwoSecondsThenClosesTheSplashAndStopsItsTimer) {
 }
 
 TEST_F(SplashTest, TicksDuringItsOwnWaitAndAfterTheCloseAreDropped) {
-    splash.OnTimer1Tick(effects);
-    splash.OnTimer1Tick(effects);
+    splash.OnTick(effects);
+    splash.OnTick(effects);
     splash.OnWaitOver(effects);
-    splash.OnTimer1Tick(effects);  // a tick the toolkit had queued before the timer stopped
-    splash.OnWaitOver(effects);    // and the end of a wait that no longer runs
+    splash.OnTick(effects);      // a tick the toolkit had queued before the timer stopped
+    splash.OnWaitOver(effects);  // and the end of a wait that no longer runs
     EXPECT_THAT(Done(),
                 ElementsAre("ShowSplash", "wait 2.000000", "StopSplashTimer", "CloseSplash"));
 }
 
 TEST_F(SplashTest, ClosedFromOutsideBeforeItsTickItsTimerStopsAndNoTickWaits) {
     splash.OnUnload(effects);
-    splash.OnTimer1Tick(effects);
+    splash.OnTick(effects);
     EXPECT_THAT(Done(), ElementsAre("ShowSplash", "StopSplashTimer"));
     EXPECT_FALSE(splash.open());
     EXPECT_FALSE(splash.waiting());
 }
 
 TEST_F(SplashTest, ClosedFromOutsideDuringTheWaitItIsNotClosedAgain) {
-    splash.OnTimer1Tick(effects);
+    splash.OnTick(effects);
     splash.OnUnload(effects);
     splash.OnUnload(effects);       // the unload that comes back from the toolkit's close
     EXPECT_TRUE(splash.waiting());  // the start still waits for the wait's end

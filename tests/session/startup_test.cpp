@@ -31,7 +31,7 @@ class Launch {
     std::vector<std::string> Cells() const { return raadsloep::testing::ShownCells(turn()); }
 
     const turn::TurnState& turn() const { return game.game.engine().state(); }
-    const pupils::WindowState& window() const { return game.game.window(); }
+    const pupils::ChoiceState& choices() const { return game.game.choices(); }
 
     std::deque<std::string> words;
     int picksBeforeFailure = -1;  // -1: the word source never fails
@@ -123,20 +123,20 @@ TEST_P(FirstStateTest, IsGroupThreeLevelOneWithAFreshWordAndTheName) {
 
     EXPECT_EQ(launch.game.Prompts().size(), c.prompts);
     const auto& turn = launch.turn();
-    const auto& window = launch.window();
+    const auto& choices = launch.choices();
     EXPECT_EQ(turn.pupilName, "Tim");
-    EXPECT_EQ(window.frascore, "Score van \u2068Tim\u2069");
-    EXPECT_EQ(window.lblnivo, "groep 3");
-    EXPECT_EQ(window.lblpakket, "nivo 1");
-    EXPECT_THAT(window.cmdEnabled, ElementsAre(false, true, true, true, true, true));
-    EXPECT_THAT(window.knopEnabled, ElementsAre(false, true, true, true, true));
+    EXPECT_EQ(choices.scoreCaption, "Score van \u2068Tim\u2069");
+    EXPECT_EQ(choices.groupCaption, "groep 3");
+    EXPECT_EQ(choices.levelCaption, "nivo 1");
+    EXPECT_THAT(choices.canChooseGroup, ElementsAre(false, true, true, true, true, true));
+    EXPECT_THAT(choices.canChooseLevel, ElementsAre(false, true, true, true, true));
     EXPECT_EQ(turn.groupNumber, 3);
     EXPECT_EQ(turn.levelNumber, 1);
     EXPECT_EQ(turn.score, 0);
     EXPECT_EQ(turn.turnCount, 0);
-    EXPECT_EQ(turn.lblscore, "0");
-    EXPECT_EQ(turn.lblpogingen, "0");
-    EXPECT_EQ(turn.Label3, "beurten");
+    EXPECT_EQ(turn.scoreShown, "0");
+    EXPECT_EQ(turn.turnCountShown, "0");
+    EXPECT_EQ(turn.turnsWord, "beurten");
     EXPECT_EQ(turn.lettersLeft.size(), 26U);
     EXPECT_EQ(turn.currentWord, "zon");  // the last word given: an earlier one is replaced
     EXPECT_THAT(launch.Cells(), ElementsAre(" . ", " . ", " . "));
@@ -158,7 +158,7 @@ TEST(Startup, AMissingWordFileGivesAWindowWithoutLetterCells) {
     launch.game.typed = {"Tim"};
     launch.game.Play(input::Loaded{});
     EXPECT_TRUE(launch.Cells().empty());
-    EXPECT_EQ(launch.window().frascore, "Score van \u2068Tim\u2069");
+    EXPECT_EQ(launch.choices().scoreCaption, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.game.done.back(), "ShowMainWindow");
 }
 
@@ -166,12 +166,12 @@ TEST(Startup, AMissingWordFileGivesAWindowWithoutLetterCells) {
 
 void ExpectTheRestOfTheStart(const Launch& launch, const std::string& word) {
     EXPECT_EQ(launch.turn().pupilName, "Tim");
-    EXPECT_EQ(launch.window().frascore, "Score van \u2068Tim\u2069");
+    EXPECT_EQ(launch.choices().scoreCaption, "Score van \u2068Tim\u2069");
     EXPECT_EQ(launch.turn().currentWord, word);
     EXPECT_EQ(launch.turn().lettersLeft.size(), 26U);
     EXPECT_EQ(launch.turn().groupNumber, 3);
-    EXPECT_FALSE(launch.window().cmdEnabled[0]);
-    EXPECT_FALSE(launch.window().knopEnabled[0]);
+    EXPECT_FALSE(launch.choices().canChooseGroup[0]);
+    EXPECT_FALSE(launch.choices().canChooseLevel[0]);
     EXPECT_EQ(launch.game.done.back(), "ShowMainWindow");
 }
 

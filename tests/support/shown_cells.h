@@ -12,7 +12,7 @@ namespace raadsloep::testing {
 
 inline std::vector<std::string> ShownCells(const turn::TurnState& state) {
     std::vector<std::string> shown;
-    for (const auto& cell : state.letter) {
+    for (const auto& cell : state.cells) {
         if (cell.shown) {
             shown.push_back(cell.caption);
         }

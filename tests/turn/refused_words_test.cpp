@@ -28,7 +28,7 @@ TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
     EXPECT_THAT(game.box().text, HasSubstr("/spel/db/3.kwl ontbreekt"));
     EXPECT_TRUE(Cells().empty());
     EXPECT_TRUE(turn().lettersLeft.empty());
-    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+    EXPECT_FALSE(turn().canGuessWord);
     EXPECT_EQ(engine().lastRefusal(),
               (WordRefusal{.number = 1, .then = WordRefusal::Then::kOtherGroup}));
 
@@ -47,7 +47,7 @@ TEST_F(Game, AMissingWordFileIsToldOnceAndNothingCanBeScored) {
     words = {"vis"};  // the teacher mends the file; the next choice tries again
     ChooseGroup(3);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
-    EXPECT_TRUE(turn().cmdwoordradenEnabled);
+    EXPECT_TRUE(turn().canGuessWord);
 }
 
 TEST_F(Game, ABadFileIsToldOnceUntilTheNextChoice) {
@@ -57,7 +57,7 @@ TEST_F(Game, ABadFileIsToldOnceUntilTheNextChoice) {
     ChooseGroup(3);  // the pupil chooses again: the file is still missing
     EXPECT_EQ(game.Messages().size(), 2U);
     EXPECT_TRUE(Cells().empty());
-    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+    EXPECT_FALSE(turn().canGuessWord);
 }
 
 // The new word counts as laid out, to be told, only once the box about it is gone.
@@ -95,7 +95,7 @@ TEST_P(RefusedWordTest, IsToldOnceAndNothingIsLaidOut) {
     EXPECT_EQ(turn().wordLength, 0);
     EXPECT_TRUE(Cells().empty());
     EXPECT_TRUE(turn().lettersLeft.empty());
-    EXPECT_FALSE(turn().cmdwoordradenEnabled);
+    EXPECT_FALSE(turn().canGuessWord);
     EXPECT_EQ(engine().lastRefusal().then,
               c.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup);
 
@@ -218,7 +218,7 @@ TEST_P(SkippedWordTest, IsToldAndAnotherWordOfTheLevelIsPlayed) {
     // The other word stands behind the box, over the count the win left.
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_EQ(turn().lettersLeft.size(), 26U);
-    EXPECT_EQ(turn().lblscore, "1");
+    EXPECT_EQ(turn().scoreShown, "1");
     ASSERT_EQ(game.Messages().size(), 2U);
     const Box& box = game.box();
     EXPECT_EQ(box.title, "Raadsloep");
@@ -235,7 +235,7 @@ TEST_P(SkippedWordTest, IsToldAndAnotherWordOfTheLevelIsPlayed) {
     game.Ok();
 
     EXPECT_EQ(turn().currentWord, "vis");
-    EXPECT_TRUE(turn().cmdwoordradenEnabled);
+    EXPECT_TRUE(turn().canGuessWord);
     EXPECT_EQ(turn().score, 1);
     EXPECT_EQ(turn().turnCount, 1);
     TypeWord("vis");
@@ -302,11 +302,11 @@ TEST_F(Game, ARefusedNextWordIsToldOverTheSettledCountersAndTheClosedChest) {
     game.Type("kip");
     game.Ok();  // "Je hebt het GOED!"
     ASSERT_EQ(game.Messages().size(), 2U);
-    EXPECT_EQ(turn().lblscore, "1");
-    EXPECT_EQ(turn().lblpogingen, "1");
-    EXPECT_EQ(turn().Label3, "beurt");
-    EXPECT_TRUE(picture().imdicht);
-    EXPECT_FALSE(picture().imshark);
+    EXPECT_EQ(turn().scoreShown, "1");
+    EXPECT_EQ(turn().turnCountShown, "1");
+    EXPECT_EQ(turn().turnsWord, "beurt");
+    EXPECT_TRUE(picture().chestClosed);
+    EXPECT_FALSE(picture().leapingShark);
     EXPECT_TRUE(Cells().empty());
     EXPECT_THAT(game.box().text, HasSubstr(kNotWordFile));
     game.Ok();
@@ -321,9 +321,9 @@ TEST_F(Game, ARefusedWordAfterHangingIsToldOverTheNewCount) {
     game.Step(input::LetterPicked{.letter = 'j'});
     game.Ok();  // "het goede woord was:"
     ASSERT_EQ(game.Messages().size(), 2U);
-    EXPECT_EQ(turn().lblpogingen, "1");
+    EXPECT_EQ(turn().turnCountShown, "1");
     EXPECT_EQ(PartsShown(), 0);
-    EXPECT_TRUE(picture().imzon);
+    EXPECT_TRUE(picture().sun);
     EXPECT_THAT(game.box().text, HasSubstr(kNotWordFile));
 }
 

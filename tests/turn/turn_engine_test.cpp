@@ -37,12 +37,12 @@ TEST_F(Game, AWrongLetterLeavesTheListDrawsAPartAndFrowns) {
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_FALSE(Has('o'));
     EXPECT_EQ(turn().wrongCount, 1);
-    EXPECT_TRUE(picture().Shpgalg[0]);
+    EXPECT_TRUE(picture().gallowsShapes[0]);
     EXPECT_EQ(PartsShown(), 1);
     EXPECT_EQ(game.Waits(Wait::kFrown), std::vector<double>{1.0});
     game.EndWait(Wait::kFrown);
     EXPECT_FALSE(game.Frowning());
-    EXPECT_TRUE(picture().impiraat);
+    EXPECT_TRUE(picture().pirateAtRest);
 }
 
 TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
@@ -56,10 +56,10 @@ TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
     game.Step(input::LetterPicked{.letter = 'p'});
     ASSERT_TRUE(game.game.showingBox());
     EXPECT_THAT(Cells(), ElementsAre("k", "i", "p"));
-    EXPECT_FALSE(picture().imdicht);
-    EXPECT_TRUE(picture().imshark);
-    EXPECT_FALSE(picture().imhaai.shown);
-    EXPECT_FALSE(picture().imvin.shown);
+    EXPECT_FALSE(picture().chestClosed);
+    EXPECT_TRUE(picture().leapingShark);
+    EXPECT_FALSE(picture().shark.shown);
+    EXPECT_FALSE(picture().fin.shown);
     EXPECT_EQ(PartsShown(), 1);
     ASSERT_EQ(game.Messages().size(), 1U);
     EXPECT_EQ(game.box(),
@@ -69,21 +69,21 @@ TEST_F(Game, WinningShowsTheMessageOverTheWordThenTheNextTurnStands) {
 
     EXPECT_EQ(turn().score, 1);
     EXPECT_EQ(turn().turnCount, 1);
-    EXPECT_EQ(turn().lblscore, "1");
-    EXPECT_EQ(turn().lblpogingen, "1");
-    EXPECT_EQ(turn().Label3, "beurt");
+    EXPECT_EQ(turn().scoreShown, "1");
+    EXPECT_EQ(turn().turnCountShown, "1");
+    EXPECT_EQ(turn().turnsWord, "beurt");
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
     EXPECT_EQ(turn().lettersLeft.size(), 26U);
     EXPECT_EQ(turn().wrongCount, 0);
     EXPECT_EQ(PartsShown(), 0);
-    EXPECT_TRUE(picture().imwolk && picture().imzon && !picture().imregen);
-    EXPECT_TRUE(picture().imdicht);
-    EXPECT_FALSE(picture().imshark);
-    EXPECT_TRUE(picture().imvin.shown);
-    EXPECT_FALSE(picture().imhaai.shown);
-    EXPECT_TRUE(turn().cmdwoordradenEnabled);
-    EXPECT_FALSE(turn().CmdNieuwwoordEnabled);
+    EXPECT_TRUE(picture().cloud && picture().sun && !picture().rain);
+    EXPECT_TRUE(picture().chestClosed);
+    EXPECT_FALSE(picture().leapingShark);
+    EXPECT_TRUE(picture().fin.shown);
+    EXPECT_FALSE(picture().shark.shown);
+    EXPECT_TRUE(turn().canGuessWord);
+    EXPECT_FALSE(turn().canAskNewWord);
 }
 
 struct WholeWordCase {
@@ -119,7 +119,7 @@ TEST_P(WholeWordTest, IsJudgedWithoutBlanksAroundItOrCapitals) {
         EXPECT_EQ(turn().wrongCount, before.wrongCount + 1);
         EXPECT_EQ(PartsShown(), before.wrongCount + 1);
         EXPECT_EQ(turn().lettersLeft, before.lettersLeft);
-        EXPECT_EQ(turn().letter, before.letter);
+        EXPECT_EQ(turn().cells, before.cells);
         EXPECT_EQ(game.Waits(Wait::kFrown).size(), static_cast<std::size_t>(before.wrongCount + 1));
     }
 }
@@ -153,11 +153,11 @@ TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
     game.Step(input::LetterPicked{.letter = 'h'});
     ASSERT_TRUE(game.game.showingBox());
     EXPECT_EQ(PartsShown(), 9);
-    EXPECT_TRUE(picture().Line1[3]);
-    EXPECT_TRUE(picture().imregen && !picture().imwolk && !picture().imzon);
-    EXPECT_THAT(picture().imbliksem, ElementsAre(true, true));
+    EXPECT_TRUE(picture().gallowsLines[3]);
+    EXPECT_TRUE(picture().rain && !picture().cloud && !picture().sun);
+    EXPECT_THAT(picture().lightning, ElementsAre(true, true));
     EXPECT_THAT(Cells(), ElementsAre("k", " . ", " . "));
-    EXPECT_TRUE(picture().impiraat);
+    EXPECT_TRUE(picture().pirateAtRest);
     EXPECT_EQ(game.Waits(Wait::kFrown).size(), 8U);  // no frown at the ninth
     ASSERT_EQ(game.Messages().size(), 1U);
     EXPECT_EQ(game.box().text, "het goede woord was:  kip");
@@ -166,13 +166,13 @@ TEST_F(Game, TheNinthWrongGuessHangsWithTheStormBehindTheMessage) {
 
     EXPECT_EQ(turn().turnCount, 1);
     EXPECT_EQ(turn().score, 0);
-    EXPECT_EQ(turn().lblpogingen, "1");
-    EXPECT_EQ(turn().lblscore, "0");
-    EXPECT_EQ(turn().Label3, "beurt");
+    EXPECT_EQ(turn().turnCountShown, "1");
+    EXPECT_EQ(turn().scoreShown, "0");
+    EXPECT_EQ(turn().turnsWord, "beurt");
     EXPECT_EQ(turn().currentWord, "zon");
     EXPECT_EQ(turn().wrongCount, 0);
     EXPECT_EQ(PartsShown(), 0);
-    EXPECT_TRUE(picture().imwolk && picture().imzon && !picture().imregen);
+    EXPECT_TRUE(picture().cloud && picture().sun && !picture().rain);
     EXPECT_THAT(Cells(), ElementsAre(" . ", " . ", " . "));
 }
 
@@ -184,9 +184,9 @@ TEST_F(Game, TheTurnWordReadsTheLabel) {
                                                           {"11", "beurten"},
                                                           {"21", "beurten"},
                                                           {" 1", "beurten"}}) {
-        state().lblpogingen = label;
-        game.game.engine().UpdateTurnWord();
-        EXPECT_EQ(turn().Label3, word) << '"' << label << '"';
+        state().turnCountShown = label;
+        game.game.engine().PickTurnsWord();
+        EXPECT_EQ(turn().turnsWord, word) << '"' << label << '"';
     }
 }
 
@@ -197,9 +197,9 @@ TEST_F(Game, AGroupChoiceResetsTheCountersAndTheGallows) {
     Pick('p');
     Pick('x');
     ChooseGroup(4);
-    EXPECT_EQ(turn().lblscore, "0");
-    EXPECT_EQ(turn().lblpogingen, "0");
-    EXPECT_EQ(turn().Label3, "beurten");
+    EXPECT_EQ(turn().scoreShown, "0");
+    EXPECT_EQ(turn().turnCountShown, "0");
+    EXPECT_EQ(turn().turnsWord, "beurten");
     EXPECT_EQ(turn().score, 0);
     EXPECT_EQ(turn().turnCount, 0);
     EXPECT_EQ(PartsShown(), 0);
@@ -214,14 +214,14 @@ TEST_F(Game, CountersStopAtTheirLargestValue) {
     Pick('a');
     EXPECT_EQ(turn().score, 32767);
     EXPECT_EQ(turn().turnCount, 32767);
-    EXPECT_EQ(turn().lblpogingen, "32767");
+    EXPECT_EQ(turn().turnCountShown, "32767");
 }
 
 TEST_F(Game, WordsOfOneAndSixteenLetters) {
     Start({"a", "zeeschildpadjess", "x"});
     EXPECT_THAT(Cells(), ElementsAre(" . "));
-    EXPECT_TRUE(turn().letter[0].shown);
-    EXPECT_FALSE(turn().letter[1].shown);
+    EXPECT_TRUE(turn().cells[0].shown);
+    EXPECT_FALSE(turn().cells[1].shown);
     Pick('a');
     EXPECT_EQ(Cells().size(), 16U);
 }
@@ -357,7 +357,7 @@ TEST_F(Game, AWrongWordDuringTheFrownFrownsAgainInsideIt) {
     game.EndWait(Wait::kFrown);
     EXPECT_EQ(turn().wrongCount, 2);
     EXPECT_FALSE(game.Frowning());
-    EXPECT_TRUE(picture().impiraat);
+    EXPECT_TRUE(picture().pirateAtRest);
 }
 
 // A box shown during the frown holds it: the frown's second may pass while the word is typed,
@@ -427,14 +427,14 @@ TEST_F(Game, FinTicksDuringTheSuccessMessageMayShowBothFinsForAWhile) {
     }
     game.Step(input::LetterPicked{.letter = 'a'});
     game.Step(input::FinTick{});  // ends the run: shows the shark
-    EXPECT_TRUE(picture().imhaai.shown);
+    EXPECT_TRUE(picture().shark.shown);
     game.Ok();
-    EXPECT_TRUE(picture().imhaai.shown);
-    EXPECT_TRUE(picture().imvin.shown);  // put back by the success-end steps
+    EXPECT_TRUE(picture().shark.shown);
+    EXPECT_TRUE(picture().fin.shown);  // put back by the success-end steps
     game.Step(input::SharkTick{});
-    EXPECT_TRUE(picture().imhaai.shown);
-    EXPECT_FALSE(picture().imvin.shown);
-    EXPECT_NE(picture().Timer4, picture().Timer5);
+    EXPECT_TRUE(picture().shark.shown);
+    EXPECT_FALSE(picture().fin.shown);
+    EXPECT_NE(picture().sharkSwims, picture().finSwims);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class Game : public ::testing::Test {
 
     // One tick of whichever fin timer runs.
     void Tick() {
-        if (picture().Timer4) {
+        if (picture().sharkSwims) {
             game.Step(input::SharkTick{});
         } else {
             game.Step(input::FinTick{});
@@ -70,8 +70,8 @@ class Game : public ::testing::Test {
 
     int PartsShown() const {
         return static_cast<int>(
-            std::count(picture().Shpgalg.begin(), picture().Shpgalg.end(), true) +
-            std::count(picture().Line1.begin(), picture().Line1.end(), true));
+            std::count(picture().gallowsShapes.begin(), picture().gallowsShapes.end(), true) +
+            std::count(picture().gallowsLines.begin(), picture().gallowsLines.end(), true));
     }
 
     // The group buttons: reset the counters and lay out a new word.
