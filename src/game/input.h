@@ -44,9 +44,9 @@ struct BoxAnswered {
 struct WaitOver {
     Wait wait = Wait::kFrown;
 };
-struct SharkTick {};   // sharkSwims: the shark swims right
-struct FinTick {};     // finSwims: the fin swims left
-struct SplashTick {};  // the splash's Timer1
+struct SharkTick {};   // the shark's timer: the shark swims right
+struct FinTick {};     // the fin's timer: the fin swims left
+struct SplashTick {};  // the splash's timer
 // The splash window is gone, however it went.
 struct SplashClosed {};
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main-window controls that the pupil, group and level handlers drive: the score frame's
-// caption, the group and level displays and the enabled state of their buttons.
+// What the choice of pupil, group and level shows: the score frame's caption, the group and level
+// chosen and which of their buttons can be chosen.
 #pragma once
 
 #include <array>
@@ -9,8 +9,8 @@
 
 namespace raadsloep::pupils {
 
-inline constexpr int kGroupButtonCount = 6;  // cmd 0 to 5: groups 3 to 8
-inline constexpr int kLevelButtonCount = 5;  // knop 0 to 4: levels 1 to 5
+inline constexpr int kGroupButtonCount = 6;  // buttons 0 to 5: groups 3 to 8
+inline constexpr int kLevelButtonCount = 5;  // buttons 0 to 4: levels 1 to 5
 
 struct ChoiceState {
     std::string scoreCaption;  // "Score van " and the pupil's name; empty at creation

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pupil's name and the group and level buttons: asking the name, "Nieuwe leerling", and
-// choosing a group (cmd) or a level (knop), each of which starts the count afresh. Asking the
+// choosing a group or a level, each of which starts the count afresh. Asking the
 // name is a state: the prompt, a box about a name that cannot be taken, and the group's new word
 // (with the box about it, if any) come one after another as their answers come in.
 #pragma once
@@ -17,10 +17,10 @@
 
 namespace raadsloep::pupils {
 
-inline constexpr std::int16_t kFirstGroup = 3;  // the group of cmd 0
-inline constexpr std::int16_t kFirstLevel = 1;  // the level of knop 0
+inline constexpr std::int16_t kFirstGroup = 3;  // the group of group button 0
+inline constexpr std::int16_t kFirstLevel = 1;  // the level of level button 0
 
-// The caption of scoreCaption.
+// The score frame's caption: "Score van " and the name.
 std::string ScoreCaption(std::string_view pupilName);
 
 class Pupils {
@@ -37,15 +37,15 @@ class Pupils {
     Pupils(Host& host, turn::TurnEngine& engine, ChoiceState& choices);
 
     // Asks the name until one of 1 to 12 characters is given that shows on one line. Unless the
-    // pupil took the previous name back, re-selects the group of cmd groupIndex: a new count and a
-    // new word.
+    // pupil took the previous name back, re-selects the group of button groupIndex: a new count and
+    // a new word.
     void NewPupil(int groupIndex, Effects& effects);
 
-    // Click on cmdnll, "Nieuwe leerling".
+    // "Nieuwe leerling": asks the next pupil's name and starts the group afresh.
     void ChangePupil(Effects& effects);
 
-    // Click on cmd index (groups 3 to 8) or knop index (levels 1 to 5); an index without a
-    // button does nothing.
+    // A click on group button index (groups 3 to 8) or level button index (levels 1 to 5); an index
+    // without a button does nothing.
     void SelectGroup(int index, Effects& effects);
     void SelectLevel(int index, Effects& effects);
 

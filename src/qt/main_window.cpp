@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's window Form1.
+// The game's main window.
 #include "qt/main_window.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's window Form1: built from the control table, scaled to fit, drawing the state of the
+// The game's main window: built from the control table, scaled to fit, drawing the state of the
 // game logic, turning clicks, keys, ticks and the answers of boxes into its inputs, and doing the
 // effects it returns: boxes that do not wait, timers for its waits, the splash, quitting.
 #pragma once
@@ -28,8 +28,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    // sharkSwims and finSwims: one step of the fin every tick, one crossing of the sea in about 1.4
-    // s.
+    // The shark's and the fin's timers: a step every tick, across the sea in about 1.4 s.
     static constexpr int kFinTickMilliseconds = 55;
 
     // `programFolder` holds db/ with the word files; no other folder is read.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmsplash: the game's name on a window without a title bar for the first seconds, with Timer1.
+// The splash: the game's name on a window without a title bar for the first seconds, with a timer.
 #include "qt/splash_window.h"
 
 #include <QCloseEvent>

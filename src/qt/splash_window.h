@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// frmsplash: the game's name on a window without a title bar for the first seconds, with Timer1.
+// The splash: the game's name on a window without a title bar for the first seconds, with a timer.
 #pragma once
 
 #include <QTimer>
@@ -19,13 +19,13 @@ class SplashWindow : public QWidget {
     // line, a grey band, a black line.
     static constexpr int kBorder = 3;
 
-    // `onTick` runs at every tick of Timer1, `onUnload` when the window closes, however.
+    // `onTick` runs at every tick of its timer, `onUnload` when the window closes, however.
     SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onUnload,
                  QWidget* owner);
 
     const ControlSet& controls() const { return *controls_; }
     void StopTimer() { tickTimer_.stop(); }
-    // Timer1 ticks every `factor` seconds (QtHost::SetPauseFactor).
+    // The timer ticks every `factor` seconds (QtHost::SetPauseFactor).
     void ScaleTick(double factor);
     bool timerActive() const { return tickTimer_.isActive(); }
 

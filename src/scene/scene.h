@@ -39,7 +39,7 @@ class Scene {
     void SuccessEnd(SuccessMemory memory);
     void CloseChest() { state_.chestClosed = true; }
 
-    // sharkSwims's tick and Timer5's tick.
+    // The ticks of the shark's timer and of the fin's.
     void SharkStep();
     void FinStep();
 

@@ -7,7 +7,7 @@
 
 namespace raadsloep::scene {
 
-// Twips, relative to the inside of Picture1.
+// Twips, relative to the inside of the sea.
 inline constexpr int kFinTop = 1080;
 inline constexpr int kFinLeftmost = 120;
 inline constexpr int kFinRightmost = 1560;
@@ -35,8 +35,8 @@ struct SceneState {
 
     FinImage shark{true, kFinLeftmost};
     FinImage fin{false, kFinRightmost};
-    bool sharkSwims = true;  // moves shark to the right
-    bool finSwims = false;   // moves fin to the left
+    bool sharkSwims = true;  // the shark's timer runs: it swims to the right
+    bool finSwims = false;   // the fin's timer runs: it swims to the left
 
     bool chestClosed = true;  // the closed chest in front of the open one
     bool leapingShark = false;

@@ -15,23 +15,23 @@ namespace raadsloep::session {
 // Who made the game, at the end of the information text and on the splash.
 inline constexpr std::string_view kContactLine = "Raadsloep, een woordspel voor de basisschool";
 
-// Click on mnuinfo: the information box.
+// The menu's Info: the information box.
 void ShowInformation(Effects& effects);
 
-// The rules box; click on mnuregels calls it.
+// The menu's Spelregels: the rules box.
 void ShowRules(Effects& effects);
 
-// Click on mnutoetsen: how to play with the keyboard and a screen reader, which the other two
+// The menu's Toetsen: how to play with the keyboard and a screen reader, which the other two
 // boxes do not tell.
 void ShowKeys(Effects& effects);
 
-// Click on cmdstop: asks first; the answer goes to AnswerStopQuestion.
+// "Stoppen": asks first; the answer goes to AnswerStopQuestion.
 void AskStop(Effects& effects);
 
 // Yes ends the program at once; No goes on.
 void AnswerStopQuestion(const BoxAnswer& answer, Effects& effects);
 
-// Unload of Form1: ends the program without asking.
+// The main window closed: ends the program without asking.
 void QuitWithoutAsking(Effects& effects);
 
 }  // namespace raadsloep::session

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash window frmsplash as logic: it goes up at start-up, its Timer1 tick starts a wait of
+// The splash window as logic: it goes up at start-up, its timer's tick starts a wait of
 // two seconds whose end closes it, and its unload stops the timer. The window layer owns the real
 // window, does the effects and feeds the ticks, the wait's end and the unload back.
 #pragma once
@@ -14,14 +14,14 @@ class Splash {
     // Creates and shows the splash; its timer starts ticking.
     void Show(Effects& effects);
 
-    // Timer1's tick: the two seconds' wait begins. A tick while that wait runs is dropped, and so
-    // is one after the unload, so the splash is closed exactly once.
+    // The timer's tick: the two seconds' wait begins. A tick while that wait runs is dropped, and
+    // so is one after the unload, so the splash is closed exactly once.
     void OnTick(Effects& effects);
 
     // The two seconds are over: the splash closes, unless something outside closed it already.
     void OnWaitOver(Effects& effects);
 
-    // Unload of frmsplash, whether our wait closed it or something outside did.
+    // The splash window is gone, whether our wait closed it or something outside did.
     void OnUnload(Effects& effects);
 
     bool open() const { return open_; }

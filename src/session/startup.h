@@ -30,8 +30,8 @@ class Startup {
 
     Stage stage() const { return stage_; }
 
-    // Runs once, when Form1 is created and before it is shown: seeds the random numbers, puts
-    // the splash up and starts the start's wait.
+    // Runs once, when the main window is created and before it is shown: seeds the random numbers,
+    // puts the splash up and starts the start's wait.
     void Start(Effects& effects);
     // The start's own wait is over.
     void OnWaitOver() { waitOver_ = true; }

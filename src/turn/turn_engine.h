@@ -70,9 +70,11 @@ class TurnEngine {
     // frowns again or ends the turn. Call when no box is up and the pirate does not frown.
     void JudgeTypedAhead(Effects& effects);
 
+    // The letter row offers a to z again, and no guess is wrong yet.
     void OfferAllLetters();
     void NewWord(Effects& effects);
     void ResetScores();
+    // "beurt" after the turn count 1, else "beurten".
     void PickTurnsWord();
 
     // Parts of the road of a guess, run by the handlers above.

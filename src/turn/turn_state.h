@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game state of the main window and the turn controls it drives: the letter cells, the
-// letter list, the two guess buttons and the counter labels.
+// The state of the turns and what they show: the word's cells, the letters left, whether the word
+// can be guessed or a new one asked for, and the counters as shown.
 #pragma once
 
 #include <array>
@@ -61,12 +61,12 @@ struct TurnState {
     std::int16_t levelNumber = 0;
 
     std::array<LetterCell, kCellCount> cells{};
-    LetterSet lettersLeft;  // the letters still to pick
-    bool canGuessWord = true;
-    bool canAskNewWord = true;
-    std::string scoreShown = "0";
+    LetterSet lettersLeft;         // the letters still to pick
+    bool canGuessWord = true;      // "Woord raden" takes a click
+    bool canAskNewWord = true;     // the hidden "Nieuw woord" takes a click
+    std::string scoreShown = "0";  // the counters as the score frame shows them
     std::string turnCountShown = "0";
-    std::string turnsWord = "beurten";
+    std::string turnsWord = "beurten";  // after the turn count: "beurt" for one
 
     bool operator==(const TurnState&) const = default;
 };

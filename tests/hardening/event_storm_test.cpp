@@ -48,7 +48,8 @@ std::string Broken(const GameDriver& driver) {
                number(turn.turnCount);
     }
     if (scene.sharkSwims == scene.finSwims) {
-        return std::string("Timer4 and Timer5 are both ") + (scene.sharkSwims ? "on" : "off");
+        return std::string("the shark's and the fin's timers are both ") +
+               (scene.sharkSwims ? "on" : "off");
     }
     for (int part = 1; part <= 9; ++part) {
         const bool shown = part <= 5 ? scene.gallowsShapes[std::size_t(part - 1)]

@@ -579,8 +579,8 @@ class BoxesTest : public QObject {
         QCOMPARE(splash.frameGeometry().size(), QSize(479, 284));
         const int border = SplashWindow::kBorder;
         const QRect client = splash.rect().adjusted(border, border, -border, -border);
-        const QPoint label2 = splash.controls().Widget("Label2")->mapTo(&splash, QPoint(0, 0));
-        QCOMPARE(label2, client.topLeft() + QPoint(208, 72));
+        const QPoint title = splash.controls().Widget("Label2")->mapTo(&splash, QPoint(0, 0));
+        QCOMPARE(title, client.topLeft() + QPoint(208, 72));
         for (Control* control : splash.controls().all()) {
             QWidget* widget = control->widget();
             QRect place(widget->mapTo(&splash, QPoint(0, 0)), widget->size());
