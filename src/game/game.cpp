@@ -114,7 +114,7 @@ void Game::Take(const Input& input, Effects& effects) {
             } else if constexpr (std::is_same_v<In, input::SplashTick>) {
                 splash_.OnTick(effects);
             } else if constexpr (std::is_same_v<In, input::SplashClosed>) {
-                splash_.OnUnload(effects);
+                splash_.OnClosed(effects);
             } else {
                 static_assert(std::is_same_v<In, void>, "an input without a handler");
             }

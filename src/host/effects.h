@@ -87,7 +87,7 @@ struct StartWait {
 // The splash window, not modal, with its timer ticking once a second until StopSplashTimer.
 struct ShowSplash {};
 struct StopSplashTimer {};
-// Takes the splash off the screen for good; its unload that comes back is harmless.
+// Takes the splash off the screen for good; the closing that comes back is harmless.
 struct CloseSplash {};
 // The main window maximised, the focus on "Woord raden".
 struct ShowMainWindow {};

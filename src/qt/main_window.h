@@ -37,7 +37,7 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(std::vector<std::string> wordFolders);
     ~MainWindow() override;
 
-    // The load handler: splash, name prompt and first word; then the window shows itself. Returns
+    // The start: splash, name prompt and first word; then the window shows itself. Returns
     // at once: the start goes on as its waits end and its boxes are answered.
     void Start();
 

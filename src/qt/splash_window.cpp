@@ -15,10 +15,10 @@ constexpr int kTickMilliseconds = 1000;
 }  // namespace
 
 SplashWindow::SplashWindow(PictureBook& book, std::function<void()> onTick,
-                           std::function<void()> onUnload, QWidget* owner)
+                           std::function<void()> onClosed, QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint),
       client_(new QWidget(this)),
-      onUnload_(std::move(onUnload)) {
+      onClosed_(std::move(onClosed)) {
     const WindowSpec& spec = SplashWindowSpec();
     setObjectName(spec.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,7 +56,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 
 void SplashWindow::closeEvent(QCloseEvent* event) {
     tickTimer_.stop();
-    onUnload_();
+    onClosed_();
     event->accept();
 }
 

@@ -19,8 +19,8 @@ class SplashWindow : public QWidget {
     // line, a grey band, a black line.
     static constexpr int kBorder = 3;
 
-    // `onTick` runs at every tick of its timer, `onUnload` when the window closes, however.
-    SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onUnload,
+    // `onTick` runs at every tick of its timer, `onClosed` when the window closes, however.
+    SplashWindow(PictureBook& book, std::function<void()> onTick, std::function<void()> onClosed,
                  QWidget* owner);
 
     const ControlSet& controls() const { return *controls_; }
@@ -37,7 +37,7 @@ class SplashWindow : public QWidget {
     QWidget* client_;
     std::unique_ptr<ControlSet> controls_;
     QTimer tickTimer_;
-    std::function<void()> onUnload_;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace raadsloep::qt

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The splash window's handlers.
+// The splash window as logic.
 #include "session/splash.h"
 
 namespace raadsloep::session {
@@ -32,11 +32,11 @@ void Splash::OnWaitOver(Effects& effects) {
     if (!open_) {
         return;  // closed from outside during the wait
     }
-    OnUnload(effects);
+    OnClosed(effects);
     effects.emplace_back(effect::CloseSplash{});
 }
 
-void Splash::OnUnload(Effects& effects) {
+void Splash::OnClosed(Effects& effects) {
     open_ = false;
     if (timerRunning_) {
         timerRunning_ = false;

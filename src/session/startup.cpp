@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The load handler of the main window.
+// The start of the game, stage by stage.
 #include "session/startup.h"
 
 namespace raadsloep::session {

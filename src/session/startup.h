@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The load handler of the main window: the splash, the starting counters, group and level, the
+// The start of the game: the splash, the starting counters, group and level, the
 // pupil's name and the first word, and then the main window itself. Each stage goes on once
 // what it waits for is over: the start's wait and the splash's, the name's boxes, the box about
 // the first word.

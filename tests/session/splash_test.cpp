@@ -68,7 +68,7 @@ TEST_F(SplashTest, TicksDuringItsOwnWaitAndAfterTheCloseAreDropped) {
 }
 
 TEST_F(SplashTest, ClosedFromOutsideBeforeItsTickItsTimerStopsAndNoTickWaits) {
-    splash.OnUnload(effects);
+    splash.OnClosed(effects);
     splash.OnTick(effects);
     EXPECT_THAT(Done(), ElementsAre("ShowSplash", "StopSplashTimer"));
     EXPECT_FALSE(splash.open());
@@ -77,8 +77,8 @@ TEST_F(SplashTest, ClosedFromOutsideBeforeItsTickItsTimerStopsAndNoTickWaits) {
 
 TEST_F(SplashTest, ClosedFromOutsideDuringTheWaitItIsNotClosedAgain) {
     splash.OnTick(effects);
-    splash.OnUnload(effects);
-    splash.OnUnload(effects);       // the unload that comes back from the toolkit's close
+    splash.OnClosed(effects);
+    splash.OnClosed(effects);       // the closing that comes back from the toolkit's close
     EXPECT_TRUE(splash.waiting());  // the start still waits for the wait's end
     splash.OnWaitOver(effects);
     EXPECT_THAT(Done(), ElementsAre("ShowSplash", "wait 2.000000", "StopSplashTimer"));
