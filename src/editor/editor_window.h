@@ -9,13 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "editor/group_file.h"
 #include "editor/group_files.h"
-#include "editor/pasted_words.h"
 #include "editor/speller.h"
 #include "editor/word_document.h"
 #include "editor/word_sources.h"
@@ -29,14 +26,11 @@ class QListView;
 class QPushButton;
 class QTimer;
 
-namespace raadsloep::qt {
-class Announcer;
-}
-
 namespace raadsloep::editor {
 
 class DiskWatch;
 class RemarkListModel;
+class StepAnnouncer;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -84,9 +78,12 @@ class EditorWindow : public QMainWindow {
         QLabel* typed = nullptr;  // what the word being typed would get
     };
 
+    // How the window is built (editor_window_layout.cpp).
+    QWidget* BuildCentral();
     QWidget* BuildColumn(int level);
     QWidget* BuildActions();
     void BuildMenus();
+    // The steps on words (editor_window_words.cpp).
     void AddTyped(int level);
     void CheckTyped(int level);
     void SuggestForWaitingWord();
@@ -94,15 +91,16 @@ class EditorWindow : public QMainWindow {
     void RemoveSelected();
     void MoveCurrent(int levelStep, int rowStep);
     void PasteLines();
-    // Cuts `words` to what still fits the level; returns how many were left out.
-    int KeepRoom(int level, std::vector<std::string>& words) const;
-    static QStringList ChangeNotes(const CleanedWords& cleaned);
     void ShowPlace(int level, int firstRow, int count);
     void ShowRemark(const QModelIndex& index);
+
     void Refresh();
     void RefreshSource();
     void SetStatus(const QString& text);
     void FitHeight();
+    int CurrentLevel() const;
+
+    // The steps on the group's files (editor_window_files.cpp).
     bool WriteTo(WordSource whose);
     void RemoveList(WordSource whose);
     // Shows the group's file as it is now; the words shown are dropped, saved or not.
@@ -112,12 +110,6 @@ class EditorWindow : public QMainWindow {
     void CheckFilesOnDisk();
     bool MayLeaveGroup();
     bool MayOverwrite(WordSource whose);
-    int CurrentLevel() const;
-    QString Ask(const QString& text, const QStringList& answers, const QString& normal);
-    void Tell(const QString& text);
-    // A copied text's words into the level at `at`, as a paste; returns how many went in and
-    // what to tell beyond that.
-    std::pair<int, QString> TakeIn(int level, int at, std::string_view text, const QString& what);
 
     // Quick fixes (editor_fixes.cpp): one action mends what a remark is about, Ctrl+Enter in
     // a list, in the remarks or in the field of a new word, or a click on the field's button.
@@ -135,7 +127,7 @@ class EditorWindow : public QMainWindow {
     std::array<std::optional<Added>, 5> added_;
     std::array<QAction*, 5> typedFix_{};
 
-    // The keys, the menus of the lists and what a screen reader hears: editor_window_keys.cpp.
+    // The keys, the menus of the lists, copy and cut (editor_window_keys.cpp).
     void BuildKeys();
     void GoToLevel(int level);
     void ShowWordMenu(int level, const QPoint& where);
@@ -143,9 +135,6 @@ class EditorWindow : public QMainWindow {
     void FillWordMenu(QMenu& menu, int level);
     void CopySelected(int level);
     void CutSelected(int level);
-    // Said once the event at hand is done, joined with whatever else it brought.
-    void Announce(const QString& sentence);
-    void AnnounceFirst(const QString& sentence);
     void AnnounceRemoved(int level, const std::vector<std::string>& words, const QString& how);
 
     GroupFiles files_;
@@ -177,8 +166,7 @@ class EditorWindow : public QMainWindow {
     QAction* restoreAction_ = nullptr;
     QAction* restorePupilsAction_ = nullptr;
     QTimer* suggestLater_;
-    qt::Announcer* announcer_;
-    QStringList toAnnounce_;
+    StepAnnouncer* steps_;  // what a screen reader hears of the teacher's steps
 };
 
 }  // namespace raadsloep::editor

@@ -1,31 +1,26 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys of the editor's window, the menus of its lists, and what a screen reader hears of
-// the teacher's steps.
+// The keys of the editor's window, the menus of its lists, and the copy and cut they offer.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 
 #include "editor/editor_window.h"
+#include "editor/editor_window_parts.h"
 #include "editor/level_list_model.h"
 #include "editor/remark_list_model.h"
-#include "qt/announcer.h"
+#include "editor/step_announcer.h"
 
 namespace raadsloep::editor {
 namespace {
 
 QString Quoted(const std::string& word) {
-    return QStringLiteral("\"%1\"").arg(QString::fromStdString(word));
-}
-
-QString CountText(int count) {
-    return count == 1 ? QStringLiteral("1 woord") : QStringLiteral("%1 woorden").arg(count);
+    return QStringLiteral("\"%1\"").arg(Q(word));
 }
 
 }  // namespace
@@ -68,9 +63,9 @@ void EditorWindow::BuildKeys() {
             const bool undo = action->objectName() == QStringLiteral("ongedaan");
             connect(action, &QAction::triggered, this, [this, undo, &stack] {
                 const QString done = stack.text(stack.index() - (undo ? 0 : 1));
-                Announce((undo ? QStringLiteral("Ongedaan gemaakt: %1")
-                               : QStringLiteral("Opnieuw gedaan: %1"))
-                             .arg(done));
+                steps_->Announce((undo ? QStringLiteral("Ongedaan gemaakt: %1")
+                                       : QStringLiteral("Opnieuw gedaan: %1"))
+                                     .arg(done));
             });
         }
     }
@@ -161,8 +156,9 @@ void EditorWindow::CopySelected(int level) {
         words << QString::fromStdString(model().Level(level)[row]);
     }
     QApplication::clipboard()->setText(words.join('\n') + '\n');
-    Announce(rows.size() == 1 ? QStringLiteral("%1 gekopieerd").arg(words.front())
-                              : QStringLiteral("%1 gekopieerd").arg(CountText(words.size())));
+    steps_->Announce(rows.size() == 1
+                         ? QStringLiteral("%1 gekopieerd").arg(words.front())
+                         : QStringLiteral("%1 gekopieerd").arg(WordsText(words.size())));
 }
 
 void EditorWindow::CutSelected(int level) {
@@ -187,39 +183,12 @@ void EditorWindow::AnnounceRemoved(int level, const std::vector<std::string>& wo
     if (words.empty()) {
         return;
     }
-    Announce(QStringLiteral("%1 %2 nivo %3; er zijn nu %4.")
-                 .arg(words.size() == 1 ? Quoted(words.front())
-                                        : CountText(static_cast<int>(words.size())),
-                      how)
-                 .arg(level)
-                 .arg(CountText(model().Count(level))));
-}
-
-void EditorWindow::Announce(const QString& sentence) {
-    if (sentence.isEmpty()) {
-        return;
-    }
-    // A screen reader reads the announcer's text when it gets to the event, so two sentences of
-    // one step would be heard as the last one twice: they go out together.
-    if (toAnnounce_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            announcer_->Say(toAnnounce_.join(' '));
-            toAnnounce_.clear();
-        });
-    }
-    if (!toAnnounce_.isEmpty() && sentence.startsWith(toAnnounce_.back())) {
-        toAnnounce_.back() = sentence;  // a message that grew, said once
-    } else {
-        toAnnounce_ << sentence;
-    }
-}
-
-void EditorWindow::AnnounceFirst(const QString& sentence) {
-    if (toAnnounce_.isEmpty()) {
-        Announce(sentence);
-    } else {
-        toAnnounce_.prepend(sentence);
-    }
+    steps_->Announce(QStringLiteral("%1 %2 nivo %3; er zijn nu %4.")
+                         .arg(words.size() == 1 ? Quoted(words.front())
+                                                : WordsText(static_cast<int>(words.size())),
+                              how)
+                         .arg(level)
+                         .arg(WordsText(model().Count(level))));
 }
 
 }  // namespace raadsloep::editor
