@@ -94,6 +94,7 @@ class EditorWindow : public QMainWindow {
     void ShowPlace(int level, int firstRow, int count);
     void ShowRemark(const QModelIndex& index);
 
+    // The group shown, its messages and the window's height (editor_window.cpp).
     void Refresh();
     void RefreshSource();
     void SetStatus(const QString& text);
