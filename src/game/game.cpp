@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "session/info_and_quit.h"
+#include "speech/spoken_texts.h"
 
 namespace raadsloep::game {
 namespace {
@@ -59,6 +60,7 @@ Effects Game::Step(const Input& input) {
     }
     Settle(effects);
     NumberBoxes(effects);
+    news_.Tell(engine_, scene_, pupils_, showingBox(), effects);
     return effects;
 }
 
@@ -75,7 +77,7 @@ void Game::Take(const Input& input, Effects& effects) {
                 startup_.Start(effects);
             } else if constexpr (std::is_same_v<In, input::LetterPicked>) {
                 if (!engine_.GuessLetter(in.letter, effects)) {
-                    effects.emplace_back(effect::PickRefused{});
+                    effects.emplace_back(effect::Tell{std::string(speech::kWaitText)});
                 }
             } else if constexpr (std::is_same_v<In, input::LetterTyped>) {
                 engine_.TypeLetter(in.letter, effects);
@@ -86,8 +88,10 @@ void Game::Take(const Input& input, Effects& effects) {
             } else if constexpr (std::is_same_v<In, input::NewPupilClicked>) {
                 pupils_.ChangePupil(effects);
             } else if constexpr (std::is_same_v<In, input::GroupChosen>) {
+                news_.Chosen();
                 pupils_.SelectGroup(in.index, effects);
             } else if constexpr (std::is_same_v<In, input::LevelChosen>) {
+                news_.Chosen();
                 pupils_.SelectLevel(in.index, effects);
             } else if constexpr (std::is_same_v<In, input::StopClicked>) {
                 ShowMenuBox(MenuBox::kStopQuestion, session::AskStop, effects);

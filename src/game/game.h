@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/input.h"
+#include "game/news.h"
 #include "host/effects.h"
 #include "host/host.h"
 #include "pupils/choice_state.h"
@@ -74,6 +75,7 @@ class Game {
     session::Startup startup_;
     MenuBox menuBox_ = MenuBox::kNone;
     std::uint64_t boxesShown_ = 0;  // the number of the last box shown
+    News news_;
 };
 
 }  // namespace raadsloep::game

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game logic asks the front end to do once a step is over, as data: show a box, let a
-// wait run, put the splash up or take it down, show the main window, tell that a pick must wait,
-// quit. The front end does them in order, without waiting for any, and hands back what came of
-// them (a box's answer, a wait's end) as the next inputs.
+// wait run, put the splash up or take it down, show the main window, tell a screen reader what
+// changed, put the keyboard on the letter row, quit. The front end does them in order, without
+// waiting for any, and hands back what came of them (a box's answer, a wait's end) as the next
+// inputs.
 #pragma once
 
 #include <cstdint>
@@ -91,16 +92,23 @@ struct StopSplashTimer {};
 struct CloseSplash {};
 // The main window maximised, the focus on "Woord raden".
 struct ShowMainWindow {};
-// The letter row took no pick, as the pirate frowns: only a screen reader hears why.
-struct PickRefused {};
+// A sentence for a screen reader: what changed that the focus alone does not say (a guess
+// judged, a new word, a choice, a pick that must wait).
+struct Tell {
+    std::string sentence;
+};
+// A group or level was chosen: the keyboard goes to the letter row to guess the new word, before
+// the chosen button is greyed (the focus would go to its neighbour, where a second press of the
+// space bar would choose again).
+struct FocusLetterRow {};
 // Ends the program at once, closing every window.
 struct Quit {};
 
 }  // namespace effect
 
-using Effect =
-    std::variant<effect::ShowBox, effect::StartWait, effect::ShowSplash, effect::StopSplashTimer,
-                 effect::CloseSplash, effect::ShowMainWindow, effect::PickRefused, effect::Quit>;
+using Effect = std::variant<effect::ShowBox, effect::StartWait, effect::ShowSplash,
+                            effect::StopSplashTimer, effect::CloseSplash, effect::ShowMainWindow,
+                            effect::Tell, effect::FocusLetterRow, effect::Quit>;
 using Effects = std::vector<Effect>;
 
 }  // namespace raadsloep

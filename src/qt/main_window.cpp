@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -152,26 +153,22 @@ void MainWindow::BindControls() {
             [this] { Handle(game::input::StopClicked{}); });
     for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
-                [this, i] { Choose(game::input::GroupChosen{.index = i}); });
+                [this, i] { Handle(game::input::GroupChosen{.index = i}); });
     }
     for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
         connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
-                [this, i] { Choose(game::input::LevelChosen{.index = i}); });
+                [this, i] { Handle(game::input::LevelChosen{.index = i}); });
     }
 }
 
 void MainWindow::Handle(game::Input input) {
-    Take({.input = std::move(input)});
-}
-
-void MainWindow::Choose(game::Input choice) {
-    Take({.input = std::move(choice), .choice = true});
+    Take(std::move(input));
 }
 
 // One input at a time, each with its state shown and its effects done before the next; a fin's
 // tick redraws the scene alone.
-void MainWindow::Take(Pending pending) {
-    inputs_.push_back(std::move(pending));
+void MainWindow::Take(game::Input input) {
+    inputs_.push_back(std::move(input));
     if (handling_) {
         return;
     }
@@ -181,20 +178,21 @@ void MainWindow::Take(Pending pending) {
         ~Done() { handling = false; }
     } done{handling_};
     while (!inputs_.empty()) {
-        const Pending next = std::move(inputs_.front());
+        const game::Input next = std::move(inputs_.front());
         inputs_.pop_front();
-        const Effects effects = game_.Step(next.input);
-        choosing_ = choosing_ || next.choice;
-        if (choosing_ && !game_.showingBox()) {
-            choosing_ = false;
-            TellChoice();
-        }
-        if (std::holds_alternative<game::input::SharkTick>(next.input) ||
-            std::holds_alternative<game::input::FinTick>(next.input)) {
+        const Effects effects = game_.Step(next);
+        if (std::holds_alternative<game::input::SharkTick>(next) ||
+            std::holds_alternative<game::input::FinTick>(next)) {
             RenderScene();
-        } else {
-            Render();
+            Perform(effects);
+            continue;
         }
+        if (std::any_of(effects.begin(), effects.end(), [](const Effect& effect) {
+                return std::holds_alternative<effect::FocusLetterRow>(effect);
+            })) {
+            FocusLetterRow();
+        }
+        Render();
         Perform(effects);
     }
 }
@@ -217,8 +215,10 @@ void MainWindow::Perform(const Effects& effects) {
                     CloseSplash();
                 } else if constexpr (std::is_same_v<Done, effect::ShowMainWindow>) {
                     ShowMainWindow();
-                } else if constexpr (std::is_same_v<Done, effect::PickRefused>) {
-                    Tell(std::string(speech::kWaitText));
+                } else if constexpr (std::is_same_v<Done, effect::Tell>) {
+                    Tell(done.sentence);
+                } else if constexpr (std::is_same_v<Done, effect::FocusLetterRow>) {
+                    // done before the window was brought up to date
                 } else if constexpr (std::is_same_v<Done, effect::Quit>) {
                     host_.Quit();
                 } else {
@@ -249,19 +249,11 @@ QTimer& MainWindow::WaitTimer(Wait wait) {
 // a second press of the space bar would choose again.
 // The space bar there picks nothing until the pupil moves in the row: a double press on the button
 // would otherwise pick the letter under the focus at once.
-void MainWindow::TellChoice() {
-    const turn::TurnEngine& engine = game_.engine();
-    toldWord_ = engine.wordsLaidOut();  // the choice tells it
-    const bool refused = engine.lastRefusal().number != toldRefusal_;
-    toldRefusal_ = engine.lastRefusal().number;
-    const std::string choice = speech::ChoiceText(
-        engine.state(), refused ? engine.lastRefusal().then : turn::WordRefusal::Then::kNone);
+void MainWindow::FocusLetterRow() {
     RenderSpeech();
     auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
     letters->setFocus(Qt::OtherFocusReason);
     letters->HoldSpaceUntilMoved();
-    Render();
-    Tell(choice);
 }
 
 void MainWindow::Start() {
@@ -400,7 +392,7 @@ void MainWindow::SetRestoredFrame() {
 }
 
 // A click, or the space bar: while the pirate frowns the row takes none, and only a screen reader
-// hears why (effect::PickRefused).
+// hears why.
 void MainWindow::PickLetter(char letter) {
     Handle(game::input::LetterPicked{.letter = letter});
 }
@@ -455,21 +447,10 @@ void MainWindow::Render() {
     RenderSpeech();
 }
 
-// What a screen reader says follows the state; a fin tick changes none of it. A guess is told
-// at the first render after it was judged: as the frown starts, or before its box shows.
+// What a screen reader reads out of the controls follows the state; a fin tick changes none of it.
 void MainWindow::RenderSpeech() {
-    const turn::TurnEngine& engine = game_.engine();
-    const turn::TurnState& turn = engine.state();
+    const turn::TurnState& turn = game_.engine().state();
     const scene::SceneState& scene = game_.scene().state();
-    std::string news;
-    if (engine.lastGuess().number != toldGuess_) {
-        const std::vector<turn::JudgedGuess> guesses = engine.GuessesAfter(toldGuess_);
-        toldGuess_ = engine.lastGuess().number;
-        news = speech::GuessText(guesses, turn, scene);
-    }
-    const std::string word = NewWordNews();
-    news += (news.empty() || word.empty() ? "" : " ") + word;
-    Tell(news);
     SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
                   "Raad het woord: " + speech::WordText(turn));
     SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));
@@ -479,24 +460,6 @@ void MainWindow::RenderSpeech() {
     SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
     SetSpokenDescription(controls_->Widget(QStringLiteral("Picture2")), speech::CliffText(scene));
-}
-
-// A new word after a name or a box: the focus alone would not say that one is waiting. After a box
-// about a word that could not be laid out, what the pupil can do now.
-std::string MainWindow::NewWordNews() {
-    const turn::TurnEngine& engine = game_.engine();
-    const turn::TurnState& turn = engine.state();
-    const bool newName = game_.pupils().namesGiven() != toldNames_;
-    toldNames_ = game_.pupils().namesGiven();
-    if (engine.wordsLaidOut() == toldWord_) {
-        return {};
-    }
-    toldWord_ = engine.wordsLaidOut();
-    const bool refused = engine.lastRefusal().number != toldRefusal_;
-    toldRefusal_ = engine.lastRefusal().number;
-    const std::string word =
-        refused ? speech::AfterRefusalText(engine.lastRefusal(), turn) : speech::NewWordText(turn);
-    return newName ? speech::GreetingText(turn) + " " + word : word;
 }
 
 void MainWindow::RenderTurn() {

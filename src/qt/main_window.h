@@ -71,12 +71,7 @@ class MainWindow : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
-    struct Pending {
-        game::Input input;
-        bool choice = false;  // a group or level: told once its boxes are gone
-    };
-
-    void Take(Pending pending);
+    void Take(game::Input input);
     void Perform(const Effects& effects);
     void ShowBox(const effect::ShowBox& shown);
     QTimer& WaitTimer(Wait wait);
@@ -87,10 +82,7 @@ class MainWindow : public QMainWindow {
 
     void BuildMenu();
     void BindControls();
-    // A group or level button: once the choice stands, the focus goes to the letter row and the
-    // choice is told.
-    void Choose(game::Input choice);
-    void TellChoice();
+    void FocusLetterRow();
     void SetTabOrder();
     void FitToWindow();
     void ScaleMenus(double scale);
@@ -99,7 +91,6 @@ class MainWindow : public QMainWindow {
     void RenderChoices();
     void RenderScene();
     void RenderSpeech();
-    std::string NewWordNews();
     void Tell(const std::string& sentence);
     void PickLetter(char letter);
     void TellUntold();
@@ -110,19 +101,14 @@ class MainWindow : public QMainWindow {
     wordstore::WordChooser chooser_;
     game::Game game_;
     QPointer<SplashWindow> splashWindow_;
-    std::deque<Pending> inputs_;  // taken one after another
+    std::deque<game::Input> inputs_;  // taken one after another
     bool handling_ = false;
-    bool choosing_ = false;  // a choice waits for its boxes to be gone
 
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
     Announcer* announcer_;
-    std::uint64_t toldGuess_ = 0;    // the number of the last guess told
-    std::uint64_t toldWord_ = 0;     // the engine's count of words laid out, when last told
-    std::uint64_t toldNames_ = 0;    // the names given, when last told
-    std::uint64_t toldRefusal_ = 0;  // the number of the last box about a word told after it
-    std::string untold_;             // waits for the window to be active again
+    std::string untold_;  // waits for the window to be active again
     Scaler scaler_{0};
     int menuAtOneToOne_ = 0;   // the menu bar's height at 1:1
     double menuWanted_ = 1.0;  // the scale the room asked for when the menus were last scaled

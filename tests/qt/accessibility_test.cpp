@@ -65,6 +65,7 @@ class AccessibilityTest : public QObject {
         const int menu = window_->menuBar()->sizeHint().height();
         window_->resize(size.isValid() ? size : QSize(585, 417 + menu));
         QApplication::setActiveWindow(window_.get());
+        W("cmdwoordraden")->setFocus();  // where the window shows it, not where the choice put it
         QTest::qWait(20);
     }
     QWidget* W(const QString& name) const { return window_->controls().Widget(name); }

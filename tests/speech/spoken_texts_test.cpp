@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@ class SpokenTurn : public ::testing::Test {
         state.groupNumber = 5;
         state.levelNumber = 2;
         game.Play(input::NewWordClicked{});
+        seen = game.told.size();
     }
     // A pick; the frown and the box after it are left to the test.
     void Pick(char letter) {
@@ -41,17 +43,20 @@ class SpokenTurn : public ::testing::Test {
         game.Settle();
     }
 
-    // What the window tells at this moment: the guesses judged since it last told.
+    // What the game has told since the test last looked, in one line.
     void Tell() {
-        told.push_back(GuessText(engine().GuessesAfter(toldNumber), engine().state(), scene()));
-        toldNumber = engine().lastGuess().number;
+        std::string line;
+        for (; seen < game.told.size(); ++seen) {
+            line += (line.empty() ? "" : " ") + game.told[seen];
+        }
+        told.push_back(line);
     }
 
     const turn::TurnEngine& engine() const { return game.game.engine(); }
     const scene::SceneState& scene() const { return game.game.scene().state(); }
 
     std::vector<std::string> told;
-    std::uint64_t toldNumber = 0;
+    std::size_t seen = 0;  // the game's sentences the test has looked at
     std::deque<std::string> words;
     testing::GameDriver game{[this](std::int16_t, std::int16_t) {
         wordstore::PickedWord picked;
@@ -157,6 +162,37 @@ TEST_F(SpokenTurn, LettersTypedDuringAFrownAreToldInTheOrderTyped) {
                   "o is goed. e had je al. b is goed. a is fout. 4 letters: b, o, o, open. Galg: "
                   "2 van de 9 delen.",
                   ""}));
+}
+
+// What the game tells of itself, beside the guesses: that a new word waits after a name, a box
+// or a choice (the choice also sends the keyboard to the letter row), and that a pick must wait.
+TEST_F(SpokenTurn, ANewWordAChoiceAndAPickThatWaitsAreTold) {
+    Start("kat");
+    words = {"vis", "zon", "kip"};
+    game.typed = {"Zo\u00eb"};
+    game.Play(input::NewPupilClicked{});
+    Tell();
+    game.Play(input::LevelChosen{.index = 3});
+    Tell();
+    EXPECT_EQ(game.done.back(), "FocusLetterRow");
+    Pick('q');
+    Pick('a');  // during the frown
+    Tell();
+    game.Settle();
+    game.Step(input::GuessWordClicked{});
+    game.Type("zon");
+    Tell();  // the win box is up: nothing yet
+    game.Ok();
+    Tell();
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Hallo Zo\u00eb. Een nieuw woord van 3 letters.",
+                        "groep 5, nivo 4: een nieuw woord van 3 letters.",
+                        "q is fout. 3 letters, nog geen letter geraden. Galg: 1 van de 9 delen. "
+                        "wacht even",
+                        "",
+                        "Een nieuw woord van 3 letters.",
+                    }));
+    EXPECT_EQ(std::count(game.done.begin(), game.done.end(), "FocusLetterRow"), 1);
 }
 
 TEST(SpokenNewWord, TheGreetingAndTheNewWordAreTold) {

@@ -86,7 +86,8 @@ class GameDriver {
     std::vector<Box> boxes;                // every box shown, in order
     std::vector<effect::StartWait> waits;  // every wait started, in order
     std::set<Wait> running;                // started and not ended
-    // The other effects by name, in order: the splash's, the main window's, PickRefused, Quit.
+    std::vector<std::string> told;         // every sentence for a screen reader, in order
+    // The other effects by name, in order: the splash's, the main window's, the focus, Quit.
     std::vector<std::string> done;
     int quits = 0;
 
@@ -138,8 +139,10 @@ class GameDriver {
             done.emplace_back("CloseSplash");
         } else if (std::holds_alternative<effect::ShowMainWindow>(effect)) {
             done.emplace_back("ShowMainWindow");
-        } else if (std::holds_alternative<effect::PickRefused>(effect)) {
-            done.emplace_back("PickRefused");
+        } else if (const auto* tell = std::get_if<effect::Tell>(&effect)) {
+            told.push_back(tell->sentence);
+        } else if (std::holds_alternative<effect::FocusLetterRow>(effect)) {
+            done.emplace_back("FocusLetterRow");
         } else if (std::holds_alternative<effect::Quit>(effect)) {
             done.emplace_back("Quit");
             ++quits;

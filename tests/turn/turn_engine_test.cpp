@@ -14,6 +14,7 @@
 namespace raadsloep::turn {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using testing::Game;
 using ::testing::HasSubstr;
@@ -233,7 +234,7 @@ TEST_F(Game, ALetterClickDuringTheFrownIsIgnoredAndSaysSo) {
     game.Step(input::LetterPicked{.letter = 'a'});
     game.Step(input::LetterPicked{.letter = 'k'});
     game.Step(input::LetterPicked{.letter = 'z'});
-    EXPECT_THAT(game.done, ElementsAre("PickRefused", "PickRefused"));
+    EXPECT_THAT(game.told, Contains("wacht even").Times(2));
     game.EndWait(Wait::kFrown);
     EXPECT_TRUE(Has('k'));
     EXPECT_TRUE(Has('z'));
