@@ -5,6 +5,7 @@
 #include "turn/turn_engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -15,7 +16,7 @@
 namespace raadsloep::turn {
 namespace {
 
-constexpr std::int16_t kMaxCount = 32767;
+constexpr auto kMaxCount = std::numeric_limits<decltype(TurnState::score)>::max();
 constexpr std::int16_t kHangedAfter = 8;
 
 // The counters stop at their largest value instead of wrapping round.

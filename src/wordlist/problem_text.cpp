@@ -222,8 +222,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kHeaderNotNumber:
             return "de kopregel " + quoted + " is geen getal" + GameDoes(p.effect);
         case ProblemKind::kHeaderTooBig:
-            return "het getal in de kopregel " + quoted + " is groter dan 32767" +
-                   GameDoes(p.effect);
+            return "het getal in de kopregel " + quoted + " is groter dan " +
+                   Number(wordstore::kMaxHeaderCount) + GameDoes(p.effect);
         case ProblemKind::kHeaderTooFew:
             return "de kopregel noemt " + Number(p.count) + " woorden: te weinig voor vijf nivo's" +
                    GameDoes(p.effect);
