@@ -17,7 +17,6 @@ namespace raadsloep::turn {
 namespace {
 
 constexpr auto kMaxCount = std::numeric_limits<decltype(TurnState::score)>::max();
-constexpr std::int16_t kHangedAfter = 8;
 
 // The counters stop at their largest value instead of wrapping round.
 void CountUp(std::int16_t& counter) {

@@ -176,7 +176,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                    " tot en met " + LevelLine(wordstore::kLevelCount);
         case ProblemKind::kLevelOutOfOrder:
             return LevelLine(p.place.level) + " staat na " + LevelLine(p.other.level) +
-                   ": de nivo's komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer";
+                   ": de nivo's komen in de volgorde 1 tot en met " +
+                   Number(wordstore::kLevelCount) + ", elk \u00e9\u00e9n keer";
         case ProblemKind::kLevelTwice:
             return LevelLine(p.place.level) + " staat er voor de tweede keer (eerst " +
                    OtherPlace(p.other, PlaceStyle::kLines) +
@@ -232,9 +233,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kLineNotQuoted:
             return "deze regel staat niet tussen aanhalingstekens";
         case ProblemKind::kUnplayableWord:
-            return "het woord " + quoted +
-                   " kan het spel niet spelen: een woord heeft 1 tot 16 kleine letters a tot en "
-                   "met z";
+            return "het woord " + quoted + " kan het spel niet spelen: een woord heeft 1 tot " +
+                   Number(wordstore::kMaxWordLength) + " kleine letters a tot en met z";
         case ProblemKind::kFileTooShort:
             return "de kopregel noemt " + Number(p.count) + " woorden (" +
                    Number(p.count / wordstore::kLevelCount) +
