@@ -9,6 +9,7 @@
 
 #include "wordlist/likely_word.h"
 #include "wordlist/problem_text.h"
+#include "wordstore/blanks.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
@@ -367,11 +368,10 @@ std::optional<Place> WordListModel::Find(std::string_view word) const {
 }
 
 std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) const {
-    const auto first = typed.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
+    const std::string word(wordstore::TrimBlanks(typed));
+    if (word.empty()) {
         return {};
     }
-    const std::string word(typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1));
     const Place place{level, Count(level)};
     std::vector<Remark> found;
     for (auto& problem : wordlist::CheckWord(word)) {

@@ -11,6 +11,7 @@
 
 #include "turn/isolated_text.h"
 #include "wordlist/problem_text.h"
+#include "wordstore/blanks.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
@@ -29,20 +30,10 @@ bool IsPlaceholder(const LetterCell& cell) {
     return cell.caption == kPlaceholder;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // The words hold only a to z: a capital or a blank before or after, which a child hardly
 // sees, makes no other word. Bytes of other characters stay as they are.
 std::string TrimmedLowerCase(std::string_view typed) {
-    while (!typed.empty() && IsBlank(typed.front())) {
-        typed.remove_prefix(1);
-    }
-    while (!typed.empty() && IsBlank(typed.back())) {
-        typed.remove_suffix(1);
-    }
-    std::string word(typed);
+    std::string word(wordstore::TrimBlanks(typed));
     std::transform(word.begin(), word.end(), word.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
