@@ -143,20 +143,6 @@ void WordListModel::SetWord(int level, int row, std::string word) {
     Edited();
 }
 
-void WordListModel::MoveWord(int level, int row, int toLevel, int toRow) {
-    auto& from = levels_.at(level - 1);
-    std::string word = std::move(from.at(row));
-    from.erase(from.begin() + row);
-    auto& spelledFrom = rowSpelling_[level - 1];
-    const RowSpelling spelled = spelledFrom[row];
-    spelledFrom.erase(spelledFrom.begin() + row);
-    auto& to = levels_.at(toLevel - 1);
-    toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
-    to.insert(to.begin() + toRow, std::move(word));
-    rowSpelling_[toLevel - 1].insert(rowSpelling_[toLevel - 1].begin() + toRow, spelled);
-    Edited();
-}
-
 void WordListModel::ReplaceLevels(wordlist::Levels levels) {
     levels_ = std::move(levels);
     for (int level = 1; level <= wordstore::kLevelCount; ++level) {
@@ -319,10 +305,6 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
     std::copy_if(remarks_.begin(), remarks_.end(), std::back_inserter(found),
                  [&](const Remark& remark) { return remark.place == place; });
     return found;
-}
-
-char WordListModel::Mark(int level, int row) const {
-    return Marks(level).at(row);
 }
 
 std::optional<Fix> WordListModel::FixAt(Place place) const {
