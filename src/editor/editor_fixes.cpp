@@ -11,6 +11,7 @@
 #include "editor/editor_window.h"
 #include "editor/level_list_model.h"
 #include "editor/remark_list_model.h"
+#include "wordstore/blanks.h"
 
 namespace raadsloep::editor {
 namespace {
@@ -137,7 +138,7 @@ std::optional<Place> EditorWindow::AddedPlace(int level) const {
 QStringList EditorWindow::TypedTexts(int level) {
     const std::string typed = columns_[level - 1].newWord->text().toStdString();
     const std::optional<Place> added =
-        typed.find_first_not_of(" \t") == std::string::npos ? AddedPlace(level) : std::nullopt;
+        wordstore::TrimBlanks(typed).empty() ? AddedPlace(level) : std::nullopt;
     const std::vector<Remark> remarks =
         added ? model().RemarksAt(*added) : model().TryWord(level, typed);
     QStringList texts;

@@ -26,6 +26,8 @@
 #include "editor/remark_list_model.h"
 #include "editor/shared_access.h"
 #include "editor/step_announcer.h"
+#include "wordlist/problem_text.h"
+#include "wordlist/word_list.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
@@ -48,7 +50,7 @@ QSettings Settings() {
 }
 
 // At most this many problems of a damaged file are listed; the rest is counted.
-constexpr qsizetype kMostProblemsShown = 20;
+constexpr auto kMostProblemsShown = static_cast<qsizetype>(wordlist::kMostProblemsListed);
 
 }  // namespace
 
@@ -142,8 +144,9 @@ bool EditorWindow::ShowGroup(int group) {
     QStringList problems;
     for (const auto& problem : file.fatal ? file.problems : std::vector<std::string>{}) {
         if (problems.size() == kMostProblemsShown) {
-            problems << QStringLiteral("\u2026 en nog %1 fouten")
-                            .arg(file.problems.size() - kMostProblemsShown);
+            problems << Q(wordlist::DescribeProblem(
+                {.kind = wordlist::ProblemKind::kMoreProblems,
+                 .count = static_cast<int>(file.problems.size() - kMostProblemsShown)}));
             break;
         }
         problems << Q(problem);

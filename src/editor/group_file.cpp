@@ -22,8 +22,17 @@
 namespace raadsloep::editor {
 namespace {
 
-std::string SizeText(std::uintmax_t bytes) {
-    return std::to_string((bytes + 1023) / 1024) + " kB";
+using wordlist::DescribeFileTrouble;
+using Kind = wordlist::FileTroubleKind;
+
+// The sentence with what the system said went wrong just now.
+std::string SaidWithReason(Kind kind, const std::string& path) {
+    const int error = errno;
+    return DescribeFileTrouble({.kind = kind, .path = path, .systemError = error});
+}
+
+std::string CopyOf(const std::string& path) {
+    return path + ".bak";
 }
 
 }  // namespace
@@ -34,9 +43,10 @@ GroupFile ReadGroupFile(const std::string& path, std::string_view key) {
     if (!error && size > kMostWordFileBytes) {
         // Read no further: garbage of many megabytes would only cost time and memory.
         return {{},
-                {path + ": het bestand is " + SizeText(size) +
-                 " groot; een woordbestand is nooit groter dan " + SizeText(kMostWordFileBytes) +
-                 ", dus dit is geen woordbestand"},
+                {DescribeFileTrouble({.kind = Kind::kTooBigForWordFile,
+                                      .path = path,
+                                      .bytes = size,
+                                      .most = kMostWordFileBytes})},
                 true};
     }
     wordlist::ReadWordFileResult read = wordlist::ReadWordFile(path, key);
@@ -66,12 +76,9 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t most) {
     wordstore::FileHandle file;
     switch (wordstore::OpenRegularFile(path, file)) {
         case wordstore::OpenResult::kMissing:
-            return {{}, path + " bestaat niet"};
+            return {{}, DescribeFileTrouble({.kind = Kind::kMissing, .path = path})};
         case wordstore::OpenResult::kUnreadable:
-            return {{},
-                    path +
-                        " kan niet gelezen worden: het is geen gewoon bestand of u mag "
-                        "het niet lezen"};
+            return {{}, DescribeFileTrouble({.kind = Kind::kNotRegularOrForbidden, .path = path})};
         case wordstore::OpenResult::kOpened:
             break;
     }
@@ -80,13 +87,15 @@ ReadResult ReadRegularFile(const std::string& path, std::uintmax_t most) {
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got < 0) {
-            return {{}, path + " kan niet gelezen worden: " + std::strerror(errno)};
+            return {{}, SaidWithReason(Kind::kReadFailed, path)};
         }
         if (got == 0) {
             return result;
         }
         if (result.bytes.size() + static_cast<std::size_t>(got) > most) {
-            return {{}, path + " is groter dan " + SizeText(most) + ": dat is geen woordenlijst"};
+            return {
+                {},
+                DescribeFileTrouble({.kind = Kind::kTooBigForList, .path = path, .most = most})};
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));
     }
@@ -104,62 +113,63 @@ std::string BackUpAndRemove(const std::string& path, bool evenIfDamaged, std::st
         return {};
     }
     if (!evenIfDamaged && !IsWordFile(path, key)) {
-        return path + " is geen woordbestand en blijft staan";
+        return DescribeFileTrouble({.kind = Kind::kNotWordFileStays, .path = path});
     }
-    const std::string copy = path + ".bak";
+    const std::string copy = CopyOf(path);
     const auto copyStatus = std::filesystem::symlink_status(copy, error);
     if (std::filesystem::exists(copyStatus) && !std::filesystem::is_regular_file(copyStatus)) {
-        return copy + " is geen gewoon bestand; de woorden zijn niet verwijderd";
+        return DescribeFileTrouble({.kind = Kind::kCopyNotRegular, .path = copy});
     }
     if (::rename(path.c_str(), copy.c_str()) != 0) {
-        return path + " kan niet verwijderd worden: " + std::strerror(errno);
+        return SaidWithReason(Kind::kCannotRemove, path);
     }
     return {};
 }
 
 bool HasBackup(const std::string& path) {
     std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path + ".bak", error);
+    return !path.empty() && std::filesystem::is_regular_file(CopyOf(path), error);
 }
 
 std::string RestoreBackup(const std::string& path) {
-    const std::string copy = path + ".bak";
+    const std::string copy = CopyOf(path);
     if (!HasBackup(path)) {
-        return "er is geen kopie " + copy + " om terug te zetten";
+        return DescribeFileTrouble({.kind = Kind::kNoCopy, .path = copy});
     }
     std::error_code error;
     const auto status = std::filesystem::symlink_status(path, error);
     if (!std::filesystem::exists(status)) {
         return ::rename(copy.c_str(), path.c_str()) == 0
                    ? std::string()
-                   : copy + " kan niet teruggezet worden: " + std::strerror(errno);
+                   : SaidWithReason(Kind::kCannotRestore, copy);
     }
     if (!std::filesystem::is_regular_file(status)) {
-        return path + " is geen gewoon bestand; de kopie is niet teruggezet";
+        return DescribeFileTrouble({.kind = Kind::kNotRegularKept, .path = path});
     }
     // In one step where the file system can, so that the game finds a file at every moment.
     if (::renameat2(AT_FDCWD, copy.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
         return {};
     }
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
-        return copy + " kan niet teruggezet worden: " + std::strerror(errno);
+        return SaidWithReason(Kind::kCannotRestore, copy);
     }
     // A network share may not swap two names: the file goes aside under a third one first.
     const std::string aside = path + ".wissel";
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) {
-        return aside + " staat in de weg; de kopie is niet teruggezet";
+        return DescribeFileTrouble({.kind = Kind::kAsideInTheWay, .path = aside});
     }
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        return copy + " kan niet teruggezet worden: " + std::strerror(errno);
+        return SaidWithReason(Kind::kCannotRestore, copy);
     }
     if (::rename(copy.c_str(), path.c_str()) != 0) {
         const int failed = errno;
         ::rename(aside.c_str(), path.c_str());
-        return copy + " kan niet teruggezet worden: " + std::strerror(failed);
+        return DescribeFileTrouble(
+            {.kind = Kind::kCannotRestore, .path = copy, .systemError = failed});
     }
     return ::rename(aside.c_str(), copy.c_str()) == 0
                ? std::string()
-               : "de woorden die er stonden, staan nu in " + aside + ", niet in " + copy;
+               : DescribeFileTrouble({.kind = Kind::kLeftAside, .path = aside, .other = copy});
 }
 
 FileStamp StampOf(const std::string& path) {

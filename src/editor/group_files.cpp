@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "wordlist/problem_text.h"
+
 namespace raadsloep::editor {
 namespace {
 
@@ -97,7 +99,8 @@ std::string GroupFiles::BackUpAndRemove(WordSource whose) {
 std::string GroupFiles::RestoreBackup(WordSource whose) {
     const std::string target = Target(whose);
     std::string error =
-        target.empty() ? "er is geen kopie om terug te zetten" : editor::RestoreBackup(target);
+        target.empty() ? wordlist::DescribeFileTrouble({.kind = wordlist::FileTroubleKind::kNoCopy})
+                       : editor::RestoreBackup(target);
     Note();
     return error;
 }

@@ -5,22 +5,13 @@
 
 #include <array>
 
+#include "wordstore/blanks.h"
+
 namespace raadsloep::editor {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-bool IsBlank(char c) {
-    return kBlanks.find(c) != std::string_view::npos;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+using wordstore::IsBlank;
+using wordstore::TrimBlanks;
 
 // "1." and "12)" in front of a word, or one of the bullets word processors copy along.
 std::string_view WithoutMarks(std::string_view item) {
@@ -30,7 +21,7 @@ std::string_view WithoutMarks(std::string_view item) {
         removed = false;
         for (const auto bullet : kBullets) {
             if (item.starts_with(bullet)) {
-                item = Trim(item.substr(bullet.size()));
+                item = TrimBlanks(item.substr(bullet.size()));
                 removed = true;
             }
         }
@@ -39,13 +30,13 @@ std::string_view WithoutMarks(std::string_view item) {
             ++digits;
         }
         if (digits > 0 && digits < item.size() && (item[digits] == '.' || item[digits] == ')')) {
-            item = Trim(item.substr(digits + 1));
+            item = TrimBlanks(item.substr(digits + 1));
             removed = true;
         }
     }
     while (!item.empty() &&
            std::string_view(".,;:!?").find(item.back()) != std::string_view::npos) {
-        item = Trim(item.substr(0, item.size() - 1));
+        item = TrimBlanks(item.substr(0, item.size() - 1));
     }
     return item;
 }
@@ -75,7 +66,7 @@ std::string Lowered(std::string_view word) {
 }
 
 void TakeItem(std::string_view item, CleanedWords& result) {
-    item = Trim(item);
+    item = TrimBlanks(item);
     if (item.empty()) {
         return;
     }
@@ -91,7 +82,7 @@ void TakeItem(std::string_view item, CleanedWords& result) {
             taken += (taken.empty() ? "" : ", ") + word;
             result.words.push_back(std::move(word));
         }
-        rest = Trim(rest.substr(end));
+        rest = TrimBlanks(rest.substr(end));
     }
     if (!taken.empty() && taken != item) {
         result.changes.push_back({std::string(item), std::move(taken)});

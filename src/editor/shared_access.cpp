@@ -10,10 +10,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
+
+#include "wordlist/file_writer.h"
 
 namespace raadsloep::editor {
 namespace {
+
+// A mode as chmod takes it: "2775".
+std::string Octal(unsigned mode) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%o", mode);
+    return text;
+}
 
 std::string GroupName(gid_t gid) {
     const group* entry = ::getgrgid(gid);
@@ -96,8 +106,8 @@ std::string SharedAccessAdvice(const SharedAccessCheck& check, const std::string
     return "In de map " + folder + " mag u niet schrijven, ook al hoort u bij de groep " +
            check.group +
            ". Vraag de beheerder van de computer de map voor de groep te openen:\n"
-           "    chmod 2775 " +
-           folder;
+           "    chmod " +
+           Octal(wordlist::kSharedFolderMode) + " " + folder;
 }
 
 }  // namespace raadsloep::editor

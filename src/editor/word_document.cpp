@@ -8,16 +8,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "wordstore/blanks.h"
+
 namespace raadsloep::editor {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
-}
 
 // One step of the teacher's, with what undoes it.
 class EditStep final : public QUndoCommand {
@@ -131,7 +125,7 @@ void WordDocument::Add(int level, const std::string& word) {
 void WordDocument::Insert(int level, int row, std::vector<std::string> words, const QString& what) {
     std::vector<std::string> kept;
     for (auto& word : words) {
-        if (std::string trimmed = Trimmed(word); !trimmed.empty()) {
+        if (std::string trimmed(wordstore::TrimBlanks(word)); !trimmed.empty()) {
             kept.push_back(std::move(trimmed));
         }
     }
@@ -153,7 +147,7 @@ void WordDocument::Change(int level, int row, const std::string& word) {
     if (row < 0 || row >= words_.Count(level)) {
         return;
     }
-    std::string now = Trimmed(word);
+    std::string now(wordstore::TrimBlanks(word));
     const std::string before = words_.Level(level)[row];
     if (now.empty()) {
         Remove(level, {row});

@@ -9,6 +9,7 @@
 
 #include "wordlist/likely_word.h"
 #include "wordlist/problem_text.h"
+#include "wordstore/blanks.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {
@@ -139,20 +140,6 @@ std::vector<std::string> WordListModel::RemoveRows(int level, std::vector<int> r
 void WordListModel::SetWord(int level, int row, std::string word) {
     rowSpelling_.at(level - 1).at(row) = LookUp(word);
     levels_.at(level - 1).at(row) = std::move(word);
-    Edited();
-}
-
-void WordListModel::MoveWord(int level, int row, int toLevel, int toRow) {
-    auto& from = levels_.at(level - 1);
-    std::string word = std::move(from.at(row));
-    from.erase(from.begin() + row);
-    auto& spelledFrom = rowSpelling_[level - 1];
-    const RowSpelling spelled = spelledFrom[row];
-    spelledFrom.erase(spelledFrom.begin() + row);
-    auto& to = levels_.at(toLevel - 1);
-    toRow = std::clamp(toRow, 0, static_cast<int>(to.size()));
-    to.insert(to.begin() + toRow, std::move(word));
-    rowSpelling_[toLevel - 1].insert(rowSpelling_[toLevel - 1].begin() + toRow, spelled);
     Edited();
 }
 
@@ -320,10 +307,6 @@ std::vector<Remark> WordListModel::RemarksAt(Place place) const {
     return found;
 }
 
-char WordListModel::Mark(int level, int row) const {
-    return Marks(level).at(row);
-}
-
 std::optional<Fix> WordListModel::FixAt(Place place) const {
     for (const Remark& remark : RemarksAt(place)) {
         if (auto fix = FixOf(remark)) {
@@ -367,11 +350,10 @@ std::optional<Place> WordListModel::Find(std::string_view word) const {
 }
 
 std::vector<Remark> WordListModel::TryWord(int level, std::string_view typed) const {
-    const auto first = typed.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
+    const std::string word(wordstore::TrimBlanks(typed));
+    if (word.empty()) {
         return {};
     }
-    const std::string word(typed.substr(first, typed.find_last_not_of(" \t\r\n\v\f") - first + 1));
     const Place place{level, Count(level)};
     std::vector<Remark> found;
     for (auto& problem : wordlist::CheckWord(word)) {

@@ -74,7 +74,6 @@ class WordListModel {
     // `rows` in any order; returns the removed words in row order.
     std::vector<std::string> RemoveRows(int level, std::vector<int> rows);
     void SetWord(int level, int row, std::string word);
-    void MoveWord(int level, int row, int toLevel, int toRow);
     void ReplaceLevels(wordlist::Levels levels);
     void ReplaceLevel(int level, std::vector<std::string> words);
 
@@ -93,9 +92,8 @@ class WordListModel {
     }
     // The first fix of the word's remarks (suggestions included), if any.
     std::optional<Fix> FixAt(Place place) const;
-    // 0: nothing to say about the word, 1: a note, 2: advice, 3: a refusal.
-    char Mark(int level, int row) const;
-    // The marks of all the level's words, in row order.
+    // The marks of all the level's words, in row order. 0: nothing to say about the word, 1: a
+    // note, 2: advice, 3: a refusal.
     const std::vector<char>& Marks(int level) const {
         EnsureChecked();
         return marks_.at(level - 1);

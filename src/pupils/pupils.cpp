@@ -11,8 +11,10 @@ namespace {
 
 constexpr std::string_view kNamePrompt = "Hoe heet je ?";
 constexpr std::string_view kNameTitle = "Welkom bij Raadsloep !";
-constexpr std::string_view kNameTooLong =
-    "Je naam is te lang. Geef een naam met hoogstens 12 letters.";
+std::string NameTooLongText() {
+    return "Je naam is te lang. Geef een naam met hoogstens " + std::to_string(kMaxNameLength) +
+           " letters.";
+}
 constexpr std::string_view kNameHidden =
     "In je naam staat een teken dat je niet kunt zien. Typ je naam met gewone letters.";
 constexpr std::string_view kNameTooLongTitle = "Oeps !";
@@ -79,8 +81,9 @@ void Pupils::Answer(const BoxAnswer& answer, Effects& effects) {
     naming_ = Naming::kTellingWhy;
     // Each but the length leaves the pupil's name unseen in the score frame, whole or in part.
     effects.emplace_back(effect::ShowBox{
-        .box = Box::Message(problem == NameProblem::kTooLong ? kNameTooLong : kNameHidden,
-                            kNameTooLongTitle, MessageStyle::kOk)});
+        .box = Box::Message(
+            problem == NameProblem::kTooLong ? NameTooLongText() : std::string(kNameHidden),
+            kNameTooLongTitle, MessageStyle::kOk)});
 }
 
 void Pupils::EndNaming() {

@@ -91,11 +91,9 @@ void QtHost::ShowMessage(const Box& message, std::function<void(const BoxAnswer&
         if (ended != nullptr) {
             ended->deleteLater();
         }
-        BoxAnswer answer;
-        if (style == MessageStyle::kYesNo) {
-            answer.button = saidYes ? MessageAnswer::kYes : MessageAnswer::kNo;
-        }
-        answered(answer);
+        answered(BoxAnswer::Button(style != MessageStyle::kYesNo ? MessageAnswer::kOk
+                                   : saidYes                     ? MessageAnswer::kYes
+                                                                 : MessageAnswer::kNo));
     });
 }
 
@@ -117,15 +115,15 @@ void QtHost::ShowPrompt(const Box& prompt, std::function<void(const BoxAnswer&)>
     FitBox(*dialog, BoxScale());
     RingTheFocus(*dialog, BoxScale());
     OpenBox(*dialog, [answered = std::move(answered)](QDialog* ended, int result) {
-        BoxAnswer answer;
+        std::string typed;
         if (auto* shown = qobject_cast<QInputDialog*>(ended);
             shown != nullptr && result == QDialog::Accepted) {
-            answer.typed = shown->textValue().toStdString();
+            typed = shown->textValue().toStdString();
         }
         if (ended != nullptr) {
             ended->deleteLater();
         }
-        answered(answer);
+        answered(BoxAnswer::Typed(std::move(typed)));
     });
 }
 

@@ -5,25 +5,33 @@
 
 #include <string>
 
+#include "turn/turn_state.h"
+#include "wordstore/word_file.h"
+
 namespace raadsloep::session {
 namespace {
 
 constexpr std::string_view kBoxTitle = "Kobalde's Raadsloep";
 
-constexpr std::string_view kInformation =
-    "Met Kobalde's Raadsloep voor Linux kun je woorden raden op 6 x 5 niveaus. "
-    "Veel plezier !";
+std::string Information() {
+    constexpr int kGroups = wordstore::kLastGroup - wordstore::kFirstGroup + 1;
+    return "Met Kobalde's Raadsloep voor Linux kun je woorden raden op " + std::to_string(kGroups) +
+           " x " + std::to_string(wordstore::kLevelCount) + " niveaus. Veel plezier !";
+}
 constexpr std::size_t kBlanksBeforeContact = 10;
 
 // Two blanks after every sentence, the last one too: the box shows them as they are.
-constexpr std::string_view kRules =
-    "Bij Raadsloep moet je een door de computer gekozen woord raden.  "
-    "Je doet dit door letters te raden.  "
-    "Een goede letter wordt op de goede plek in het woord gezet en bij een foute letter wordt "
-    "de galg getekend.  "
-    "Je mag 8 keer een foute letter kiezen.  "
-    "Je mag ook tijdens het spel het hele woord raden, maar als het niet het goede woord is "
-    "wordt de galg getekend.  ";
+std::string Rules() {
+    return "Bij Raadsloep moet je een door de computer gekozen woord raden.  "
+           "Je doet dit door letters te raden.  "
+           "Een goede letter wordt op de goede plek in het woord gezet en bij een foute letter "
+           "wordt de galg getekend.  "
+           "Je mag " +
+           std::to_string(turn::kHangedAfter) +
+           " keer een foute letter kiezen.  "
+           "Je mag ook tijdens het spel het hele woord raden, maar als het niet het goede woord "
+           "is wordt de galg getekend.  ";
+}
 
 // For a pupil of seven who may not see the screen: one short sentence a line, each key named.
 constexpr std::string_view kKeys =
@@ -43,8 +51,7 @@ constexpr std::string_view kStopQuestion = "Wil je echt stoppen ?";
 constexpr std::string_view kStopTitle = "Wat maak je me nou ?!";
 
 std::string InformationText() {
-    return std::string(kInformation) + std::string(kBlanksBeforeContact, ' ') +
-           std::string(kContactLine);
+    return Information() + std::string(kBlanksBeforeContact, ' ') + std::string(kContactLine);
 }
 
 void Show(Box box, Effects& effects) {
@@ -58,7 +65,7 @@ void ShowInformation(Effects& effects) {
 }
 
 void ShowRules(Effects& effects) {
-    Show(Box::Message(kRules, kBoxTitle, MessageStyle::kOk), effects);
+    Show(Box::Message(Rules(), kBoxTitle, MessageStyle::kOk), effects);
 }
 
 void ShowKeys(Effects& effects) {

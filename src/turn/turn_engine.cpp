@@ -5,18 +5,19 @@
 #include "turn/turn_engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 #include "turn/isolated_text.h"
 #include "wordlist/problem_text.h"
+#include "wordstore/blanks.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
 namespace {
 
-constexpr std::int16_t kMaxCount = 32767;
-constexpr std::int16_t kHangedAfter = 8;
+constexpr auto kMaxCount = std::numeric_limits<decltype(TurnState::score)>::max();
 
 // The counters stop at their largest value instead of wrapping round.
 void CountUp(std::int16_t& counter) {
@@ -29,140 +30,17 @@ bool IsPlaceholder(const LetterCell& cell) {
     return cell.caption == kPlaceholder;
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // The words hold only a to z: a capital or a blank before or after, which a child hardly
 // sees, makes no other word. Bytes of other characters stay as they are.
 std::string TrimmedLowerCase(std::string_view typed) {
-    while (!typed.empty() && IsBlank(typed.front())) {
-        typed.remove_prefix(1);
-    }
-    while (!typed.empty() && IsBlank(typed.back())) {
-        typed.remove_suffix(1);
-    }
-    std::string word(typed);
+    std::string word(wordstore::TrimBlanks(typed));
     std::transform(word.begin(), word.end(), word.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return word;
 }
 
-// The first thing about the word that the letter row cannot spell, said for the teacher.
-std::string WhatIsWrong(std::string_view word) {
-    const auto first =
-        std::find_if(word.begin(), word.end(), [](char c) { return c < 'a' || c > 'z'; });
-    if (first == word.end()) {
-        return word.size() > static_cast<std::size_t>(wordstore::kMaxWordLength)
-                   ? "heeft " + std::to_string(word.size()) + " letters"
-                   : std::string();
-    }
-    const char c = *first;
-    if (c >= 'A' && c <= 'Z') {
-        return "heeft een hoofdletter";
-    }
-    if (c >= '0' && c <= '9') {
-        return "heeft een cijfer";
-    }
-    if (c == ' ') {
-        return "heeft een spatie";
-    }
-    return "heeft een teken dat geen letter a tot z is";
-}
-
-// "Woord 12 van nivo 3 heeft een hoofdletter.", or nothing when no word line was read.
-std::string PlaceOfWord(const wordstore::PickedWord& picked) {
-    if (picked.wordNumber <= 0) {
-        return {};
-    }
-    std::string place = "Woord " + std::to_string(picked.wordNumber);
-    if (picked.level > 0) {
-        place += " van nivo " + std::to_string(picked.level);
-    }
-    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
-    return wrong.empty() ? std::string() : place + " " + wrong + ".\n";
-}
-
-// "Woord 12 van nivo 3 (\"Kat\") kan niet gespeeld worden: het heeft een hoofdletter.\n". The word
-// comes from a file and is shown as the word-list tools show it: control characters and the like
-// escaped, a long one cut.
-std::string WhyNotPlayed(const wordstore::PickedWord& picked) {
-    std::string named =
-        picked.wordNumber > 0 ? "Woord " + std::to_string(picked.wordNumber) : "Een woord";
-    if (picked.level > 0) {
-        named += " van nivo " + std::to_string(picked.level);
-    }
-    if (!picked.word.empty()) {
-        named += " (" + wordlist::QuotedExcerpt(picked.word) + ")";
-    }
-    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
-    return named + " kan niet gespeeld worden" + (wrong.empty() ? "" : ": het " + wrong) + ".\n";
-}
-
-const char* const kWithTheTool = " met het programma raadsloep-woorden.";
-
-// A word skipped for another word of its level.
-std::string SkippedWordMessage(const wordstore::PickedWord& picked, std::int16_t level) {
-    return WhyNotPlayed(picked) + "Je krijgt een ander woord van nivo " + std::to_string(level) +
-           ".\nVraag de juf of meester om het woord te verbeteren in het woordbestand " +
-           picked.path + "," + kWithTheTool;
-}
-
-// A level whose block holds no word to play.
-std::string NoWordInLevelMessage(const wordstore::PickedWord& picked, std::int16_t group,
-                                 std::int16_t level) {
-    return "Nivo " + std::to_string(level) + " van groep " + std::to_string(group) +
-           " heeft geen woord dat gespeeld kan worden.\n" + WhyNotPlayed(picked) +
-           "Kies een ander nivo of een andere groep.\nVraag de juf of meester om het "
-           "woordbestand " +
-           picked.path + " te herstellen" + kWithTheTool;
-}
-
-// A group whose file cannot be played at all.
-std::string NoWordsInGroupMessage(const wordstore::PickedWord& picked, std::int16_t group) {
-    const std::string file = "Het woordbestand " + picked.path;
-    const std::string mend =
-        "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
-    const std::string remake =
-        "Vraag de juf of meester om het opnieuw te maken met het programma raadsloep-woorden, "
-        "of kies een andere groep.";
-    const std::string groupWords = "De woorden van groep " + std::to_string(group);
-    switch (wordstore::PlayProblem(picked)) {
-        case wordstore::WordProblem::kNoFile:
-            return groupWords + " kunnen niet gelezen worden.\n" + file + " ontbreekt.\n" + mend;
-        case wordstore::WordProblem::kUnreadable:
-            return groupWords + " kunnen niet gelezen worden.\n" + file +
-                   " kan niet gelezen worden.\n" + mend;
-        case wordstore::WordProblem::kNone:  // not refused; said as an empty file would be
-        case wordstore::WordProblem::kNoWords:
-            return groupWords + " kunnen niet gelezen worden.\n" + file + " bevat geen woorden.\n" +
-                   PlaceOfWord(picked) + mend;
-        case wordstore::WordProblem::kNotWordFile:
-            return groupWords + " kunnen niet gespeeld worden.\nHet bestand " + picked.path +
-                   " is geen woordbestand dat Raadsloep kan lezen.\n" + PlaceOfWord(picked) +
-                   remake;
-        case wordstore::WordProblem::kTooLong:
-            return groupWords + " kunnen niet gespeeld worden.\n" + file +
-                   " bevat een woord van meer dan " + std::to_string(wordstore::kMaxWordLength) +
-                   " letters.\n" + PlaceOfWord(picked) + remake;
-        case wordstore::WordProblem::kDamaged:
-            return groupWords + " kunnen niet gelezen worden.\n" + file + " is beschadigd.\n" +
-                   remake;
-    }
-    return {};
-}
-
 }  // namespace
-
-std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
-                           std::int16_t level) {
-    if (!picked.otherWord) {
-        return NoWordsInGroupMessage(picked, group);
-    }
-    return picked.otherWord->empty() ? NoWordInLevelMessage(picked, group, level)
-                                     : SkippedWordMessage(picked, level);
-}
 
 TurnEngine::TurnEngine(scene::Scene& scene, WordSource words)
     : scene_(scene), words_(std::move(words)) {}
@@ -185,7 +63,7 @@ void TurnEngine::NewWord(Effects& effects) {
     } else if (picked.otherWord && wordstore::IsPlayableWord(*picked.otherWord)) {
         LayOut(*picked.otherWord);
         // The other word stands behind the box, so nothing is left to do after it.
-        Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
+        Tell(wordlist::NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
              WordRefusal::Then::kOtherWord, effects);
     } else {
         LayOut({});
@@ -216,7 +94,7 @@ void TurnEngine::RefuseWord(const wordstore::PickedWord& picked, Effects& effect
     state_.canGuessWord = false;
     // Another level of a file with levels may hold words to play; a file without levels gives
     // the same word in every level.
-    Tell(NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
+    Tell(wordlist::NoWordsMessage(picked, state_.groupNumber, state_.levelNumber),
          picked.otherWord ? WordRefusal::Then::kOtherLevel : WordRefusal::Then::kOtherGroup,
          effects);
 }

@@ -113,10 +113,4 @@ class TurnEngine {
     std::set<std::string> told_;
 };
 
-// The Dutch message about a picked word that cannot be played, for the group and level asked: the
-// word skipped for another of its level, a level without a word to play, or a group whose file
-// cannot be played. It names the file, and the word that is wrong and why.
-std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
-                           std::int16_t level);
-
 }  // namespace raadsloep::turn

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "turn/letter_set.h"
+#include "wordstore/word_file.h"
 
 namespace raadsloep::turn {
 
-inline constexpr int kCellCount = 16;
+// One cell for each letter of the longest word the game plays.
+inline constexpr int kCellCount = wordstore::kMaxWordLength;
 inline constexpr std::string_view kPlaceholder = " . ";
+// The wrong guesses a pupil may make in a turn; the next one hangs.
+inline constexpr std::int16_t kHangedAfter = 8;
 
 struct LetterCell {
     std::string caption;

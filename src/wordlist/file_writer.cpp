@@ -327,7 +327,7 @@ std::error_code MakeFolders(const std::filesystem::path& folder) {
     }
     for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
         const std::filesystem::path parent = at->has_parent_path() ? at->parent_path() : ".";
-        const mode_t mode = IsSharedFolder(parent) ? 02775 : 0755;
+        const mode_t mode = IsSharedFolder(parent) ? kSharedFolderMode : 0755;
         if (::mkdir(at->c_str(), 0700) != 0) {
             if (errno == EEXIST) {
                 continue;  // made by someone else meanwhile: theirs, as they made it

@@ -12,6 +12,10 @@
 
 namespace raadsloep::wordlist {
 
+// A folder its group shares (rwxrwsr-x): set-group-ID, so that every file made there keeps the
+// group, and group-writable, so that the group's teachers may replace those files.
+inline constexpr unsigned kSharedFolderMode = 02775;
+
 struct WriteOptions {
     // Replace any regular file at the target, not only a word file or an empty file.
     bool replaceAnyFile = false;

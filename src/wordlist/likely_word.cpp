@@ -7,6 +7,7 @@
 #include <array>
 
 #include "wordlist/list_reader.h"
+#include "wordstore/blanks.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::wordlist {
@@ -63,14 +64,6 @@ std::optional<std::string> Plain(std::string_view word) {
     return plain;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::optional<std::string> LikelyWord(std::string_view word) {
@@ -81,11 +74,11 @@ std::optional<std::string> LikelyWord(std::string_view word) {
     if (!plain) {
         return std::nullopt;
     }
-    std::string_view rest = Trimmed(*plain);
+    std::string_view rest = wordstore::TrimBlanks(*plain);
     // "de kat" is the word kat; "auto's" the word auto, written more than once.
     for (const std::string_view article : {"de ", "het ", "een ", "'t "}) {
         if (rest.starts_with(article) && rest.size() > article.size()) {
-            rest = Trimmed(rest.substr(article.size()));
+            rest = wordstore::TrimBlanks(rest.substr(article.size()));
             break;
         }
     }

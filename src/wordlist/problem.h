@@ -39,7 +39,7 @@ enum class ProblemKind {
     kFileEmpty,         // not even a header line
     kHeaderNotQuoted,   // line 1 is not in double quotes
     kHeaderNotNumber,   // text: the decoded header; effect says what the game does
-    kHeaderTooBig,      // text: the decoded header, a number above 32767; effect
+    kHeaderTooBig,      // text: the decoded header, a number above kMaxHeaderCount; effect
     kHeaderTooFew,      // count: the total, fewer than five; effect
     kHeaderHasMore,     // warning: text: the decoded header, more than a number after it
     kLineNotQuoted,     // place.line is not in double quotes

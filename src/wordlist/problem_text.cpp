@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Dutch sentences of the word-list problems: the one place where they are made.
+// The Dutch sentences about word lists and word files: the one place where they are made.
 #include "wordlist/problem_text.h"
 
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include "wordlist/likely_word.h"
 #include "wordlist/list_reader.h"
 #include "wordlist/word_list.h"
+#include "wordstore/word_file.h"
 
 namespace raadsloep::wordlist {
 namespace {
@@ -65,49 +66,6 @@ std::string GameDoes(GameEffect effect) {
             return "; het spel kan dan geen woord van deze groep spelen";
     }
     return {};
-}
-
-// The code point of a well-formed UTF-8 character of `length` bytes.
-unsigned CodePoint(std::string_view character) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(character[k]); };
-    switch (character.size()) {
-        case 1:
-            return byte(0);
-        case 2:
-            return ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
-        case 3:
-            return ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        default:
-            return ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) |
-                   ((byte(2) & 0x3Fu) << 6) | (byte(3) & 0x3Fu);
-    }
-}
-
-// Characters that change how a terminal shows what follows: C1 controls, and the marks and
-// overrides of bidirectional text (which can make a line read otherwise than it is).
-bool IsHiddenControl(unsigned code) {
-    return (code >= 0x80 && code < 0xA0) || code == 0x061C || code == 0x200E || code == 0x200F ||
-           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-}
-
-// Characters that show as nothing, or as a plain blank, and so make a word that looks right
-// wrong: the no-break spaces, the soft hyphen, the zero-width spaces, joiners and invisible
-// operators, a byte order mark inside a text, the line and paragraph separators.
-bool IsInvisible(unsigned code) {
-    return code == 0x00A0 || code == 0x00AD || code == 0x034F || code == 0x180E ||
-           (code >= 0x200B && code <= 0x200D) || code == 0x2028 || code == 0x2029 ||
-           code == 0x202F || (code >= 0x2060 && code <= 0x2064) || code == 0xFEFF;
-}
-
-bool HoldsInvisible(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = std::max<std::size_t>(Utf8CharacterLength(text), 1);
-        if (length > 1 && IsInvisible(CodePoint(text.substr(0, length)))) {
-            return true;
-        }
-        text.remove_prefix(length);
-    }
-    return false;
 }
 
 // A word file's problems as a teacher hears them, who sees levels and words and never the
@@ -176,7 +134,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
                    " tot en met " + LevelLine(wordstore::kLevelCount);
         case ProblemKind::kLevelOutOfOrder:
             return LevelLine(p.place.level) + " staat na " + LevelLine(p.other.level) +
-                   ": de nivo's komen in de volgorde 1 tot en met 5, elk \u00e9\u00e9n keer";
+                   ": de nivo's komen in de volgorde 1 tot en met " +
+                   Number(wordstore::kLevelCount) + ", elk \u00e9\u00e9n keer";
         case ProblemKind::kLevelTwice:
             return LevelLine(p.place.level) + " staat er voor de tweede keer (eerst " +
                    OtherPlace(p.other, PlaceStyle::kLines) +
@@ -222,8 +181,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kHeaderNotNumber:
             return "de kopregel " + quoted + " is geen getal" + GameDoes(p.effect);
         case ProblemKind::kHeaderTooBig:
-            return "het getal in de kopregel " + quoted + " is groter dan 32767" +
-                   GameDoes(p.effect);
+            return "het getal in de kopregel " + quoted + " is groter dan " +
+                   Number(wordstore::kMaxHeaderCount) + GameDoes(p.effect);
         case ProblemKind::kHeaderTooFew:
             return "de kopregel noemt " + Number(p.count) + " woorden: te weinig voor vijf nivo's" +
                    GameDoes(p.effect);
@@ -232,9 +191,8 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
         case ProblemKind::kLineNotQuoted:
             return "deze regel staat niet tussen aanhalingstekens";
         case ProblemKind::kUnplayableWord:
-            return "het woord " + quoted +
-                   " kan het spel niet spelen: een woord heeft 1 tot 16 kleine letters a tot en "
-                   "met z";
+            return "het woord " + quoted + " kan het spel niet spelen: een woord heeft 1 tot " +
+                   Number(wordstore::kMaxWordLength) + " kleine letters a tot en met z";
         case ProblemKind::kFileTooShort:
             return "de kopregel noemt " + Number(p.count) + " woorden (" +
                    Number(p.count / wordstore::kLevelCount) +
@@ -298,10 +256,112 @@ std::string Sentence(const Problem& p, PlaceStyle style) {
     return "onbekende fout";
 }
 
-void AppendEscaped(std::string& shown, const char* format, unsigned code) {
-    char escaped[12];
-    std::snprintf(escaped, sizeof escaped, format, code);
-    shown += escaped;
+// The first thing about the word that the letter row cannot spell, said for the teacher.
+std::string WhatIsWrong(std::string_view word) {
+    const auto first =
+        std::find_if(word.begin(), word.end(), [](char c) { return c < 'a' || c > 'z'; });
+    if (first == word.end()) {
+        return word.size() > static_cast<std::size_t>(wordstore::kMaxWordLength)
+                   ? "heeft " + std::to_string(word.size()) + " letters"
+                   : std::string();
+    }
+    const char c = *first;
+    if (c >= 'A' && c <= 'Z') {
+        return "heeft een hoofdletter";
+    }
+    if (c >= '0' && c <= '9') {
+        return "heeft een cijfer";
+    }
+    if (c == ' ') {
+        return "heeft een spatie";
+    }
+    return "heeft een teken dat geen letter a tot z is";
+}
+
+// "Woord 12 van nivo 3 heeft een hoofdletter.", or nothing when no word line was read.
+std::string PlaceOfWord(const wordstore::PickedWord& picked) {
+    if (picked.wordNumber <= 0) {
+        return {};
+    }
+    std::string place = "Woord " + std::to_string(picked.wordNumber);
+    if (picked.level > 0) {
+        place += " van nivo " + std::to_string(picked.level);
+    }
+    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
+    return wrong.empty() ? std::string() : place + " " + wrong + ".\n";
+}
+
+// "Woord 12 van nivo 3 (\"Kat\") kan niet gespeeld worden: het heeft een hoofdletter.\n". The word
+// comes from a file and is shown as the word-list tools show it: control characters and the like
+// escaped, a long one cut.
+std::string WhyNotPlayed(const wordstore::PickedWord& picked) {
+    std::string named =
+        picked.wordNumber > 0 ? "Woord " + std::to_string(picked.wordNumber) : "Een woord";
+    if (picked.level > 0) {
+        named += " van nivo " + std::to_string(picked.level);
+    }
+    if (!picked.word.empty()) {
+        named += " (" + QuotedExcerpt(picked.word) + ")";
+    }
+    const std::string wrong = picked.word.empty() ? "is leeg" : WhatIsWrong(picked.word);
+    return named + " kan niet gespeeld worden" + (wrong.empty() ? "" : ": het " + wrong) + ".\n";
+}
+
+const char* const kWithTheTool = " met het programma raadsloep-woorden.";
+
+// A word skipped for another word of its level.
+std::string SkippedWordMessage(const wordstore::PickedWord& picked, std::int16_t level) {
+    return WhyNotPlayed(picked) + "Je krijgt een ander woord van nivo " + std::to_string(level) +
+           ".\nVraag de juf of meester om het woord te verbeteren in het woordbestand " +
+           picked.path + "," + kWithTheTool;
+}
+
+// A level whose block holds no word to play.
+std::string NoWordInLevelMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                                 std::int16_t level) {
+    return "Nivo " + std::to_string(level) + " van groep " + std::to_string(group) +
+           " heeft geen woord dat gespeeld kan worden.\n" + WhyNotPlayed(picked) +
+           "Kies een ander nivo of een andere groep.\nVraag de juf of meester om het "
+           "woordbestand " +
+           picked.path + " te herstellen" + kWithTheTool;
+}
+
+// A group whose file cannot be played at all.
+std::string NoWordsInGroupMessage(const wordstore::PickedWord& picked, std::int16_t group) {
+    const std::string file = "Het woordbestand " + picked.path;
+    const std::string mend =
+        "Vraag de juf of meester om het te herstellen, of kies een andere groep.";
+    const std::string remake =
+        "Vraag de juf of meester om het opnieuw te maken met het programma raadsloep-woorden, "
+        "of kies een andere groep.";
+    const std::string groupWords = "De woorden van groep " + std::to_string(group);
+    switch (wordstore::PlayProblem(picked)) {
+        case wordstore::WordProblem::kNoFile:
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " ontbreekt.\n" + mend;
+        case wordstore::WordProblem::kUnreadable:
+            return groupWords + " kunnen niet gelezen worden.\n" + file +
+                   " kan niet gelezen worden.\n" + mend;
+        case wordstore::WordProblem::kNone:  // not refused; said as an empty file would be
+        case wordstore::WordProblem::kNoWords:
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " bevat geen woorden.\n" +
+                   PlaceOfWord(picked) + mend;
+        case wordstore::WordProblem::kNotWordFile:
+            return groupWords + " kunnen niet gespeeld worden.\nHet bestand " + picked.path +
+                   " is geen woordbestand dat Raadsloep kan lezen.\n" + PlaceOfWord(picked) +
+                   remake;
+        case wordstore::WordProblem::kTooLong:
+            return groupWords + " kunnen niet gespeeld worden.\n" + file +
+                   " bevat een woord van meer dan " + std::to_string(wordstore::kMaxWordLength) +
+                   " letters.\n" + PlaceOfWord(picked) + remake;
+        case wordstore::WordProblem::kDamaged:
+            return groupWords + " kunnen niet gelezen worden.\n" + file + " is beschadigd.\n" +
+                   remake;
+    }
+    return {};
+}
+
+std::string SizeText(std::uintmax_t bytes) {
+    return std::to_string((bytes + 1023) / 1024) + " kB";
 }
 
 }  // namespace
@@ -350,40 +410,50 @@ std::string FormatProblemInLevels(const Problem& problem) {
     return text;
 }
 
-std::string Printable(std::string_view text) {
-    std::string shown;
-    while (!text.empty()) {
-        const std::size_t length = Utf8CharacterLength(text);
-        if (length == 0) {
-            AppendEscaped(shown, "\\x%02x", static_cast<unsigned char>(text[0]));
-            text.remove_prefix(1);
-            continue;
-        }
-        const unsigned code = CodePoint(text.substr(0, length));
-        if (code == '\\') {
-            shown += "\\\\";
-        } else if (code < 0x20 || code == 0x7F) {
-            AppendEscaped(shown, "\\x%02x", code);
-        } else if (IsHiddenControl(code) || IsInvisible(code)) {
-            AppendEscaped(shown, "\\u%04x", code);
-        } else {
-            shown.append(text.substr(0, length));
-        }
-        text.remove_prefix(length);
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                           std::int16_t level) {
+    if (!picked.otherWord) {
+        return NoWordsInGroupMessage(picked, group);
     }
-    return shown;
+    return picked.otherWord->empty() ? NoWordInLevelMessage(picked, group, level)
+                                     : SkippedWordMessage(picked, level);
 }
 
-std::string QuotedExcerpt(std::string_view text) {
-    constexpr std::size_t kLongestShown = 40;
-    if (text.size() <= kLongestShown) {
-        return "\"" + Printable(text) + "\"";
+std::string DescribeFileTrouble(const FileTrouble& t) {
+    const std::string why = t.systemError != 0 ? std::strerror(t.systemError) : "";
+    switch (t.kind) {
+        case FileTroubleKind::kTooBigForWordFile:
+            return t.path + ": het bestand is " + SizeText(t.bytes) +
+                   " groot; een woordbestand is nooit groter dan " + SizeText(t.most) +
+                   ", dus dit is geen woordbestand";
+        case FileTroubleKind::kMissing:
+            return t.path + " bestaat niet";
+        case FileTroubleKind::kNotRegularOrForbidden:
+            return t.path +
+                   " kan niet gelezen worden: het is geen gewoon bestand of u mag het niet lezen";
+        case FileTroubleKind::kReadFailed:
+            return t.path + " kan niet gelezen worden: " + why;
+        case FileTroubleKind::kTooBigForList:
+            return t.path + " is groter dan " + SizeText(t.most) + ": dat is geen woordenlijst";
+        case FileTroubleKind::kNotWordFileStays:
+            return t.path + " is geen woordbestand en blijft staan";
+        case FileTroubleKind::kCopyNotRegular:
+            return t.path + " is geen gewoon bestand; de woorden zijn niet verwijderd";
+        case FileTroubleKind::kCannotRemove:
+            return t.path + " kan niet verwijderd worden: " + why;
+        case FileTroubleKind::kNoCopy:
+            return "er is geen kopie " + (t.path.empty() ? "" : t.path + " ") +
+                   "om terug te zetten";
+        case FileTroubleKind::kCannotRestore:
+            return t.path + " kan niet teruggezet worden: " + why;
+        case FileTroubleKind::kNotRegularKept:
+            return t.path + " is geen gewoon bestand; de kopie is niet teruggezet";
+        case FileTroubleKind::kAsideInTheWay:
+            return t.path + " staat in de weg; de kopie is niet teruggezet";
+        case FileTroubleKind::kLeftAside:
+            return "de woorden die er stonden, staan nu in " + t.path + ", niet in " + t.other;
     }
-    std::size_t cut = kLongestShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;  // not inside a character
-    }
-    return "\"" + Printable(text.substr(0, cut)) + "\u2026\"";
+    return "onbekende fout";
 }
 
 }  // namespace raadsloep::wordlist

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Dutch sentences of the word-list problems: the one place where they are made, for the
-// command line and the editor alike.
+// The Dutch sentences about word lists and word files: the one place where they are made, for
+// the game, the command line and the editor alike.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "wordlist/printable.h"
 #include "wordlist/problem.h"
+#include "wordstore/word_choice.h"
 
 namespace raadsloep::wordlist {
 
@@ -29,11 +32,40 @@ std::string FormatProblem(std::string_view fileName, const Problem& problem);
 // beschadigd", or the sentence alone for the file as a whole ("Het bestand is leeg").
 std::string FormatProblemInLevels(const Problem& problem);
 
-// A text from a file, safe for a terminal: control characters (C0, C1, DEL), bidirectional
-// controls, backslashes and bytes that are no UTF-8 are shown escaped (\x1b, \u202e, \\).
-std::string Printable(std::string_view text);
+// The message to a pupil about a picked word that cannot be played, for the group and level
+// asked: the word skipped for another of its level, a level without a word to play, or a group
+// whose file cannot be played. It names the file, and the word that is wrong and why.
+std::string NoWordsMessage(const wordstore::PickedWord& picked, std::int16_t group,
+                           std::int16_t level);
 
-// A text from a file in double quotes for a sentence, cut to its first few dozen characters.
-std::string QuotedExcerpt(std::string_view text);
+// What went wrong with a file around a group's word file: reading it whole, or keeping and
+// putting back its copy. `path` is the file the sentence names first.
+enum class FileTroubleKind {
+    kTooBigForWordFile,  // bytes: its size; most: the largest word file
+    kMissing,
+    kNotRegularOrForbidden,
+    kReadFailed,        // systemError
+    kTooBigForList,     // most: the largest list
+    kNotWordFileStays,  // it is no word file, and so not removed
+    kCopyNotRegular,    // path: the copy, no regular file; nothing removed
+    kCannotRemove,      // systemError
+    kNoCopy,            // path: the copy, or empty when no file is named
+    kCannotRestore,     // path: the copy; systemError
+    kNotRegularKept,    // no regular file where the copy goes back
+    kAsideInTheWay,     // path: the name the file would go aside under
+    kLeftAside,         // path: where the replaced words are; other: the copy, where they belong
+};
+
+struct FileTrouble {
+    FileTroubleKind kind;
+    std::string path{};
+    std::string other{};
+    std::uintmax_t bytes = 0;
+    std::uintmax_t most = 0;
+    int systemError = 0;
+};
+
+// "3.kwl bestaat niet": the sentence for the editor, starting with the file where it names one.
+std::string DescribeFileTrouble(const FileTrouble& trouble);
 
 }  // namespace raadsloep::wordlist

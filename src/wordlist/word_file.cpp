@@ -30,27 +30,34 @@ void AppendLine(std::string& file, std::string_view plain, std::string_view key)
 }
 
 // What is wrong with the header beyond its quotes, if anything; the game's reading of it
-// decides (leading blanks, digits up to the first other character).
-std::optional<Problem> CheckHeader(const std::string& header) {
-    const auto first = std::min(header.find_first_not_of(" \t"), header.size());
-    const auto end = std::min(header.find_first_not_of("0123456789", first), header.size());
-    const std::string_view number = std::string_view(header).substr(first, end - first);
-    const std::int16_t total = wordstore::ParseCount(header);
+// decides.
+std::optional<Problem> CheckHeader(const std::string& text, const wordstore::HeaderCount& header) {
     const Place place{.line = 1};
-    if (number.empty()) {
-        return Problem{.kind = ProblemKind::kHeaderNotNumber, .place = place, .text = header};
+    if (header.digits.empty()) {
+        return Problem{.kind = ProblemKind::kHeaderNotNumber, .place = place, .text = text};
     }
-    if (total == 0 && number.find_first_not_of('0') != std::string_view::npos) {
-        return Problem{.kind = ProblemKind::kHeaderTooBig, .place = place, .text = header};
+    if (header.tooBig) {
+        return Problem{.kind = ProblemKind::kHeaderTooBig, .place = place, .text = text};
     }
-    if (total < kLevelCount) {
-        return Problem{.kind = ProblemKind::kHeaderTooFew, .place = place, .count = total};
+    if (header.total < kLevelCount) {
+        return Problem{.kind = ProblemKind::kHeaderTooFew, .place = place, .count = header.total};
     }
-    if (end < header.size()) {
-        return Problem{.kind = ProblemKind::kHeaderHasMore, .place = place, .text = header};
+    if (header.more) {
+        return Problem{.kind = ProblemKind::kHeaderHasMore, .place = place, .text = text};
     }
     return std::nullopt;
 }
+
+constexpr std::size_t DigitCount(int number) {
+    std::size_t digits = 1;
+    for (; number >= 10; number /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// No writer writes more digits than the largest count has.
+constexpr std::size_t kMostHeaderDigits = DigitCount(wordstore::kMaxHeaderCount);
 
 // The words a level's block was written from: the shortest run of words that, repeated, makes
 // the block, as EncodeWordFile repeats a level until its block is full. The run's length
@@ -170,8 +177,9 @@ ReadWordFileResult ReadWordFileLines(const NextLine& next, std::string_view key)
     }
     const auto headerAt = static_cast<std::ptrdiff_t>(problems.size());
     const std::string header = wordstore::DecodeText(wordstore::StripEnds(line), key);
-    const std::optional<Problem> headerProblem = CheckHeader(header);
-    const std::int16_t total = wordstore::ParseCount(header);
+    const wordstore::HeaderCount count = wordstore::ReadHeader(header);
+    const std::optional<Problem> headerProblem = CheckHeader(header, count);
+    const std::int16_t total = count.total;
     const int levelSize = wordstore::LevelSize(total);
     const int blockLines = levelSize * kLevelCount;
     result.blockSize = levelSize;
@@ -246,11 +254,10 @@ bool LooksLikeWordFile(std::string_view start, bool whole, std::string_view key)
         return false;
     }
     // The header is the count alone, as every writer writes it.
-    const std::string header = wordstore::DecodeText(lines[0].substr(1, lines[0].size() - 2), key);
-    const auto first = header.find_first_not_of(" \t");
-    if (first == std::string::npos ||
-        header.find_first_not_of("0123456789", first) != std::string::npos ||
-        header.size() - first > 5 || std::stoi(header.substr(first)) > 32767) {
+    const std::string text = wordstore::DecodeText(wordstore::StripEnds(lines[0]), key);
+    const wordstore::HeaderCount header = wordstore::ReadHeader(text);
+    if (header.digits.empty() || header.more || header.tooBig ||
+        header.digits.size() > kMostHeaderDigits) {
         return false;
     }
     return std::all_of(lines.begin() + 1, lines.end(),

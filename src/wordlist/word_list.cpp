@@ -16,18 +16,12 @@
 
 #include "wordlist/level_fill.h"
 #include "wordlist/list_reader.h"
+#include "wordstore/blanks.h"
 
 namespace raadsloep::wordlist {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\v\f");
-    return text.substr(first, last - first + 1);
-}
+using wordstore::TrimBlanks;
 
 std::string_view WithoutComment(std::string_view line) {
     return line.substr(0, line.find('#'));
@@ -52,11 +46,11 @@ std::optional<int> LevelHeader(std::string_view line) {
     if (line.back() != ']') {
         return 0;
     }
-    const std::string inside = Lowered(Trim(line.substr(1, line.size() - 2)));
+    const std::string inside = Lowered(TrimBlanks(line.substr(1, line.size() - 2)));
     std::string_view rest = inside;
     for (const std::string_view name : {"niveau", "nivo"}) {
         if (rest.starts_with(name)) {
-            rest = Trim(rest.substr(name.size()));
+            rest = TrimBlanks(rest.substr(name.size()));
             break;
         }
     }
@@ -110,7 +104,7 @@ class ListParser {
 
     // False once reading can stop: the rest of the input would change nothing.
     bool Line(int number, std::string_view raw, bool cut) {
-        const std::string_view line = Trim(WithoutComment(raw));
+        const std::string_view line = TrimBlanks(WithoutComment(raw));
         if (line.empty()) {
             return true;
         }
@@ -291,7 +285,7 @@ ParsedList ReadList(std::istream& in, bool noteRepeats) {
 }
 
 bool IsLevelLine(std::string_view line) {
-    return LevelHeader(Trim(WithoutComment(line))).has_value();
+    return LevelHeader(TrimBlanks(WithoutComment(line))).has_value();
 }
 
 AnyList ReadAnyList(std::string_view text) {
@@ -305,7 +299,7 @@ AnyList ReadAnyList(std::string_view text) {
                 read.levelList = true;
                 break;
             }
-            const std::string_view words = Trim(WithoutComment(line));
+            const std::string_view words = TrimBlanks(WithoutComment(line));
             if (words.empty()) {
                 continue;
             }

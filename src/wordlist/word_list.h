@@ -19,7 +19,7 @@ namespace raadsloep::wordlist {
 using Level = std::vector<std::string>;
 using Levels = std::array<Level, wordstore::kLevelCount>;
 
-// Five equal blocks of at most this many lines fit a word file's 32,765 words: no level can
+// Five equal blocks of at most this many lines fit a word file's kMaxWordCount words: no level can
 // hold more words than one block.
 inline constexpr int kMaxLevelSize = wordstore::kMaxWordCount / wordstore::kLevelCount;
 

@@ -34,21 +34,22 @@ std::string QuoteLine(std::string_view scrambled) {
     return line;
 }
 
-std::int16_t ParseCount(std::string_view decodedHeader) {
-    constexpr int kMax = 32767;
-    std::size_t at = 0;
-    while (at < decodedHeader.size() && (decodedHeader[at] == ' ' || decodedHeader[at] == '\t')) {
-        ++at;
-    }
+HeaderCount ReadHeader(std::string_view decodedHeader) {
+    const auto first = std::min(decodedHeader.find_first_not_of(" \t"), decodedHeader.size());
+    const auto end =
+        std::min(decodedHeader.find_first_not_of("0123456789", first), decodedHeader.size());
+    HeaderCount header{.digits = decodedHeader.substr(first, end - first),
+                       .more = end < decodedHeader.size()};
     int value = 0;
-    for (; at < decodedHeader.size() && decodedHeader[at] >= '0' && decodedHeader[at] <= '9';
-         ++at) {
-        value = value * 10 + (decodedHeader[at] - '0');
-        if (value > kMax) {
-            return 0;  // out of the 16-bit range: the count stays 0
+    for (const char digit : header.digits) {
+        value = value * 10 + (digit - '0');
+        if (value > kMaxHeaderCount) {
+            header.tooBig = true;  // out of the 16-bit range: the count stays 0
+            return header;
         }
     }
-    return static_cast<std::int16_t>(value);
+    header.total = static_cast<std::int16_t>(value);
+    return header;
 }
 
 bool HasOnlyLetters(std::string_view text) {

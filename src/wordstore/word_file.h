@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,10 @@ inline constexpr int kLevelCount = 5;
 inline constexpr std::int16_t kFirstGroup = 3;
 inline constexpr std::int16_t kLastGroup = 8;
 inline constexpr int kMaxWordLength = 16;
-// Five equal blocks within a 16-bit count: 5 * floor(32767 / 5).
-inline constexpr int kMaxWordCount = 32765;
+// The game keeps the header's count in a 16-bit signed number.
+inline constexpr int kMaxHeaderCount = std::numeric_limits<std::int16_t>::max();
+// Five equal blocks within the largest count.
+inline constexpr int kMaxWordCount = kMaxHeaderCount / kLevelCount * kLevelCount;
 
 // Program folder, a separator only when it is missing, then db/<group digit>.kwl.
 std::string WordFilePath(std::string_view programFolder, std::int16_t group);
@@ -24,9 +27,19 @@ std::string WordFilePath(std::string_view programFolder, std::int16_t group);
 std::string_view StripEnds(std::string_view line);
 std::string QuoteLine(std::string_view scrambled);
 
-// Reads the decoded header as the total word count T: leading blanks skipped, digits up to the
-// first other character. No leading number, or a number above 32,767, counts as 0.
-std::int16_t ParseCount(std::string_view decodedHeader);
+// The decoded header as the game reads it: blanks and tabs skipped, then the digits up to the
+// first other character.
+struct HeaderCount {
+    std::string_view digits;  // as written, leading zeros included; empty when there are none
+    bool tooBig = false;      // the digits give more than kMaxHeaderCount
+    bool more = false;        // something follows the digits
+    std::int16_t total = 0;   // the total word count T: 0 when there are no digits or too big
+};
+HeaderCount ReadHeader(std::string_view decodedHeader);
+
+inline std::int16_t ParseCount(std::string_view decodedHeader) {
+    return ReadHeader(decodedHeader).total;
+}
 
 // The level size n: the integer part of T / 5.
 inline int LevelSize(std::int16_t total) {

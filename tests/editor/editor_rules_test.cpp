@@ -102,7 +102,7 @@ class EditorRulesTest : public EditorTest {
                                          .arg(QString::fromStdString(inFour))));
         QVERIFY(Tip(4, 3).startsWith(QStringLiteral("Let op: \"%1\" staat ook in nivo 2 (woord 3)")
                                          .arg(QString::fromStdString(inFour))));
-        QCOMPARE(window_->model().Mark(2, 2), 1);  // a note, not a refusal
+        QCOMPARE(window_->model().Marks(2).at(2), 1);  // a note, not a refusal
         Shoot("editor-herhaald");
 
         // On her word, one key takes the shipped copy away.

@@ -78,9 +78,7 @@ TEST_F(WordListModelTest, TheEditsOfTheUndoSteps) {
     EXPECT_THAT(model_.RemoveRows(1, {3, 0, 3}), ElementsAre("kat", "boot"));
     EXPECT_THAT(model_.Level(1), ElementsAre("maan", "vis"));
     model_.SetWord(1, 1, "zon");
-    model_.MoveWord(1, 0, 2, 99);  // to the end of another level
-    EXPECT_THAT(model_.Level(1), ElementsAre("zon"));
-    EXPECT_THAT(model_.Level(2), ElementsAre("haai", "zand", "maan"));
+    EXPECT_THAT(model_.Level(1), ElementsAre("maan", "zon"));
     model_.ReplaceLevel(3, {"ster"});
     EXPECT_THAT(model_.Level(3), ElementsAre("ster"));
     EXPECT_EQ(model_.WhyNoSave(), "");  // levels of different sizes are no mistake
@@ -212,7 +210,7 @@ TEST_F(WordListModelTest, ARepeatIsANoteAtEveryCopyAndBlocksNoSave) {
               (Fix{.kind = Fix::Kind::kRemoveOther, .word = {}, .other = {4, 1}}));
     EXPECT_EQ(model_.FixAt({4, 1}),
               (Fix{.kind = Fix::Kind::kRemoveOther, .word = {}, .other = {2, 2}}));
-    EXPECT_EQ(model_.Mark(2, 2), 1);
+    EXPECT_EQ(model_.Marks(2).at(2), 1);
     // Five notes at the words; the list of remarks names each repeat once.
     EXPECT_EQ(model_.remarks().size(), 5U);
     std::vector<Place> listed;

@@ -30,6 +30,7 @@
 #include "qt/offscreen_notices.h"
 #include "raadsloep/word_file_key.h"
 #include "support/temp_folder.h"
+#include "wordlist/problem_text.h"
 #include "wordstore/line_reader.h"
 #include "wordstore/text_codec.h"
 #include "wordstore/word_choice.h"
@@ -320,7 +321,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
         QVERIFY(wordstore::PlayProblem(refused) == file.refusal);
         QCOMPARE(pupil.messages,
                  QStringList{"Raadsloep|" +
-                             QString::fromStdString(turn::NoWordsMessage(refused, 3, 1))});
+                             QString::fromStdString(wordlist::NoWordsMessage(refused, 3, 1))});
         QVERIFY(window.engine().lastRefusal().then == file.then);
         QCOMPARE(cellsShown, 0);
         QCOMPARE(list->count(), 0);
@@ -345,7 +346,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
         const wordstore::PickedWord skipped =
             wordstore::WordChooser(folder, [] { return 0.0; }).PickWord(3, 1);
         const QString told =
-            "Raadsloep|" + QString::fromStdString(turn::NoWordsMessage(skipped, 3, 1));
+            "Raadsloep|" + QString::fromStdString(wordlist::NoWordsMessage(skipped, 3, 1));
         QVERIFY2(told.contains("Je krijgt een ander woord"), qPrintable(told));
         QCOMPARE(pupil.messages.count(told), 1);
         QVERIFY(window.engine().lastRefusal().then == Then::kOtherWord);

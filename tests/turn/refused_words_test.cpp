@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "turn/turn_game.h"
+#include "wordlist/problem_text.h"
 
 namespace raadsloep::turn {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using testing::Game;
 using ::testing::HasSubstr;
+using wordlist::NoWordsMessage;
 using wordstore::PickedWord;
 using wordstore::WordProblem;
 namespace input = game::input;

@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Typed, WholeWordTest,
                                            WholeWordCase{"Right", "zee", "zee", true},
                                            WholeWordCase{"Capitals", "zee", "ZeE", true},
                                            WholeWordCase{"BlanksAround", "zee", "\t zee  ", true},
+                                           // a pasted line's end, which the field shows as a blank
+                                           WholeWordCase{"LineEndAround", "zee", "zee\r\n", true},
                                            WholeWordCase{"BlankInside", "zee", "z ee", false},
                                            WholeWordCase{"Longer", "zee", "zeer", false},
                                            WholeWordCase{"Shorter", "zee", "ze", false},

@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "support/temp_folder.h"
 #include "wordlist/level_fill.h"
@@ -283,6 +285,68 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"EndlessFirstLine", "\"" + std::string(70000, 'x'), false, false},
         Start{"Empty", "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One header, read three ways: the count the game takes, what is said about it, and whether a
+// file starting with it is taken for a word file (to be replaced). The answers are those of
+// the three readings the header once had, one for each.
+struct HeaderCase {
+    const char* header;
+    std::int16_t count;
+    std::optional<ProblemKind> problem;
+    bool wordFile;
+};
+
+TEST(WordFileHeader, IsReadAlikeForTheCountTheProblemAndTheJudgingOfAFile) {
+    const std::optional<ProblemKind> none;
+    for (const HeaderCase& c : {
+             HeaderCase{"25", 25, none, true},
+             HeaderCase{"0", 0, ProblemKind::kHeaderTooFew, true},
+             HeaderCase{"00000", 0, ProblemKind::kHeaderTooFew, true},
+             HeaderCase{"4", 4, ProblemKind::kHeaderTooFew, true},
+             HeaderCase{"5", 5, none, true},
+             HeaderCase{"   400", 400, none, true},
+             HeaderCase{"\t \t25", 25, none, true},
+             HeaderCase{"00025", 25, none, true},
+             HeaderCase{"000025", 25, none, false},  // more digits than the largest count has
+             HeaderCase{"32767", 32767, none, true},
+             HeaderCase{"32768", 0, ProblemKind::kHeaderTooBig, false},
+             HeaderCase{"99999", 0, ProblemKind::kHeaderTooBig, false},
+             HeaderCase{"99999999999999999999", 0, ProblemKind::kHeaderTooBig, false},
+             HeaderCase{"99999abc", 0, ProblemKind::kHeaderTooBig, false},
+             HeaderCase{"25abc", 25, ProblemKind::kHeaderHasMore, false},
+             HeaderCase{"25 ", 25, ProblemKind::kHeaderHasMore, false},
+             HeaderCase{"12 34", 12, ProblemKind::kHeaderHasMore, false},
+             HeaderCase{"3x", 3, ProblemKind::kHeaderTooFew, false},
+             HeaderCase{"-5", 0, ProblemKind::kHeaderNotNumber, false},
+             HeaderCase{"+5", 0, ProblemKind::kHeaderNotNumber, false},
+             HeaderCase{"\r25", 0, ProblemKind::kHeaderNotNumber, false},
+             HeaderCase{"tien", 0, ProblemKind::kHeaderNotNumber, false},
+             HeaderCase{"", 0, ProblemKind::kHeaderNotNumber, false},
+             HeaderCase{"   ", 0, ProblemKind::kHeaderNotNumber, false},
+         }) {
+        SCOPED_TRACE(std::string("header \"") + c.header + '"');
+        EXPECT_EQ(wordstore::ParseCount(c.header), c.count);
+        const std::vector<std::string> lines = {Scrambled(c.header), Scrambled("vis"),
+                                                Scrambled("maan"),   Scrambled("kast"),
+                                                Scrambled("haai"),   Scrambled("bak")};
+        std::size_t given = 0;
+        const ReadWordFileResult read = ReadWordFileLines(
+            [&](std::string& line) {
+                if (given == lines.size()) {
+                    return wordstore::LineRead::kEnd;
+                }
+                line = lines[given++];
+                return wordstore::LineRead::kLine;
+            },
+            kKey);
+        const auto said = std::find_if(read.problems.begin(), read.problems.end(),
+                                       [](const Problem& p) { return p.place.line == 1; });
+        EXPECT_EQ(said == read.problems.end() ? none : std::optional(said->kind), c.problem);
+        EXPECT_EQ(
+            LooksLikeWordFile(Scrambled(c.header) + "\r\n" + Scrambled("vis") + "\r\n", true, kKey),
+            c.wordFile);
+    }
+}
 
 }  // namespace
 }  // namespace raadsloep::wordlist

@@ -40,30 +40,45 @@ constexpr std::string_view kCommands = R"(Gebruik:
       Toont deze uitleg.
 )";
 
-constexpr std::string_view kDetails = R"(
-Een woordenlijst is een tekstbestand (UTF-8) met een woord per regel.
-Boven de woorden van elk nivo staat een regel [nivo 1] tot en met [nivo 5]
-(of [Nivo 1], [niveau 1]), in die volgorde. Alles na # is commentaar;
-lege regels tellen niet mee.
-Een woord heeft 1 tot 16 kleine letters a tot en met z (ij is gewoon i en j).
-Een woord dat vaker in de lijst staat, kiest het spel vaker; dat wordt gemeld,
-maar het mag. Elk nivo heeft minstens 1 en hoogstens 6553 woorden; de nivo's
-mogen verschillen in grootte: het spel kiest elk woord van een nivo even vaak.
-
-Het spel zoekt het bestand N.kwl van groep N (3 tot en met 8) in deze mappen,
-en neemt het eerste dat er is:
-  1. de eigen woorden: $XDG_DATA_HOME/raadsloep/db (~/.local/share/raadsloep/db);
-  2. de woorden voor alle leerlingen op deze computer: )";
-
-constexpr std::string_view kDetailsAfterSharedFolder = R"(
-     (wie in de groep van die map zit, zet er woorden voor iedereen neer);
-  3. de woorden van de school: raadsloep/db in elke map van $XDG_DATA_DIRS
-     (zonder die: /usr/local/share/raadsloep/db, dan /usr/share/raadsloep/db);
-  4. de meegeleverde woorden: de map db naast het programma.
-
-Afsluitcodes: 0 klaar, 1 invoer geweigerd (er is niets veranderd),
-2 verkeerd gebruik, 3 woordbestand geschreven, maar het verslag niet.
-)";
+// The rules of a list and where the game looks, with the numbers the rules use.
+std::string Details() {
+    const auto n = [](int number) { return std::to_string(number); };
+    const std::string firstLevel = "[nivo 1]";
+    return "\n"
+           "Een woordenlijst is een tekstbestand (UTF-8) met een woord per regel.\n"
+           "Boven de woorden van elk nivo staat een regel " +
+           firstLevel + " tot en met [nivo " + n(wordstore::kLevelCount) +
+           "]\n"
+           "(of [Nivo 1], [niveau 1]), in die volgorde. Alles na # is commentaar;\n"
+           "lege regels tellen niet mee.\n"
+           "Een woord heeft 1 tot " +
+           n(wordstore::kMaxWordLength) +
+           " kleine letters a tot en met z (ij is gewoon i en j).\n"
+           "Een woord dat vaker in de lijst staat, kiest het spel vaker; dat wordt gemeld,\n"
+           "maar het mag. Elk nivo heeft minstens 1 en hoogstens " +
+           n(wordlist::kMaxLevelSize) +
+           " woorden; de nivo's\n"
+           "mogen verschillen in grootte: het spel kiest elk woord van een nivo even vaak.\n"
+           "\n"
+           "Het spel zoekt het bestand N.kwl van groep N (" +
+           n(wordstore::kFirstGroup) + " tot en met " + n(wordstore::kLastGroup) +
+           ") in deze mappen,\n"
+           "en neemt het eerste dat er is:\n"
+           "  1. de eigen woorden: $XDG_DATA_HOME/raadsloep/db (~/.local/share/raadsloep/db);\n"
+           "  2. de woorden voor alle leerlingen op deze computer: " +
+           std::string(wordstore::kSharedWordFolder) +
+           "\n"
+           "     (wie in de groep van die map zit, zet er woorden voor iedereen neer);\n"
+           "  3. de woorden van de school: raadsloep/db in elke map van $XDG_DATA_DIRS\n"
+           "     (zonder die: /usr/local/share/raadsloep/db, dan /usr/share/raadsloep/db);\n"
+           "  4. de meegeleverde woorden: de map db naast het programma.\n"
+           "\n"
+           "Afsluitcodes: " +
+           n(kExitDone) + " klaar, " + n(kExitRefused) +
+           " invoer geweigerd (er is niets veranderd),\n" + n(kExitWrongUse) +
+           " verkeerd gebruik, " + n(kExitReportFailed) +
+           " woordbestand geschreven, maar het verslag niet.\n";
+}
 
 int WrongUse(std::ostream& err, std::string_view why) {
     err << "raadsloep-woorden: " << why << "\n\n" << kCommands;
@@ -125,9 +140,9 @@ std::string WriteReport(const std::string& filePath, const wordlist::Levels& lev
         return report + std::to_string(lines) + " woorden, " + std::to_string(sizes[0]) +
                " per nivo\n";
     }
-    return report + "nivo 1 tot en met 5 hebben " + SizesText(sizes) + " woorden; " +
-           std::to_string(lines) + " regels, " + std::to_string(fill.blockSize) +
-           " per nivo, elk woord herhaald tot zijn nivo vol is\n";
+    return report + "nivo 1 tot en met " + std::to_string(wordstore::kLevelCount) + " hebben " +
+           SizesText(sizes) + " woorden; " + std::to_string(lines) + " regels, " +
+           std::to_string(fill.blockSize) + " per nivo, elk woord herhaald tot zijn nivo vol is\n";
 }
 
 // Whether the file's folder is a word folder the game reads: one named raadsloep/db.
@@ -219,7 +234,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::string_view key, 
     }
     const std::string& command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        out << kCommands << kDetails << wordstore::kSharedWordFolder << kDetailsAfterSharedFolder;
+        out << kCommands << Details();
         return CheckedOutput(kExitDone, out, err);
     }
     if (command != "schrijf" && command != "lees") {
