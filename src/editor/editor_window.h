@@ -112,7 +112,7 @@ class EditorWindow : public QMainWindow {
     bool MayLeaveGroup();
     bool MayOverwrite(WordSource whose);
 
-    // Quick fixes (editor_fixes.cpp): one action mends what a remark is about, Ctrl+Enter in
+    // Quick fixes (editor_window_fixes.cpp): one action mends what a remark is about, Ctrl+Enter in
     // a list, in the remarks or in the field of a new word, or a click on the field's button.
     void AddFixActions(int level);
     void ApplyFix(Place place);

@@ -9,16 +9,13 @@
 #include <QStyle>
 
 #include "editor/editor_window.h"
+#include "editor/editor_window_parts.h"
 #include "editor/level_list_model.h"
 #include "editor/remark_list_model.h"
 #include "wordstore/blanks.h"
 
 namespace raadsloep::editor {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 const QList<QKeySequence> kFixKeys{QKeySequence(Qt::CTRL | Qt::Key_Return),
                                    QKeySequence(Qt::CTRL | Qt::Key_Enter)};
