@@ -47,13 +47,9 @@ need_for_desktop "the editor's screen reader test" py:Xlib.ext.xtest python3-xli
 
 # shellcheck source=../support/x_server.sh
 . "$here/../support/x_server.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_x_server
-    [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
+work=$WORK
+trap remove_work_folder EXIT
 
 # The editor reads the shipped words from db/ beside its program: a copy of it with word files
 # of known words, two a level.

@@ -73,13 +73,9 @@ extra=()
 [ "$mode" != --with-orca ] || extra+=(py:orca.orca_platform orca)
 need_for_desktop "the accessibility test" "${extra[@]}"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_x_server
-    [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
+work=$WORK
+trap remove_work_folder EXIT
 
 # The game reads db/ beside its program: a copy of it with word files of known words.
 cp "$game" "$work/raadsloep"

@@ -35,7 +35,8 @@ need_for_desktop "the box placement test" openbox openbox py:Xlib python3-xlib
 
 # shellcheck source=../support/x_server.sh
 . "$here/../support/x_server.sh"
-work=$(mktemp -d)
+make_work_folder
+work=$WORK
 openbox=""
 stop_desktop() {
     if [ -n "$openbox" ]; then
@@ -47,8 +48,7 @@ stop_desktop() {
 }
 cleanup() {
     stop_desktop
-    [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
-    rm -rf "$work"
+    remove_work_folder
 }
 trap cleanup EXIT
 

@@ -5,6 +5,9 @@
 #   need_for_desktop WHAT [CHECK PACKAGE]...   exits 77 naming what is missing for the test WHAT:
 #                      Xvfb, a D-Bus session and the accessibility bus always, and each extra
 #                      CHECK (a command name, or a Python module as py:MODULE) with its package
+#   make_work_folder            sets WORK, a new temporary folder; remove_work_folder, for the
+#                      script's trap on exit, stops its X server and removes it (a copy is left
+#                      in KEEP_WORK when that is set, with the logs)
 #   make_private_home WORK      HOME and the XDG folders inside WORK, exported
 #   write_word_files TOOL WORK WORDS GROUP...   WORK/db/GROUP.kwl of the word list WORDS
 #   start_accessibility_bus WORK   the bus of the D-Bus session the script runs in; sets BUS_PID
@@ -34,6 +37,16 @@ need_for_desktop() {
         echo "SKIPPED: $what needs ${missing[*]} (./run.sh installs them)"
         exit 77
     fi
+}
+
+make_work_folder() {
+    WORK=$(mktemp -d)
+}
+
+remove_work_folder() {
+    stop_x_server
+    [ -z "${KEEP_WORK:-}" ] || cp -r "$WORK" "$KEEP_WORK"
+    rm -rf "$WORK"
 }
 
 make_private_home() {
