@@ -1,288 +1,259 @@
 // SPDX-FileCopyrightText: 2026 De makers van Raadsloep
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The controls of the main window and the splash window, in twips, as the windows are created.
+// The controls of the main window and the splash window, in twips, as the windows are created:
+// one row a control, container by container.
 #include "qt/control_table.h"
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
 
 namespace raadsloep::qt {
 namespace {
 
+using enum ControlKind;
+using enum ShapeForm;
+
+constexpr std::int32_t kNone = kNoColour;   // transparent, or the default black text
 constexpr std::int32_t kSea = 0xC0C000;     // the windows' olive background
 constexpr std::int32_t kBlue = 0x0000FF;    // captions and headings
 constexpr std::int32_t kPeach = 0xFFC080;   // the score boxes
 constexpr std::int32_t kYellow = 0xFFFF80;  // the letter list and the cells
 constexpr std::int32_t kBlack = 0x000000;
 constexpr std::int32_t kGrey = 0x808080;
-constexpr double kSmall = 9.75;
-constexpr double kLarge = 12;
+constexpr std::int32_t kRed = 0xFF0000;
+constexpr std::int32_t kBrightYellow = 0xFFFF00;
 
-using Kind = ControlKind;
+// Metric-compatible with Arial: the titles take the room they were drawn for.
+constexpr const char* kArial = "Liberation Sans";
 
-void AddCliffPanel(std::vector<ControlSpec>& c) {
-    // Level 1 at the bottom, level 5 at the top.
-    for (int i = 0; i < 5; ++i) {
-        c.push_back({.name = ArrayName("knop", i),
-                     .kind = Kind::kButton,
-                     .container = "Picture2",
-                     .left = 120,
-                     .top = 2280 - 480 * i,
-                     .width = 375,
-                     .height = 375,
-                     .caption = QString::number(i + 1),
-                     .spokenName = QStringLiteral("Nivo %1").arg(i + 1),
-                     .spokenDescription = QStringLiteral("Woorden van nivo %1; score en beurten "
-                                                         "beginnen opnieuw")
-                                              .arg(i + 1)});
+// How a control's text is set: its size (0: the default font), family (empty: the game's own
+// text font), weight and place.
+struct TextStyle {
+    double points = 0;
+    const char* family = "";
+    bool emphasised = false;
+    TextAlign align = TextAlign::kLeft;
+};
+
+constexpr TextStyle kPlain{};
+constexpr TextStyle kPlainCentred{.align = TextAlign::kCentre};
+constexpr TextStyle kSmall{.points = 9.75};
+constexpr TextStyle kSmallCentred{.points = 9.75, .align = TextAlign::kCentre};
+constexpr TextStyle kSmallBold{.points = 9.75, .emphasised = true};
+constexpr TextStyle kLarge{.points = 12};
+constexpr TextStyle kLargeCentred{.points = 12, .align = TextAlign::kCentre};
+constexpr TextStyle kMakerTitle{.points = 18, .family = kArial, .emphasised = true};
+constexpr TextStyle kGameTitle{.points = 30, .family = kArial, .emphasised = true};
+
+enum Flag : unsigned {
+    kHidden = 1,  // not shown when the window opens
+    kBorder = 2,  // a label's or a picture's single-line border
+    kSilent = 4,  // said by another control (ControlSpec::silent)
+};
+
+// One control inside its container. The text is the picture of a picture box or an image, and
+// the caption of every other control; a line runs from (left, top) to (width, height).
+struct Row {
+    const char* name;
+    ControlKind kind;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* text = "";
+    std::int32_t background = kNone;
+    std::int32_t foreground = kNone;
+    TextStyle style = kPlain;
+    unsigned flags = 0;
+    ShapeForm form = kRectangle;
+};
+
+QString Text(const char* text) {
+    return *text == '\0' ? QString() : QString::fromUtf8(text);
+}
+
+ControlSpec Spec(const Row& row, const char* container) {
+    const bool pictured = row.kind == kImage || row.kind == kPictureBox;
+    return {.name = Text(row.name),
+            .kind = row.kind,
+            .container = Text(container),
+            .left = row.left,
+            .top = row.top,
+            .width = row.width,
+            .height = row.height,
+            .caption = pictured ? QString() : Text(row.text),
+            .picture = pictured ? Text(row.text) : QString(),
+            .shown = (row.flags & kHidden) == 0,
+            .background = row.background,
+            .foreground = row.foreground,
+            .points = row.style.points,
+            .family = Text(row.style.family),
+            .emphasised = row.style.emphasised,
+            .align = row.style.align,
+            .border = (row.flags & kBorder) != 0,
+            .form = row.form,
+            .silent = (row.flags & kSilent) != 0};
+}
+
+void Add(std::vector<ControlSpec>& controls, const char* container, std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        controls.push_back(Spec(row, container));
     }
-    c.push_back({.name = "Label4",
-                 .kind = Kind::kLabel,
-                 .container = "Picture2",
-                 .left = 120,
-                 .top = 0,
-                 .width = 1455,
-                 .height = 255,
-                 .caption = "Kies een nivo",
-                 .foreground = kBlue,
-                 .points = kSmall});
-    c.push_back({.name = "imdicht",
-                 .kind = Kind::kImage,
-                 .container = "Picture2",
-                 .left = 240,
-                 .top = 2280,
-                 .width = 1020,
-                 .height = 1095,
-                 .picture = "imdicht"});
-    c.push_back({.name = "imopen",
-                 .kind = Kind::kImage,
-                 .container = "Picture2",
-                 .left = 240,
-                 .top = 2280,
-                 .width = 1020,
-                 .height = 1080,
-                 .picture = "imopen"});
 }
 
-void AddScoreFrame(std::vector<ControlSpec>& c) {
-    c.push_back({.name = "Picture1",
-                 .kind = Kind::kPictureBox,
-                 .container = "frascore",
-                 .left = 120,
-                 .top = 240,
-                 .width = 2295,
-                 .height = 1935,
-                 .picture = "Picture1",
-                 .spokenName = "De zee"});
-    c.push_back({.name = "lblnivo",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 120,
-                 .top = 2280,
-                 .width = 2295,
-                 .height = 735,
-                 .caption = "groep 3",
-                 .background = kPeach,
-                 .foreground = kBlack,
-                 .points = kLarge,
-                 .align = TextAlign::kCentre,
-                 .border = true});
-    c.push_back({.name = "lblpakket",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 960,
-                 .top = 2640,
-                 .width = 735,
-                 .height = 255,
-                 .caption = "nivo 1",
-                 .foreground = kBlack});
-    c.push_back({.name = "lblscore",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 120,
-                 .top = 3000,
-                 .width = 735,
-                 .height = 255,
-                 .caption = "0",
-                 .background = kPeach,
-                 .points = kSmall,
-                 .align = TextAlign::kCentre});
-    c.push_back({.name = "Label2",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 840,
-                 .top = 3000,
-                 .width = 1575,
-                 .height = 255,
-                 .caption = "goed  in",
-                 .background = kPeach,
-                 .silent = true});
-    c.push_back({.name = "lblpogingen",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 120,
-                 .top = 3240,
-                 .width = 735,
-                 .height = 255,
-                 .caption = "0",
-                 .background = kPeach,
-                 .points = kSmall,
-                 .align = TextAlign::kCentre,
-                 .silent = true});
-    c.push_back({.name = "Label3",
-                 .kind = Kind::kLabel,
-                 .container = "frascore",
-                 .left = 840,
-                 .top = 3240,
-                 .width = 1575,
-                 .height = 255,
-                 .caption = "beurten",
-                 .background = kPeach,
-                 .silent = true});
-    c.push_back({.name = "Line3",
-                 .kind = Kind::kLine,
-                 .container = "frascore",
-                 .left = 2400,
-                 .top = 3480,
-                 .width = 2400,
-                 .height = 3000});
-    c.push_back({.name = "Line4",
-                 .kind = Kind::kLine,
-                 .container = "frascore",
-                 .left = 120,
-                 .top = 3480,
-                 .width = 120,
-                 .height = 3000});
-    c.push_back({.name = "Line5",
-                 .kind = Kind::kLine,
-                 .container = "frascore",
-                 .left = 2400,
-                 .top = 3480,
-                 .width = 120,
-                 .height = 3480});
+// --- the main window ---
+
+constexpr Row kWindowRows[] = {
+    {"Picture2", kPictureBox, 360, 120, 1575, 3615, "Picture2"},
+    {"frascore", kFrame, 2040, 120, 2535, 3615, "", kSea, kBlue},
+    {"picgalg", kPictureBox, 4680, 120, 4095, 3615, "picgalg"},
+    {"Frame1", kFrame, 360, 3840, 8415, 1335, "Klik een letter aan", kSea, kBlue, kSmallBold},
+    {"fraknoppen", kFrame, 360, 5280, 5055, 975, "", kSea},
+    {"Frame2", kFrame, 5520, 5280, 3255, 975, "In welke groep zit je ?", kSea, kBlue, kSmallBold},
+};
+
+// The cliff, after its level buttons.
+constexpr Row kCliffRows[] = {
+    {"Label4", kLabel, 120, 0, 1455, 255, "Kies een nivo", kNone, kBlue, kSmall},
+    {"imdicht", kImage, 240, 2280, 1020, 1095, "imdicht"},
+    {"imopen", kImage, 240, 2280, 1020, 1080, "imopen"},
+};
+
+constexpr Row kScoreRows[] = {
+    {"Picture1", kPictureBox, 120, 240, 2295, 1935, "Picture1"},
+    {"lblnivo", kLabel, 120, 2280, 2295, 735, "groep 3", kPeach, kBlack, kLargeCentred, kBorder},
+    {"lblpakket", kLabel, 960, 2640, 735, 255, "nivo 1", kNone, kBlack},
+    {"lblscore", kLabel, 120, 3000, 735, 255, "0", kPeach, kNone, kSmallCentred},
+    {"Label2", kLabel, 840, 3000, 1575, 255, "goed  in", kPeach, kNone, kPlain, kSilent},
+    {"lblpogingen", kLabel, 120, 3240, 735, 255, "0", kPeach, kNone, kSmallCentred, kSilent},
+    {"Label3", kLabel, 840, 3240, 1575, 255, "beurten", kPeach, kNone, kPlain, kSilent},
+    {"Line3", kLine, 2400, 3480, 2400, 3000},
+    {"Line4", kLine, 120, 3480, 120, 3000},
+    {"Line5", kLine, 2400, 3480, 120, 3480},
+};
+
+constexpr Row kSeaRows[] = {
+    {"imshark", kImage, 840, 240, 1215, 1080, "imshark", kNone, kNone, kPlain, kHidden},
+    {"imvin", kImage, 1560, 1080, 555, 315, "imvin", kNone, kNone, kPlain, kHidden},
+    {"imhaai", kImage, 120, 1080, 555, 315, "imhaai"},
+    {"imbliksem_0", kImage, 360, 120, 480, 480, "imwolk", kNone, kNone, kPlain, kHidden},
+    {"imzon", kImage, 360, 120, 480, 480, "imzon"},
+    {"imbliksem_1", kImage, 240, 480, 480, 480, "imbliksem", kNone, kNone, kPlain, kHidden},
+};
+
+// The beach, before the gallows' parts.
+constexpr Row kBeachRows[] = {
+    {"impiraat", kImage, 480, 2640, 795, 780, "impiraat"},
+    {"impirgemeen", kImage, 360, 2400, 1935, 975, "impirgemeen", kNone, kNone, kPlain, kHidden},
+    {"Shape1", kShape, 360, 3360, 3495, 135, "", kGrey},
+    {"imwolk", kImage, 240, 120, 480, 480, "imwolk"},
+    {"imregen", kImage, 240, 120, 480, 480, "imregen", kNone, kNone, kPlain, kHidden},
+};
+
+// The gallows' parts: post, beam, rope, head and body.
+constexpr Row kGallowsRows[] = {
+    {"Shpgalg", kShape, 3600, 120, 135, 3255, "", kGrey, kNone, kPlain, kHidden},
+    {"Shpgalg", kShape, 2520, 120, 1095, 135, "", kGrey, kNone, kPlain, kHidden},
+    {"Shpgalg", kShape, 2880, 240, 15, 495, "", kRed, kNone, kPlain, kHidden},
+    {"Shpgalg", kShape, 2760, 720, 255, 255, "", kRed, kNone, kPlain, kHidden, kCircle},
+    {"Shpgalg", kShape, 2640, 960, 495, 855, "", kBrightYellow, kNone, kPlain, kHidden, kOval},
+};
+
+// The letter frame, before its cells.
+constexpr Row kLetterRows[] = {
+    {"lstletters", kListBox, 240, 360, 7935, 330, "", kYellow, kNone, kLarge},
+    {"Label1", kLabel, 240, 840, 1815, 375, "Raad het woord:", kSea, kBlue, kSmall},
+};
+
+constexpr Row kButtonRows[] = {
+    {"cmdstop", kButton, 240, 240, 1215, 615, "Stoppen"},
+    {"cmdnll", kButton, 1560, 240, 1815, 615, "Nieuwe leerling"},
+    {"cmdwoordraden", kButton, 3480, 240, 1335, 615, "Woord raden"},
+    {"CmdNieuwwoord", kButton, 3600, 240, 1095, 615, "Nieuw woord", kNone, kNone, kPlain, kHidden},
+};
+
+// What a screen reader says of a control beside its caption: a name, a description.
+struct SpokenRow {
+    const char* name;
+    const char* spokenName;
+    const char* spokenDescription;
+};
+
+constexpr SpokenRow kSpokenRows[] = {
+    {"Picture2", "De rots met de schatkist", ""},
+    {"Picture1", "De zee", ""},
+    {"lstletters", "Letters om te kiezen", ""},
+    {"cmdstop", "", "Het spel stoppen; eerst komt een vraag"},
+    {"cmdnll", "", "Een andere leerling gaat spelen; je naam wordt gevraagd"},
+    // Fixed: a change of the focused button's description would reach a screen reader as the
+    // object rather than its text; the guesses are told as they come.
+    {"cmdwoordraden", "", "Typ het hele woord"},
+};
+
+// A name in the table that no control has is a slip of the pen: the window would lose the text
+// without a word.
+void AddSpoken(std::vector<ControlSpec>& controls) {
+    for (const SpokenRow& spoken : kSpokenRows) {
+        const auto control = std::find_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.name == QLatin1String(spoken.name);
+        });
+        if (control == controls.end()) {
+            throw std::logic_error(std::string("no control ") + spoken.name);
+        }
+        control->spokenName = Text(spoken.spokenName);
+        control->spokenDescription = Text(spoken.spokenDescription);
+    }
 }
 
-void AddSea(std::vector<ControlSpec>& c) {
-    c.push_back({.name = "imshark",
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 840,
-                 .top = 240,
-                 .width = 1215,
-                 .height = 1080,
-                 .picture = "imshark",
-                 .shown = false});
-    c.push_back({.name = "imvin",
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 1560,
-                 .top = 1080,
-                 .width = 555,
-                 .height = 315,
-                 .picture = "imvin",
-                 .shown = false});
-    c.push_back({.name = "imhaai",
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 120,
-                 .top = 1080,
-                 .width = 555,
-                 .height = 315,
-                 .picture = "imhaai"});
-    c.push_back({.name = ArrayName("imbliksem", 0),
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 360,
-                 .top = 120,
-                 .width = 480,
-                 .height = 480,
-                 .picture = "imwolk",
-                 .shown = false});
-    c.push_back({.name = "imzon",
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 360,
-                 .top = 120,
-                 .width = 480,
-                 .height = 480,
-                 .picture = "imzon"});
-    c.push_back({.name = ArrayName("imbliksem", 1),
-                 .kind = Kind::kImage,
-                 .container = "Picture1",
-                 .left = 240,
-                 .top = 480,
-                 .width = 480,
-                 .height = 480,
-                 .picture = "imbliksem",
-                 .shown = false});
+// Element `index` of a control array; the row names the array.
+ControlSpec Element(const Row& row, const char* container, int index) {
+    ControlSpec element = Spec(row, container);
+    element.name = ArrayName(row.name, index);
+    return element;
 }
 
+// A control array, a row an element, from element 0.
+void AddArray(std::vector<ControlSpec>& controls, const char* container,
+              std::span<const Row> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        controls.push_back(Element(rows[i], container, static_cast<int>(i)));
+    }
+}
+
+// Button `index` of a row that chooses a group or a level: "Groep 3", "Nivo 1".
+ControlSpec ChoiceButton(const Row& row, const char* container, int index, int number,
+                         const QString& what) {
+    ControlSpec button = Element(row, container, index);
+    button.caption = QString::number(number);
+    button.spokenName = QStringLiteral("%1 %2").arg(what).arg(number);
+    button.spokenDescription =
+        QStringLiteral("Woorden van %1 %2; score en beurten beginnen opnieuw")
+            .arg(what.toLower())
+            .arg(number);
+    return button;
+}
+
+// Level 1 at the bottom, level 5 at the top.
+void AddLevelButtons(std::vector<ControlSpec>& c) {
+    for (int i = 0; i < 5; ++i) {
+        const Row row{"knop", kButton, 120, 2280 - 480 * i, 375, 375};
+        c.push_back(ChoiceButton(row, "Picture2", i, i + 1, QStringLiteral("Nivo")));
+    }
+}
+
+void AddGroupButtons(std::vector<ControlSpec>& c) {
+    for (int i = 0; i < 6; ++i) {
+        const Row row{"cmd", kButton, 240 + 480 * i, 360, 375, 375};
+        c.push_back(ChoiceButton(row, "Frame2", i, i + 3, QStringLiteral("Groep")));
+    }
+}
+
+// The gallows and the pirate hanging from it, shown a part at a wrong letter: the shapes, then
+// the limbs.
 void AddGallows(std::vector<ControlSpec>& c) {
-    c.push_back({.name = "impiraat",
-                 .kind = Kind::kImage,
-                 .container = "picgalg",
-                 .left = 480,
-                 .top = 2640,
-                 .width = 795,
-                 .height = 780,
-                 .picture = "impiraat"});
-    c.push_back({.name = "impirgemeen",
-                 .kind = Kind::kImage,
-                 .container = "picgalg",
-                 .left = 360,
-                 .top = 2400,
-                 .width = 1935,
-                 .height = 975,
-                 .picture = "impirgemeen",
-                 .shown = false});
-    c.push_back({.name = "Shape1",
-                 .kind = Kind::kShape,
-                 .container = "picgalg",
-                 .left = 360,
-                 .top = 3360,
-                 .width = 3495,
-                 .height = 135,
-                 .background = kGrey});
-    c.push_back({.name = "imwolk",
-                 .kind = Kind::kImage,
-                 .container = "picgalg",
-                 .left = 240,
-                 .top = 120,
-                 .width = 480,
-                 .height = 480,
-                 .picture = "imwolk"});
-    c.push_back({.name = "imregen",
-                 .kind = Kind::kImage,
-                 .container = "picgalg",
-                 .left = 240,
-                 .top = 120,
-                 .width = 480,
-                 .height = 480,
-                 .picture = "imregen",
-                 .shown = false});
-
-    struct Part {
-        int left, top, width, height;
-        std::int32_t colour;
-        ShapeForm form;
-    };
-    constexpr Part kShapes[] = {
-        {3600, 120, 135, 3255, kGrey, ShapeForm::kRectangle},   // post
-        {2520, 120, 1095, 135, kGrey, ShapeForm::kRectangle},   // beam
-        {2880, 240, 15, 495, 0xFF0000, ShapeForm::kRectangle},  // rope
-        {2760, 720, 255, 255, 0xFF0000, ShapeForm::kCircle},    // head
-        {2640, 960, 495, 855, 0xFFFF00, ShapeForm::kOval},      // body
-    };
-    for (int i = 0; i < 5; ++i) {
-        const Part& p = kShapes[i];
-        c.push_back({.name = ArrayName("Shpgalg", i),
-                     .kind = Kind::kShape,
-                     .container = "picgalg",
-                     .left = p.left,
-                     .top = p.top,
-                     .width = p.width,
-                     .height = p.height,
-                     .shown = false,
-                     .background = p.colour,
-                     .form = p.form});
-    }
+    AddArray(c, "picgalg", kGallowsRows);
     struct Limb {
         int x1, y1, x2, y2;
     };
@@ -294,171 +265,38 @@ void AddGallows(std::vector<ControlSpec>& c) {
     };
     for (int i = 0; i < 4; ++i) {
         const Limb& l = kLimbs[i];
-        c.push_back({.name = ArrayName("Line1", i),
-                     .kind = Kind::kLine,
-                     .container = "picgalg",
-                     .left = l.x1,
-                     .top = l.y1,
-                     .width = l.x2,
-                     .height = l.y2,
-                     .shown = false,
-                     .lineWidth = 4});
+        const Row row{"Line1", kLine, l.x1, l.y1, l.x2, l.y2, "", kNone, kNone, kPlain, kHidden};
+        ControlSpec limb = Element(row, "picgalg", i);
+        limb.lineWidth = 4;
+        c.push_back(std::move(limb));
     }
 }
 
-void AddLetterFrame(std::vector<ControlSpec>& c) {
-    c.push_back({.name = "lstletters",
-                 .kind = Kind::kListBox,
-                 .container = "Frame1",
-                 .left = 240,
-                 .top = 360,
-                 .width = 7935,
-                 .height = 330,
-                 .background = kYellow,
-                 .points = kLarge,
-                 .spokenName = "Letters om te kiezen"});
-    c.push_back({.name = "Label1",
-                 .kind = Kind::kLabel,
-                 .container = "Frame1",
-                 .left = 240,
-                 .top = 840,
-                 .width = 1815,
-                 .height = 375,
-                 .caption = "Raad het woord:",
-                 .background = kSea,
-                 .foreground = kBlue,
-                 .points = kSmall});
-    // Long words spill into cells 11 to 15, which keep their text at the left.
+// Long words spill into cells 11 to 15, which keep their text at the left.
+void AddCells(std::vector<ControlSpec>& c) {
     for (int i = 0; i < 16; ++i) {
-        c.push_back({.name = ArrayName("letter", i),
-                     .kind = Kind::kLabel,
-                     .container = "Frame1",
-                     .left = 2160 + 360 * i,
-                     .top = 840,
-                     .width = 375,
-                     .height = 375,
-                     .background = kYellow,
-                     .points = kSmall,
-                     .align = i <= 10 ? TextAlign::kCentre : TextAlign::kLeft,
-                     .silent = true});
+        const TextStyle style = i <= 10 ? kSmallCentred : kSmall;
+        const int left = 2160 + 360 * i;
+        const Row row{"letter", kLabel, left, 840, 375, 375, "", kYellow, kNone, style, kSilent};
+        c.push_back(Element(row, "Frame1", i));
     }
 }
 
-void AddButtonFrames(std::vector<ControlSpec>& c) {
-    c.push_back({.name = "cmdstop",
-                 .kind = Kind::kButton,
-                 .container = "fraknoppen",
-                 .left = 240,
-                 .top = 240,
-                 .width = 1215,
-                 .height = 615,
-                 .caption = "Stoppen",
-                 .spokenDescription = "Het spel stoppen; eerst komt een vraag"});
-    c.push_back({.name = "cmdnll",
-                 .kind = Kind::kButton,
-                 .container = "fraknoppen",
-                 .left = 1560,
-                 .top = 240,
-                 .width = 1815,
-                 .height = 615,
-                 .caption = "Nieuwe leerling",
-                 .spokenDescription = "Een andere leerling gaat spelen; je naam wordt gevraagd"});
-    c.push_back({.name = "cmdwoordraden",
-                 .kind = Kind::kButton,
-                 .container = "fraknoppen",
-                 .left = 3480,
-                 .top = 240,
-                 .width = 1335,
-                 .height = 615,
-                 .caption = "Woord raden",
-                 // Fixed: a change of the focused button's description would reach a screen
-                 // reader as the object rather than its text; the guesses are told as they come.
-                 .spokenDescription = "Typ het hele woord"});
-    c.push_back({.name = "CmdNieuwwoord",
-                 .kind = Kind::kButton,
-                 .container = "fraknoppen",
-                 .left = 3600,
-                 .top = 240,
-                 .width = 1095,
-                 .height = 615,
-                 .caption = "Nieuw woord",
-                 .shown = false});
-    for (int i = 0; i < 6; ++i) {
-        c.push_back({.name = ArrayName("cmd", i),
-                     .kind = Kind::kButton,
-                     .container = "Frame2",
-                     .left = 240 + 480 * i,
-                     .top = 360,
-                     .width = 375,
-                     .height = 375,
-                     .caption = QString::number(i + 3),
-                     .spokenName = QStringLiteral("Groep %1").arg(i + 3),
-                     .spokenDescription = QStringLiteral("Woorden van groep %1; score en beurten "
-                                                         "beginnen opnieuw")
-                                              .arg(i + 3)});
-    }
-}
-
+// Containers come before what they hold.
 std::vector<ControlSpec> MainWindowControls() {
     std::vector<ControlSpec> c;
-    c.push_back({.name = "Picture2",
-                 .kind = Kind::kPictureBox,
-                 .left = 360,
-                 .top = 120,
-                 .width = 1575,
-                 .height = 3615,
-                 .picture = "Picture2",
-                 .spokenName = "De rots met de schatkist"});
-    c.push_back({.name = "frascore",
-                 .kind = Kind::kFrame,
-                 .left = 2040,
-                 .top = 120,
-                 .width = 2535,
-                 .height = 3615,
-                 .background = kSea,
-                 .foreground = kBlue});
-    c.push_back({.name = "picgalg",
-                 .kind = Kind::kPictureBox,
-                 .left = 4680,
-                 .top = 120,
-                 .width = 4095,
-                 .height = 3615,
-                 .picture = "picgalg"});
-    c.push_back({.name = "Frame1",
-                 .kind = Kind::kFrame,
-                 .left = 360,
-                 .top = 3840,
-                 .width = 8415,
-                 .height = 1335,
-                 .caption = "Klik een letter aan",
-                 .background = kSea,
-                 .foreground = kBlue,
-                 .points = kSmall,
-                 .emphasised = true});
-    c.push_back({.name = "fraknoppen",
-                 .kind = Kind::kFrame,
-                 .left = 360,
-                 .top = 5280,
-                 .width = 5055,
-                 .height = 975,
-                 .background = kSea});
-    c.push_back({.name = "Frame2",
-                 .kind = Kind::kFrame,
-                 .left = 5520,
-                 .top = 5280,
-                 .width = 3255,
-                 .height = 975,
-                 .caption = "In welke groep zit je ?",
-                 .background = kSea,
-                 .foreground = kBlue,
-                 .points = kSmall,
-                 .emphasised = true});
-    AddCliffPanel(c);
-    AddScoreFrame(c);
-    AddSea(c);
+    Add(c, "", kWindowRows);
+    AddLevelButtons(c);
+    Add(c, "Picture2", kCliffRows);
+    Add(c, "frascore", kScoreRows);
+    Add(c, "Picture1", kSeaRows);
+    Add(c, "picgalg", kBeachRows);
     AddGallows(c);
-    AddLetterFrame(c);
-    AddButtonFrames(c);
+    Add(c, "Frame1", kLetterRows);
+    AddCells(c);
+    Add(c, "fraknoppen", kButtonRows);
+    AddGroupButtons(c);
+    AddSpoken(c);
     return c;
 }
 
@@ -470,108 +308,27 @@ std::vector<QString> LetterCellsFrontFirst() {
     return names;
 }
 
-// Metric-compatible with Arial: the titles take the room they were drawn for.
-constexpr const char* kArial = "Liberation Sans";
+// --- the splash window ---
+
+constexpr const char* kSubtitle = "Raadsloep, een woordspel voor de basisschool";
+
+constexpr Row kSplashRows[] = {
+    {"Image1", kImage, 720, 480, 2070, 1470, "frmsplash_Image1", kNone, kNone, kPlain, kBorder},
+    {"Label1", kLabel, 4080, 480, 2055, 375, "Kobalde's", kSea, kBlack, kMakerTitle},
+    {"Label2", kLabel, 3120, 1080, 3855, 735, "Raadsloep", kSea, kBlack, kGameTitle},
+    {"Label3", kLabel, 4440, 2040, 1215, 375, "Versie 1.0", kSea, kBlack, kSmallBold},
+    {"Label4", kLabel, 720, 2400, 3375, 855, kSubtitle, kSea, kBlack},
+    {"Image2", kImage, 4200, 3240, 1005, 675, "frmsplash_Image2"},
+    {"Label5", kLabel, 5520, 3480, 975, 375, "\u00A9 2026", kSea, kBlack, kPlainCentred},
+    {"Line1", kLine, 120, 120, 120, 4080, "", kNone, kGrey},
+    {"Line2", kLine, 120, 4080, 7080, 4080, "", kNone, kGrey},
+    {"Line3", kLine, 7080, 4080, 7080, 120, "", kNone, kGrey},
+    {"Line4", kLine, 120, 120, 7080, 120, "", kNone, kGrey},
+};
 
 std::vector<ControlSpec> SplashControls() {
     std::vector<ControlSpec> c;
-    c.push_back({.name = "Image1",
-                 .kind = Kind::kImage,
-                 .left = 720,
-                 .top = 480,
-                 .width = 2070,
-                 .height = 1470,
-                 .picture = "frmsplash_Image1",
-                 .border = true});
-    c.push_back({.name = "Label1",
-                 .kind = Kind::kLabel,
-                 .left = 4080,
-                 .top = 480,
-                 .width = 2055,
-                 .height = 375,
-                 .caption = "Kobalde's",
-                 .background = kSea,
-                 .foreground = kBlack,
-                 .points = 18,
-                 .family = kArial,
-                 .emphasised = true});
-    c.push_back({.name = "Label2",
-                 .kind = Kind::kLabel,
-                 .left = 3120,
-                 .top = 1080,
-                 .width = 3855,
-                 .height = 735,
-                 .caption = "Raadsloep",
-                 .background = kSea,
-                 .foreground = kBlack,
-                 .points = 30,
-                 .family = kArial,
-                 .emphasised = true});
-    c.push_back({.name = "Label3",
-                 .kind = Kind::kLabel,
-                 .left = 4440,
-                 .top = 2040,
-                 .width = 1215,
-                 .height = 375,
-                 .caption = "Versie 1.0",
-                 .background = kSea,
-                 .foreground = kBlack,
-                 .points = kSmall,
-                 .emphasised = true});
-    c.push_back({.name = "Label4",
-                 .kind = Kind::kLabel,
-                 .left = 720,
-                 .top = 2400,
-                 .width = 3375,
-                 .height = 855,
-                 .caption = "Raadsloep, een woordspel voor de basisschool",
-                 .background = kSea,
-                 .foreground = kBlack});
-    c.push_back({.name = "Image2",
-                 .kind = Kind::kImage,
-                 .left = 4200,
-                 .top = 3240,
-                 .width = 1005,
-                 .height = 675,
-                 .picture = "frmsplash_Image2"});
-    c.push_back({.name = "Label5",
-                 .kind = Kind::kLabel,
-                 .left = 5520,
-                 .top = 3480,
-                 .width = 975,
-                 .height = 375,
-                 .caption = QStringLiteral("\u00A9 2026"),
-                 .background = kSea,
-                 .foreground = kBlack,
-                 .align = TextAlign::kCentre});
-    c.push_back({.name = "Line1",
-                 .kind = Kind::kLine,
-                 .left = 120,
-                 .top = 120,
-                 .width = 120,
-                 .height = 4080,
-                 .foreground = kGrey});
-    c.push_back({.name = "Line2",
-                 .kind = Kind::kLine,
-                 .left = 120,
-                 .top = 4080,
-                 .width = 7080,
-                 .height = 4080,
-                 .foreground = kGrey});
-    c.push_back({.name = "Line3",
-                 .kind = Kind::kLine,
-                 .left = 7080,
-                 .top = 4080,
-                 .width = 7080,
-                 .height = 120,
-                 .foreground = kGrey});
-    c.push_back({.name = "Line4",
-                 .kind = Kind::kLine,
-                 .left = 120,
-                 .top = 120,
-                 .width = 7080,
-                 .height = 120,
-                 .foreground = kGrey});
+    Add(c, "", kSplashRows);
     return c;
 }
 

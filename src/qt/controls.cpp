@@ -114,7 +114,7 @@ void Control::ApplyScale(const Scaler& scaler) {
 // --- frame ---
 
 FrameControl::FrameControl(ControlSpec spec, QWidget* parent)
-    : QWidget(parent), Control(std::move(spec)), caption_(this->spec().caption) {
+    : ControlWidget(std::move(spec), parent), caption_(this->spec().caption) {
     setAccessibleName(caption_);  // the caption is painted, so a reader gets it from here
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -123,8 +123,7 @@ FrameControl::FrameControl(ControlSpec spec, QWidget* parent)
 }
 
 void FrameControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
-    pen_ = scaler.Pen(1);
+    ControlWidget::ApplyScale(scaler);
     update();
 }
 
@@ -140,13 +139,14 @@ void FrameControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int edgeTop = metrics.height() / 2;
-    const QRect box = rect().adjusted(0, edgeTop, -pen_, -pen_);
+    const int line = pen();
+    const QRect box = rect().adjusted(0, edgeTop, -line, -line);
     // An etched edge: a dark line with a light one just inside.
-    painter.setPen(QPen(kShadow, pen_));
+    painter.setPen(QPen(kShadow, line));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(box.adjusted(pen_ / 2, pen_ / 2, -pen_ / 2, -pen_ / 2));
-    painter.setPen(QPen(kLight, pen_));
-    painter.drawRect(box.adjusted(pen_ + pen_ / 2, pen_ + pen_ / 2, pen_ / 2, pen_ / 2));
+    painter.drawRect(box.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+    painter.setPen(QPen(kLight, line));
+    painter.drawRect(box.adjusted(line + line / 2, line + line / 2, line / 2, line / 2));
     if (caption_.isEmpty()) {
         return;
     }
@@ -196,8 +196,7 @@ class PictureBoxControl::Client : public QWidget {
 };
 
 PictureBoxControl::PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent)
-    : QWidget(parent),
-      Control(std::move(spec)),
+    : ControlWidget(std::move(spec), parent, 2),
       client_(new Client(this->spec().picture, book, this)) {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -207,21 +206,21 @@ QWidget* PictureBoxControl::client() {
 }
 
 void PictureBoxControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
-    border_ = scaler.Pen(2);
-    client_->setGeometry(rect().adjusted(border_, border_, -border_, -border_));
+    ControlWidget::ApplyScale(scaler);
+    const int border = pen();
+    client_->setGeometry(rect().adjusted(border, border, -border, -border));
     const PictureInfo* info = FindPicture(spec().picture);
     const QSize atOneToOne = info != nullptr ? info->size : QSize();
     client_->SetPictureSize(QSize(scaler.Px(atOneToOne.width() * kTwipsPerPixel),
                                   scaler.Px(atOneToOne.height() * kTwipsPerPixel)),
-                            scaler.Pen(2));
+                            border);
 }
 
 void PictureBoxControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawSunkenEdge(painter, rect(), border_);
+    DrawSunkenEdge(painter, rect(), pen());
     if (hasFocus()) {
-        DrawFocusRing(painter, rect(), border_);
+        DrawFocusRing(painter, rect(), pen());
     }
 }
 
@@ -241,7 +240,7 @@ void PictureBoxControl::focusOutEvent(QFocusEvent* event) {
 // --- image ---
 
 ImageControl::ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent)
-    : QWidget(parent), Control(std::move(spec)), book_(book) {
+    : ControlWidget(std::move(spec), parent), book_(book) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     const PictureInfo* info = FindPicture(this->spec().picture);
     if (info != nullptr && info->kind == PictureKind::kOpaque) {
@@ -250,9 +249,8 @@ ImageControl::ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent)
 }
 
 void ImageControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
+    ControlWidget::ApplyScale(scaler);
     book_.Want(spec().picture, DevicePixels(size(), *this), this);
-    pen_ = scaler.Pen(1);
     update();
 }
 
@@ -260,15 +258,16 @@ void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     book_.Draw(painter, spec().picture, rect());
     if (spec().border) {
-        painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(pen_ / 2.0, pen_ / 2.0, -pen_ / 2.0, -pen_ / 2.0));
+        const double line = pen();
+        painter.setPen(QPen(Qt::black, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(line / 2.0, line / 2.0, -line / 2.0, -line / 2.0));
     }
 }
 
 // --- shape ---
 
 ShapeControl::ShapeControl(ControlSpec spec, QWidget* parent)
-    : QWidget(parent), Control(std::move(spec)) {
+    : ControlWidget(std::move(spec), parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (this->spec().form == ShapeForm::kRectangle) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -276,16 +275,15 @@ ShapeControl::ShapeControl(ControlSpec spec, QWidget* parent)
 }
 
 void ShapeControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
-    pen_ = scaler.Pen(1);
+    ControlWidget::ApplyScale(scaler);
     update();
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const double half = pen_ / 2.0;
+    const double half = pen() / 2.0;
     QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
-    painter.setPen(QPen(Qt::black, pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::black, pen(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Rgb(spec().background));
     switch (spec().form) {
         case ShapeForm::kRectangle:
@@ -305,16 +303,17 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 
 // --- line ---
 
+// The pen is the line's own width, which the spec gives.
 LineControl::LineControl(ControlSpec spec, QWidget* parent)
-    : QWidget(parent), Control(std::move(spec)) {
+    : ControlWidget(spec, parent, spec.lineWidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LineControl::ApplyScale(const Scaler& scaler) {
     const ControlSpec& s = spec();
     line_ = QLine(scaler.Point(s.left, s.top), scaler.Point(s.width, s.height));
-    pen_ = scaler.Pen(s.lineWidth);
-    const int reach = pen_ / 2 + 1;
+    ScalePen(scaler);
+    const int reach = pen() / 2 + 1;
     setGeometry(QRect(line_.p1(), line_.p2()).normalized().adjusted(-reach, -reach, reach, reach));
     update();
 }
@@ -322,15 +321,15 @@ void LineControl::ApplyScale(const Scaler& scaler) {
 void LineControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor colour = spec().foreground == kNoColour ? Qt::black : Rgb(spec().foreground);
-    painter.setRenderHint(QPainter::Antialiasing, pen_ > 1);
-    painter.setPen(QPen(colour, pen_, Qt::SolidLine, pen_ > 1 ? Qt::RoundCap : Qt::SquareCap));
+    painter.setRenderHint(QPainter::Antialiasing, pen() > 1);
+    painter.setPen(QPen(colour, pen(), Qt::SolidLine, pen() > 1 ? Qt::RoundCap : Qt::SquareCap));
     painter.drawLine(line_.translated(-pos()));
 }
 
 // --- label ---
 
 LabelControl::LabelControl(ControlSpec spec, QWidget* parent)
-    : QLabel(parent), Control(std::move(spec)) {
+    : ControlWidget(std::move(spec), parent) {
     const ControlSpec& s = this->spec();
     // Captions are shown as typed: a name like "<b>Tim</b>" stays those characters.
     setTextFormat(Qt::PlainText);
@@ -352,16 +351,16 @@ LabelControl::LabelControl(ControlSpec spec, QWidget* parent)
 }
 
 void LabelControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
+    ControlWidget::ApplyScale(scaler);
     if (spec().border) {
-        setLineWidth(scaler.Pen(1));
+        setLineWidth(pen());
     }
 }
 
 // --- button ---
 
 ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
-    : QPushButton(parent), Control(std::move(spec)) {
+    : ControlWidget(std::move(spec), parent, 2) {
     setText(this->spec().caption);
     setAutoDefault(false);
     // A button that takes no click, the chosen group or level above all, stays pressed in on
@@ -376,16 +375,11 @@ ButtonControl::ButtonControl(ControlSpec spec, QWidget* parent)
     setPalette(colours);
 }
 
-void ButtonControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
-    pen_ = scaler.Pen(2);
-}
-
 void ButtonControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QPalette colours = palette();
     colours.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
-    const int edge = std::max(1, pen_ / 2);
+    const int edge = std::max(1, pen() / 2);
     const bool down = isDown();
     // Pressed, the face darkens as well as sinks, so a click shows even under the focus ring.
     const QBrush face =
@@ -396,7 +390,7 @@ void ButtonControl::paintEvent(QPaintEvent*) {
     painter.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic,
                      text());
     if (hasFocus()) {
-        DrawFocusRing(painter, rect().adjusted(pen_, pen_, -pen_, -pen_), pen_);
+        DrawFocusRing(painter, rect().adjusted(pen(), pen(), -pen(), -pen()), pen());
     }
 }
 

@@ -44,11 +44,33 @@ class Control {
     ControlSpec spec_;
 };
 
+// What every control widget repeats: it is its own widget, placed and given its font by its
+// spec, with the pen it draws its edges, its line or its focus ring with at the current scale.
+template <typename Base>
+class ControlWidget : public Base, public Control {
+  public:
+    QWidget* widget() final { return this; }
+    void ApplyScale(const Scaler& scaler) override {
+        Control::ApplyScale(scaler);
+        ScalePen(scaler);
+    }
+
+  protected:
+    // `penPixels`: the pen's width at 1:1.
+    ControlWidget(ControlSpec spec, QWidget* parent, int penPixels = 1)
+        : Base(parent), Control(std::move(spec)), penPixels_(penPixels), pen_(penPixels) {}
+    void ScalePen(const Scaler& scaler) { pen_ = scaler.Pen(penPixels_); }
+    int pen() const { return pen_; }
+
+  private:
+    int penPixels_;
+    int pen_;
+};
+
 // A frame: a border with its caption in the top edge.
-class FrameControl : public QWidget, public Control {
+class FrameControl : public ControlWidget<QWidget> {
   public:
     FrameControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
     QWidget* client() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
     void SetCaption(const QString& caption);
@@ -59,15 +81,13 @@ class FrameControl : public QWidget, public Control {
 
   private:
     QString caption_;
-    int pen_ = 1;
 };
 
 // A picture box: a sunken border around a client area that shows its picture from the upper
-// left corner, cut off at the inner edge.
-class PictureBoxControl : public QWidget, public Control {
+// left corner, cut off at the inner edge. The pen is the border's width.
+class PictureBoxControl : public ControlWidget<QWidget> {
   public:
     PictureBoxControl(ControlSpec spec, PictureBook& book, QWidget* parent);
-    QWidget* widget() override { return this; }
     QWidget* client() override;
     void ApplyScale(const Scaler& scaler) override;
 
@@ -79,14 +99,12 @@ class PictureBoxControl : public QWidget, public Control {
   private:
     class Client;
     Client* client_;
-    int border_ = 2;
 };
 
 // A picture without a border of its own, as large as its picture.
-class ImageControl : public QWidget, public Control {
+class ImageControl : public ControlWidget<QWidget> {
   public:
     ImageControl(ControlSpec spec, PictureBook& book, QWidget* parent);
-    QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
 
   protected:
@@ -94,28 +112,22 @@ class ImageControl : public QWidget, public Control {
 
   private:
     PictureBook& book_;
-    int pen_ = 1;
 };
 
 // A filled rectangle, oval or circle with a one-pixel black border.
-class ShapeControl : public QWidget, public Control {
+class ShapeControl : public ControlWidget<QWidget> {
   public:
     ShapeControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int pen_ = 1;
 };
 
 // A straight line; the widget covers just the line and lets everything else show through.
-class LineControl : public QWidget, public Control {
+class LineControl : public ControlWidget<QWidget> {
   public:
     LineControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
     QLine line() const { return line_; }  // in the container's client coordinates
 
@@ -124,42 +136,34 @@ class LineControl : public QWidget, public Control {
 
   private:
     QLine line_;
-    int pen_ = 1;
 };
 
-class LabelControl : public QLabel, public Control {
+class LabelControl : public ControlWidget<QLabel> {
   public:
     LabelControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
 };
 
 // A command button; the focus shows as a ring.
-class ButtonControl : public QPushButton, public Control {
+class ButtonControl : public ControlWidget<QPushButton> {
   public:
     ButtonControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
-    void ApplyScale(const Scaler& scaler) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    int pen_ = 1;
 };
 
 // The letters still to pick, side by side in 26 columns, shown from the game's set of letters
 // through a model. A click or the space bar picks the entry under the focus; the arrow keys only
 // move the focus; letters typed go on to the window. A screen reader picks an entry by selecting
-// it; nothing else selects, so none looks chosen.
-class LetterListControl : public QListView, public Control {
+// it; nothing else selects, so none looks chosen. The pen is the focus ring's width.
+class LetterListControl : public ControlWidget<QListView> {
     Q_OBJECT
 
   public:
     static constexpr int kColumns = 26;
 
     LetterListControl(ControlSpec spec, QWidget* parent);
-    QWidget* widget() override { return this; }
     void ApplyScale(const Scaler& scaler) override;
 
     // Until the pupil moves in the row (an arrow, Home, End, a click or a typed letter), the space
@@ -205,8 +209,6 @@ class LetterListControl : public QListView, public Control {
 
     LetterRowModel* letters_;
     bool spaceHeld_ = false;
-
-    int ring_ = 2;  // the focus ring's width
 };
 
 }  // namespace raadsloep::qt

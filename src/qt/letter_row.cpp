@@ -127,7 +127,7 @@ class NoEntryFocusFrame : public QProxyStyle {
 };
 
 LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
-    : QListView(parent), Control(std::move(spec)), letters_(new LetterRowModel(this)) {
+    : ControlWidget(std::move(spec), parent, 2), letters_(new LetterRowModel(this)) {
     setModel(letters_);
     auto* style = new NoEntryFocusFrame(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(this);
@@ -193,8 +193,7 @@ void LetterListControl::FitColumns() {
 }
 
 void LetterListControl::ApplyScale(const Scaler& scaler) {
-    Control::ApplyScale(scaler);
-    ring_ = scaler.Pen(2);
+    ControlWidget::ApplyScale(scaler);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FitColumns();
 }
@@ -240,7 +239,7 @@ void LetterListControl::paintEvent(QPaintEvent* event) {
         const QRect column(visualRect(currentIndex()).left(), 0, gridSize().width(),
                            viewport()->height());
         QPainter painter(viewport());
-        DrawFocusRing(painter, column, ring_);
+        DrawFocusRing(painter, column, pen());
     }
 }
 

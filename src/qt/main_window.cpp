@@ -83,6 +83,7 @@ MainWindow::MainWindow(std::vector<std::string> wordFolders)
     canvas_->setGeometry(0, 0, scaler_.Px(MainWindowSpec().clientWidth),
                          scaler_.Px(MainWindowSpec().clientHeight));
     controls_ = std::make_unique<ControlSet>(MainWindowSpec(), book_, canvas_, scaler_);
+    ui_ = GameControls::Find(*controls_);
     announcer_ = new Announcer(this);
     host_.SetDialogParent(this);
     host_.SetBoxScale([this] { return BoxScale(); });
@@ -141,22 +142,20 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BindControls() {
-    auto* list = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
-    connect(list, &LetterListControl::picked, this, &MainWindow::PickLetter);
-    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdwoordraden")), &QPushButton::clicked,
-            this, [this] { Handle(game::input::GuessWordClicked{}); });
-    connect(controls_->Get<ButtonControl>(QStringLiteral("CmdNieuwwoord")), &QPushButton::clicked,
-            this, [this] { Handle(game::input::NewWordClicked{}); });
-    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdnll")), &QPushButton::clicked, this,
+    connect(ui_.letterRow, &LetterListControl::picked, this, &MainWindow::PickLetter);
+    connect(ui_.guessWord, &QPushButton::clicked, this,
+            [this] { Handle(game::input::GuessWordClicked{}); });
+    connect(ui_.newWord, &QPushButton::clicked, this,
+            [this] { Handle(game::input::NewWordClicked{}); });
+    connect(ui_.newPupil, &QPushButton::clicked, this,
             [this] { Handle(game::input::NewPupilClicked{}); });
-    connect(controls_->Get<ButtonControl>(QStringLiteral("cmdstop")), &QPushButton::clicked, this,
-            [this] { Handle(game::input::StopClicked{}); });
+    connect(ui_.stop, &QPushButton::clicked, this, [this] { Handle(game::input::StopClicked{}); });
     for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
-        connect(controls_->Get<ButtonControl>(ArrayName("cmd", i)), &QPushButton::clicked, this,
+        connect(ui_.groupButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Handle(game::input::GroupChosen{.index = i}); });
     }
     for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
-        connect(controls_->Get<ButtonControl>(ArrayName("knop", i)), &QPushButton::clicked, this,
+        connect(ui_.levelButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Handle(game::input::LevelChosen{.index = i}); });
     }
 }
@@ -251,9 +250,8 @@ QTimer& MainWindow::WaitTimer(Wait wait) {
 // would otherwise pick the letter under the focus at once.
 void MainWindow::FocusLetterRow() {
     RenderSpeech();
-    auto* letters = controls_->Get<LetterListControl>(QStringLiteral("lstletters"));
-    letters->setFocus(Qt::OtherFocusReason);
-    letters->HoldSpaceUntilMoved();
+    ui_.letterRow->setFocus(Qt::OtherFocusReason);
+    ui_.letterRow->HoldSpaceUntilMoved();
 }
 
 void MainWindow::Start() {
@@ -290,21 +288,17 @@ void MainWindow::ShowMainWindow() {
     setWindowIcon(PictureBook::ProgramIcon());
     Render();
     showMaximized();
-    controls_->Widget(QStringLiteral("cmdwoordraden"))->setFocus(Qt::OtherFocusReason);
+    ui_.guessWord->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SetTabOrder() {
-    QStringList order{"CmdNieuwwoord", "cmdwoordraden", "cmdstop", "lstletters",
-                      "picgalg",       "Picture1",      "Picture2"};
-    for (int i = 5; i >= 0; --i) {
-        order << ArrayName("cmd", i);
-    }
-    order << QStringLiteral("cmdnll");
-    for (int i = 4; i >= 0; --i) {
-        order << ArrayName("knop", i);
-    }
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(controls_->Widget(order[i - 1]), controls_->Widget(order[i]));
+    std::vector<QWidget*> order{ui_.newWord, ui_.guessWord, ui_.stop, ui_.letterRow,
+                                ui_.beach,   ui_.sea,       ui_.cliff};
+    order.insert(order.end(), ui_.groupButtons.rbegin(), ui_.groupButtons.rend());
+    order.push_back(ui_.newPupil);
+    order.insert(order.end(), ui_.levelButtons.rbegin(), ui_.levelButtons.rend());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -451,85 +445,76 @@ void MainWindow::Render() {
 void MainWindow::RenderSpeech() {
     const turn::TurnState& turn = game_.engine().state();
     const scene::SceneState& scene = game_.scene().state();
-    SetSpokenName(controls_->Widget(QStringLiteral("Label1")),
-                  "Raad het woord: " + speech::WordText(turn));
-    SetSpokenName(controls_->Widget(QStringLiteral("lblscore")), speech::ScoreText(turn));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("lstletters")),
-                         speech::LetterRowText(turn, scene));
-    SetSpokenName(controls_->Widget(QStringLiteral("picgalg")), speech::GallowsText(scene));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("picgalg")), speech::BeachText(scene));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("Picture1")), speech::SeaText(scene));
-    SetSpokenDescription(controls_->Widget(QStringLiteral("Picture2")), speech::CliffText(scene));
+    SetSpokenName(ui_.wordHeading, "Raad het woord: " + speech::WordText(turn));
+    SetSpokenName(ui_.score, speech::ScoreText(turn));
+    SetSpokenDescription(ui_.letterRow, speech::LetterRowText(turn, scene));
+    SetSpokenName(ui_.beach, speech::GallowsText(scene));
+    SetSpokenDescription(ui_.beach, speech::BeachText(scene));
+    SetSpokenDescription(ui_.sea, speech::SeaText(scene));
+    SetSpokenDescription(ui_.cliff, speech::CliffText(scene));
 }
 
 void MainWindow::RenderTurn() {
     const turn::TurnState& state = game_.engine().state();
-    for (int i = 0; i < turn::kCellCount; ++i) {
-        auto* cell = controls_->Get<LabelControl>(ArrayName("letter", i));
-        SetCaption(cell, state.cells[static_cast<std::size_t>(i)].caption);
-        SetShown(cell, state.cells[static_cast<std::size_t>(i)].shown);
+    for (std::size_t i = 0; i < ui_.cells.size(); ++i) {
+        SetCaption(ui_.cells[i], state.cells[i].caption);
+        SetShown(ui_.cells[i], state.cells[i].shown);
     }
-    controls_->Get<LetterListControl>(QStringLiteral("lstletters"))->ShowLetters(state.lettersLeft);
-    SetEnabled(controls_->Widget(QStringLiteral("cmdwoordraden")), state.canGuessWord);
-    SetEnabled(controls_->Widget(QStringLiteral("CmdNieuwwoord")), state.canAskNewWord);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblscore")), state.scoreShown);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpogingen")), state.turnCountShown);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("Label3")), state.turnsWord);
+    ui_.letterRow->ShowLetters(state.lettersLeft);
+    SetEnabled(ui_.guessWord, state.canGuessWord);
+    SetEnabled(ui_.newWord, state.canAskNewWord);
+    SetCaption(ui_.score, state.scoreShown);
+    SetCaption(ui_.turns, state.turnCountShown);
+    SetCaption(ui_.turnsWord, state.turnsWord);
 }
 
 void MainWindow::RenderChoices() {
     const pupils::ChoiceState& shown = game_.choices();
-    auto* score = controls_->Get<FrameControl>(QStringLiteral("frascore"));
-    score->SetCaption(QString::fromStdString(shown.scoreCaption));
-    SetSpokenName(score, speech::WithoutDirectionMarks(shown.scoreCaption));
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblnivo")), shown.groupCaption);
-    SetCaption(controls_->Get<LabelControl>(QStringLiteral("lblpakket")), shown.levelCaption);
+    ui_.scoreFrame->SetCaption(QString::fromStdString(shown.scoreCaption));
+    SetSpokenName(ui_.scoreFrame, speech::WithoutDirectionMarks(shown.scoreCaption));
+    SetCaption(ui_.groupCaption, shown.groupCaption);
+    SetCaption(ui_.levelCaption, shown.levelCaption);
     // The current group and level are greyed, and say so to a screen reader.
-    const auto setChoice = [this](const QString& name, bool enabled) {
-        Control* button = controls_->Get<ButtonControl>(name);
-        SetEnabled(button->widget(), enabled);
-        SetSpokenDescription(
-            button->widget(),
-            enabled ? button->spec().spokenDescription
-                    : QString::fromUtf8(speech::kChosenText.data(), speech::kChosenText.size()));
+    const auto setChoice = [](ButtonControl* button, bool enabled) {
+        SetEnabled(button, enabled);
+        SetSpokenDescription(button, enabled ? button->spec().spokenDescription
+                                             : QString::fromUtf8(speech::kChosenText.data(),
+                                                                 speech::kChosenText.size()));
     };
-    for (int i = 0; i < pupils::kGroupButtonCount; ++i) {
-        setChoice(ArrayName("cmd", i), shown.canChooseGroup[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < ui_.groupButtons.size(); ++i) {
+        setChoice(ui_.groupButtons[i], shown.canChooseGroup[i]);
     }
-    for (int i = 0; i < pupils::kLevelButtonCount; ++i) {
-        setChoice(ArrayName("knop", i), shown.canChooseLevel[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < ui_.levelButtons.size(); ++i) {
+        setChoice(ui_.levelButtons[i], shown.canChooseLevel[i]);
     }
 }
 
 void MainWindow::RenderScene() {
     const scene::SceneState& s = game_.scene().state();
-    for (int i = 0; i < 5; ++i) {
-        SetShown(controls_->Widget(ArrayName("Shpgalg", i)),
-                 s.gallowsShapes[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < ui_.gallowsShapes.size(); ++i) {
+        SetShown(ui_.gallowsShapes[i], s.gallowsShapes[i]);
     }
-    for (int i = 0; i < 4; ++i) {
-        SetShown(controls_->Widget(ArrayName("Line1", i)),
-                 s.gallowsLines[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < ui_.gallowsLines.size(); ++i) {
+        SetShown(ui_.gallowsLines[i], s.gallowsLines[i]);
     }
-    SetShown(controls_->Widget(QStringLiteral("impiraat")), s.pirateAtRest);
-    SetShown(controls_->Widget(QStringLiteral("impirgemeen")), s.pirateFrowns);
-    SetShown(controls_->Widget(QStringLiteral("imwolk")), s.cloud);
-    SetShown(controls_->Widget(QStringLiteral("imregen")), s.rain);
-    SetShown(controls_->Widget(QStringLiteral("imzon")), s.sun);
-    SetShown(controls_->Widget(ArrayName("imbliksem", 0)), s.lightning[0]);
-    SetShown(controls_->Widget(ArrayName("imbliksem", 1)), s.lightning[1]);
-    SetShown(controls_->Widget(QStringLiteral("imdicht")), s.chestClosed);
-    SetShown(controls_->Widget(QStringLiteral("imshark")), s.leapingShark);
-    const auto placeFin = [this](const QString& name, const scene::FinImage& fin) {
-        QWidget* image = controls_->Widget(name);
+    SetShown(ui_.pirate, s.pirateAtRest);
+    SetShown(ui_.frowningPirate, s.pirateFrowns);
+    SetShown(ui_.cloud, s.cloud);
+    SetShown(ui_.rain, s.rain);
+    SetShown(ui_.sun, s.sun);
+    SetShown(ui_.lightning[0], s.lightning[0]);
+    SetShown(ui_.lightning[1], s.lightning[1]);
+    SetShown(ui_.shutChest, s.chestClosed);
+    SetShown(ui_.leapingShark, s.leapingShark);
+    const auto placeFin = [this](QWidget* image, const scene::FinImage& fin) {
         const QPoint place = scaler_.Point(fin.left, scene::kFinTop);
         if (image->pos() != place) {
             image->move(place);
         }
         SetShown(image, fin.shown);
     };
-    placeFin(QStringLiteral("imhaai"), s.shark);
-    placeFin(QStringLiteral("imvin"), s.fin);
+    placeFin(ui_.finSwimmingRight, s.shark);
+    placeFin(ui_.finSwimmingLeft, s.fin);
     SyncTimers();
 }
 

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "qt/announcer.h"
 #include "qt/control_set.h"
+#include "qt/game_controls.h"
 #include "qt/picture_book.h"
 #include "qt/qt_host.h"
 #include "qt/splash_window.h"
@@ -107,6 +108,7 @@ class MainWindow : public QMainWindow {
     QWidget* stage_;   // the client area below the menu
     QWidget* canvas_;  // the layout, scaled and centred on the stage
     std::unique_ptr<ControlSet> controls_;
+    GameControls ui_;  // the controls of `controls_` that the window drives
     Announcer* announcer_;
     std::string untold_;  // waits for the window to be active again
     Scaler scaler_{0};
