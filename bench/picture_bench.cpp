@@ -25,9 +25,9 @@ BENCHMARK(RenderEveryPicture)->Arg(100)->Arg(247)->Unit(benchmark::kMillisecond)
 void CachedPixmap(benchmark::State& state) {
     raadsloep::qt::PictureBook book;
     const QSize size(37, 21);
-    book.Pixmap("imhaai", size);
+    book.Pixmap("fin_right", size);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(book.Pixmap("imhaai", size));
+        benchmark::DoNotOptimize(book.Pixmap("fin_right", size));
     }
 }
 BENCHMARK(CachedPixmap);

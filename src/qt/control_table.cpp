@@ -106,9 +106,9 @@ void Add(std::vector<ControlSpec>& controls, const char* container, std::span<co
 // --- the main window ---
 
 constexpr Row kWindowRows[] = {
-    {"Picture2", kPictureBox, 360, 120, 1575, 3615, "Picture2"},
+    {"Picture2", kPictureBox, 360, 120, 1575, 3615, "cliff"},
     {"frascore", kFrame, 2040, 120, 2535, 3615, "", kSea, kBlue},
-    {"picgalg", kPictureBox, 4680, 120, 4095, 3615, "picgalg"},
+    {"picgalg", kPictureBox, 4680, 120, 4095, 3615, "beach"},
     {"Frame1", kFrame, 360, 3840, 8415, 1335, "Klik een letter aan", kSea, kBlue, kSmallBold},
     {"fraknoppen", kFrame, 360, 5280, 5055, 975, "", kSea},
     {"Frame2", kFrame, 5520, 5280, 3255, 975, "In welke groep zit je ?", kSea, kBlue, kSmallBold},
@@ -117,12 +117,12 @@ constexpr Row kWindowRows[] = {
 // The cliff, after its level buttons.
 constexpr Row kCliffRows[] = {
     {"Label4", kLabel, 120, 0, 1455, 255, "Kies een nivo", kNone, kBlue, kSmall},
-    {"imdicht", kImage, 240, 2280, 1020, 1095, "imdicht"},
-    {"imopen", kImage, 240, 2280, 1020, 1080, "imopen"},
+    {"imdicht", kImage, 240, 2280, 1020, 1095, "chest_closed"},
+    {"imopen", kImage, 240, 2280, 1020, 1080, "chest_open"},
 };
 
 constexpr Row kScoreRows[] = {
-    {"Picture1", kPictureBox, 120, 240, 2295, 1935, "Picture1"},
+    {"Picture1", kPictureBox, 120, 240, 2295, 1935, "sea"},
     {"lblnivo", kLabel, 120, 2280, 2295, 735, "groep 3", kPeach, kBlack, kLargeCentred, kBorder},
     {"lblpakket", kLabel, 960, 2640, 735, 255, "nivo 1", kNone, kBlack},
     {"lblscore", kLabel, 120, 3000, 735, 255, "0", kPeach, kNone, kSmallCentred},
@@ -135,21 +135,21 @@ constexpr Row kScoreRows[] = {
 };
 
 constexpr Row kSeaRows[] = {
-    {"imshark", kImage, 840, 240, 1215, 1080, "imshark", kNone, kNone, kPlain, kHidden},
-    {"imvin", kImage, 1560, 1080, 555, 315, "imvin", kNone, kNone, kPlain, kHidden},
-    {"imhaai", kImage, 120, 1080, 555, 315, "imhaai"},
-    {"imbliksem_0", kImage, 360, 120, 480, 480, "imwolk", kNone, kNone, kPlain, kHidden},
-    {"imzon", kImage, 360, 120, 480, 480, "imzon"},
-    {"imbliksem_1", kImage, 240, 480, 480, 480, "imbliksem", kNone, kNone, kPlain, kHidden},
+    {"imshark", kImage, 840, 240, 1215, 1080, "shark_leaping", kNone, kNone, kPlain, kHidden},
+    {"imvin", kImage, 1560, 1080, 555, 315, "fin_left", kNone, kNone, kPlain, kHidden},
+    {"imhaai", kImage, 120, 1080, 555, 315, "fin_right"},
+    {"imbliksem_0", kImage, 360, 120, 480, 480, "cloud", kNone, kNone, kPlain, kHidden},
+    {"imzon", kImage, 360, 120, 480, 480, "sun"},
+    {"imbliksem_1", kImage, 240, 480, 480, 480, "lightning", kNone, kNone, kPlain, kHidden},
 };
 
 // The beach, before the gallows' parts.
 constexpr Row kBeachRows[] = {
-    {"impiraat", kImage, 480, 2640, 795, 780, "impiraat"},
-    {"impirgemeen", kImage, 360, 2400, 1935, 975, "impirgemeen", kNone, kNone, kPlain, kHidden},
+    {"impiraat", kImage, 480, 2640, 795, 780, "pirate"},
+    {"impirgemeen", kImage, 360, 2400, 1935, 975, "pirate_angry", kNone, kNone, kPlain, kHidden},
     {"Shape1", kShape, 360, 3360, 3495, 135, "", kGrey},
-    {"imwolk", kImage, 240, 120, 480, 480, "imwolk"},
-    {"imregen", kImage, 240, 120, 480, 480, "imregen", kNone, kNone, kPlain, kHidden},
+    {"imwolk", kImage, 240, 120, 480, 480, "cloud"},
+    {"imregen", kImage, 240, 120, 480, 480, "rain", kNone, kNone, kPlain, kHidden},
 };
 
 // The gallows' parts: post, beam, rope, head and body.
@@ -313,12 +313,12 @@ std::vector<QString> LetterCellsFrontFirst() {
 constexpr const char* kSubtitle = "Raadsloep, een woordspel voor de basisschool";
 
 constexpr Row kSplashRows[] = {
-    {"Image1", kImage, 720, 480, 2070, 1470, "frmsplash_Image1", kNone, kNone, kPlain, kBorder},
+    {"Image1", kImage, 720, 480, 2070, 1470, "splash_pirate", kNone, kNone, kPlain, kBorder},
     {"Label1", kLabel, 4080, 480, 2055, 375, "Kobalde's", kSea, kBlack, kMakerTitle},
     {"Label2", kLabel, 3120, 1080, 3855, 735, "Raadsloep", kSea, kBlack, kGameTitle},
     {"Label3", kLabel, 4440, 2040, 1215, 375, "Versie 1.0", kSea, kBlack, kSmallBold},
     {"Label4", kLabel, 720, 2400, 3375, 855, kSubtitle, kSea, kBlack},
-    {"Image2", kImage, 4200, 3240, 1005, 675, "frmsplash_Image2"},
+    {"Image2", kImage, 4200, 3240, 1005, 675, "splash_emblem"},
     {"Label5", kLabel, 5520, 3480, 975, 375, "\u00A9 2026", kSea, kBlack, kPlainCentred},
     {"Line1", kLine, 120, 120, 120, 4080, "", kNone, kGrey},
     {"Line2", kLine, 120, 4080, 7080, 4080, "", kNone, kGrey},

@@ -13,28 +13,28 @@ namespace raadsloep::qt {
 enum class PictureKind { kOpaque, kIcon };
 
 struct PictureInfo {
-    const char* name;  // the control it belongs to, and the file data/art/<name>.svg
+    const char* name;  // what it shows, and the file data/art/<name>.svg
     QSize size;        // pixels at 1:1
     PictureKind kind;
 };
 
 inline constexpr std::array<PictureInfo, 17> kPictures{{
-    {"Picture2", {113, 245}, PictureKind::kOpaque},
-    {"Picture1", {165, 131}, PictureKind::kOpaque},
-    {"picgalg", {274, 242}, PictureKind::kOpaque},
-    {"imdicht", {68, 73}, PictureKind::kOpaque},
-    {"imopen", {68, 72}, PictureKind::kOpaque},
-    {"impiraat", {53, 52}, PictureKind::kOpaque},
-    {"impirgemeen", {129, 65}, PictureKind::kOpaque},
-    {"imshark", {81, 72}, PictureKind::kOpaque},
-    {"imhaai", {37, 21}, PictureKind::kOpaque},
-    {"imvin", {37, 21}, PictureKind::kOpaque},
-    {"imwolk", {32, 32}, PictureKind::kIcon},
-    {"imregen", {32, 32}, PictureKind::kIcon},
-    {"imzon", {32, 32}, PictureKind::kIcon},
-    {"imbliksem", {32, 32}, PictureKind::kIcon},
-    {"frmsplash_Image1", {136, 96}, PictureKind::kOpaque},
-    {"frmsplash_Image2", {67, 45}, PictureKind::kOpaque},
+    {"cliff", {113, 245}, PictureKind::kOpaque},
+    {"sea", {165, 131}, PictureKind::kOpaque},
+    {"beach", {274, 242}, PictureKind::kOpaque},
+    {"chest_closed", {68, 73}, PictureKind::kOpaque},
+    {"chest_open", {68, 72}, PictureKind::kOpaque},
+    {"pirate", {53, 52}, PictureKind::kOpaque},
+    {"pirate_angry", {129, 65}, PictureKind::kOpaque},
+    {"shark_leaping", {81, 72}, PictureKind::kOpaque},
+    {"fin_right", {37, 21}, PictureKind::kOpaque},
+    {"fin_left", {37, 21}, PictureKind::kOpaque},
+    {"cloud", {32, 32}, PictureKind::kIcon},
+    {"rain", {32, 32}, PictureKind::kIcon},
+    {"sun", {32, 32}, PictureKind::kIcon},
+    {"lightning", {32, 32}, PictureKind::kIcon},
+    {"splash_pirate", {136, 96}, PictureKind::kOpaque},
+    {"splash_emblem", {67, 45}, PictureKind::kOpaque},
     {"raadsloep", {256, 256}, PictureKind::kIcon},
 }};
 

@@ -92,24 +92,24 @@ class PicturesTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("container");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("imhaai") << "imhaai"
-                                << "Picture1" << QPoint(8, 72);
-        QTest::newRow("imhaai at the far end") << "imhaai"
-                                               << "Picture1" << QPoint(104, 72);
-        QTest::newRow("imvin") << "imvin"
-                               << "Picture1" << QPoint(104, 72);
-        QTest::newRow("imvin back home") << "imvin"
-                                         << "Picture1" << QPoint(8, 72);
-        QTest::newRow("imshark") << "imshark"
-                                 << "Picture1" << QPoint(56, 16);
-        QTest::newRow("imdicht") << "imdicht"
-                                 << "Picture2" << QPoint(16, 152);
-        QTest::newRow("imopen") << "imopen"
-                                << "Picture2" << QPoint(16, 152);
-        QTest::newRow("impiraat") << "impiraat"
-                                  << "picgalg" << QPoint(32, 176);
-        QTest::newRow("impirgemeen") << "impirgemeen"
-                                     << "picgalg" << QPoint(24, 160);
+        QTest::newRow("fin_right") << "fin_right"
+                                   << "sea" << QPoint(8, 72);
+        QTest::newRow("fin_right at the far end") << "fin_right"
+                                                  << "sea" << QPoint(104, 72);
+        QTest::newRow("fin_left") << "fin_left"
+                                  << "sea" << QPoint(104, 72);
+        QTest::newRow("fin_left back home") << "fin_left"
+                                            << "sea" << QPoint(8, 72);
+        QTest::newRow("shark_leaping") << "shark_leaping"
+                                       << "sea" << QPoint(56, 16);
+        QTest::newRow("chest_closed") << "chest_closed"
+                                      << "cliff" << QPoint(16, 152);
+        QTest::newRow("chest_open") << "chest_open"
+                                    << "cliff" << QPoint(16, 152);
+        QTest::newRow("pirate") << "pirate"
+                                << "beach" << QPoint(32, 176);
+        QTest::newRow("pirate_angry") << "pirate_angry"
+                                      << "beach" << QPoint(24, 160);
     }
     void meetsWhatLiesBeneathWithoutASeam() {
         QFETCH(QString, name);
@@ -127,14 +127,14 @@ class PicturesTest : public QObject {
     }
 
     void theFinsSwimOnExactlyTheSeaColour() {
-        const QImage sea = RenderPicture("Picture1", FindPicture("Picture1")->size);
+        const QImage sea = RenderPicture("sea", FindPicture("sea")->size);
         const QRgb seaColour = sea.pixel(8, 72);
         for (int y = 72; y < 93; ++y) {
             for (int x = 8; x < 141; ++x) {
                 QCOMPARE(sea.pixel(x, y), seaColour);
             }
         }
-        for (const char* fin : {"imhaai", "imvin"}) {
+        for (const char* fin : {"fin_right", "fin_left"}) {
             const QImage image = RenderPicture(fin, FindPicture(fin)->size);
             for (int y = 0; y < image.height(); ++y) {  // both side columns are open sea
                 QCOMPARE(image.pixel(0, y), seaColour);
@@ -145,8 +145,8 @@ class PicturesTest : public QObject {
 
     void thePixmapFollowsTheDrawnSize() {
         PictureBook book;
-        const QPixmap small = book.Pixmap("imzon", QSize(32, 32));
-        const QPixmap large = book.Pixmap("imzon", QSize(96, 96));
+        const QPixmap small = book.Pixmap("sun", QSize(32, 32));
+        const QPixmap large = book.Pixmap("sun", QSize(96, 96));
         QCOMPARE(small.size(), QSize(32, 32));
         QCOMPARE(large.size(), QSize(96, 96));
         QVERIFY(book.Pixmap("no such picture", QSize(10, 10)).isNull());
@@ -159,9 +159,9 @@ class PicturesTest : public QObject {
     // rendering scaled up, filling its whole area.
     void picturesAreRenderedNoLargerThanAnEightKScreenNeeds() {
         PictureBook book;
-        const QSize atOneToOne = FindPicture("picgalg")->size;
-        QCOMPARE(book.Pixmap("picgalg", atOneToOne * 10).size(), atOneToOne * 10);
-        const QSize largest = book.Pixmap("picgalg", atOneToOne * 200).size();
+        const QSize atOneToOne = FindPicture("beach")->size;
+        QCOMPARE(book.Pixmap("beach", atOneToOne * 10).size(), atOneToOne * 10);
+        const QSize largest = book.Pixmap("beach", atOneToOne * 200).size();
         QVERIFY(largest.width() <= atOneToOne.width() * PictureBook::kLargestScale);
         QVERIFY(largest.width() >= atOneToOne.width() * (PictureBook::kLargestScale - 0.1));
 
@@ -179,12 +179,13 @@ class PicturesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage drawn = image->grab().toImage();
         book.RenderWanted();
-        const QSize held = book.HeldSize("imhaai");
-        QVERIFY2(held.width() <= FindPicture("imhaai")->size.width() * PictureBook::kLargestScale,
-                 qPrintable(QString::number(held.width())));
+        const QSize held = book.HeldSize("fin_right");
+        QVERIFY2(
+            held.width() <= FindPicture("fin_right")->size.width() * PictureBook::kLargestScale,
+            qPrintable(QString::number(held.width())));
         const QImage shown =
             image->grab().toImage().scaled(held, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage picture = book.Pixmap("imhaai", held).toImage();
+        const QImage picture = book.Pixmap("fin_right", held).toImage();
         QCOMPARE(drawn.size(), image->size());
         QVERIFY2(MeanDifference(shown, picture) < 6,
                  qPrintable(QString::number(MeanDifference(shown, picture))));
@@ -196,41 +197,41 @@ class PicturesTest : public QObject {
     void aNewSizeIsRenderedWhenSizesSettleNotWhilePainting() {
         PictureBook book;
         QWidget hidden;
-        book.Want("imzon", QSize(32, 32), &hidden);
-        book.Want("impirgemeen", QSize(129, 65), &hidden);
+        book.Want("sun", QSize(32, 32), &hidden);
+        book.Want("pirate_angry", QSize(129, 65), &hidden);
         book.RenderWanted();
-        QCOMPARE(book.HeldSize("imzon"), QSize(32, 32));
-        QCOMPARE(book.HeldSize("impirgemeen"), QSize(129, 65));
+        QCOMPARE(book.HeldSize("sun"), QSize(32, 32));
+        QCOMPARE(book.HeldSize("pirate_angry"), QSize(129, 65));
 
-        book.Want("imzon", QSize(96, 96), &hidden);
-        book.Want("impirgemeen", QSize(387, 195), &hidden);  // never painted
+        book.Want("sun", QSize(96, 96), &hidden);
+        book.Want("pirate_angry", QSize(387, 195), &hidden);  // never painted
         QImage canvas(96, 96, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::transparent);
         {
             QPainter painter(&canvas);
-            book.Draw(painter, "imzon", canvas.rect());
+            book.Draw(painter, "sun", canvas.rect());
         }
-        QCOMPARE(book.HeldSize("imzon"), QSize(32, 32));  // nothing rendered while painting
-        QVERIFY(qAlpha(canvas.pixel(48, 48)) > 0);        // but the sun is there, scaled
-        QTRY_COMPARE(book.HeldSize("imzon"), QSize(96, 96));
-        QCOMPARE(book.HeldSize("impirgemeen"), QSize(387, 195));
+        QCOMPARE(book.HeldSize("sun"), QSize(32, 32));  // nothing rendered while painting
+        QVERIFY(qAlpha(canvas.pixel(48, 48)) > 0);      // but the sun is there, scaled
+        QTRY_COMPARE(book.HeldSize("sun"), QSize(96, 96));
+        QCOMPARE(book.HeldSize("pirate_angry"), QSize(387, 195));
 
         canvas.fill(Qt::transparent);
         {
             QPainter painter(&canvas);
-            book.Draw(painter, "imzon", canvas.rect());
+            book.Draw(painter, "sun", canvas.rect());
         }
-        QCOMPARE(canvas, RenderPicture("imzon", QSize(96, 96)));  // crisp: the real rendering
+        QCOMPARE(canvas, RenderPicture("sun", QSize(96, 96)));  // crisp: the real rendering
 
         {
             QWidget gone;  // a window that closes, as the splash does
-            book.Want("imhaai", QSize(37, 21), &gone);
+            book.Want("fin_right", QSize(37, 21), &gone);
             book.RenderWanted();
-            QCOMPARE(book.HeldSize("imhaai"), QSize(37, 21));
+            QCOMPARE(book.HeldSize("fin_right"), QSize(37, 21));
         }
         book.RenderWanted();
-        QCOMPARE(book.HeldSize("imhaai"), QSize());
-        QCOMPARE(book.HeldSize("imzon"), QSize(96, 96));
+        QCOMPARE(book.HeldSize("fin_right"), QSize());
+        QCOMPARE(book.HeldSize("sun"), QSize(96, 96));
     }
 
   private:
