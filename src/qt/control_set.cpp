@@ -68,7 +68,7 @@ Control* ControlSet::Create(const ControlSpec& spec, PictureBook& book, QWidget*
         case ControlKind::kButton:
             return new ButtonControl(spec, parent);
         case ControlKind::kListBox:
-            return new LetterListControl(spec, parent);
+            return new LetterRowControl(spec, parent);
     }
     return new LabelControl(spec, parent);
 }

@@ -157,13 +157,13 @@ class ButtonControl : public ControlWidget<QPushButton> {
 // through a model. A click or the space bar picks the entry under the focus; the arrow keys only
 // move the focus; letters typed go on to the window. A screen reader picks an entry by selecting
 // it; nothing else selects, so none looks chosen. The pen is the focus ring's width.
-class LetterListControl : public ControlWidget<QListView> {
+class LetterRowControl : public ControlWidget<QListView> {
     Q_OBJECT
 
   public:
     static constexpr int kColumns = 26;
 
-    LetterListControl(ControlSpec spec, QWidget* parent);
+    LetterRowControl(ControlSpec spec, QWidget* parent);
     void ApplyScale(const Scaler& scaler) override;
 
     // Until the pupil moves in the row (an arrow, Home, End, a click or a typed letter), the space

@@ -30,7 +30,7 @@ void FindArray(const ControlSet& set, const char* array, std::array<T*, N>& elem
 
 GameControls GameControls::Find(const ControlSet& set) {
     GameControls found{
-        .letterRow = Required<LetterListControl>(set, "lstletters"),
+        .letterRow = Required<LetterRowControl>(set, "lstletters"),
         .wordHeading = Required<LabelControl>(set, "Label1"),
         .guessWord = Required<ButtonControl>(set, "cmdwoordraden"),
         .newWord = Required<ButtonControl>(set, "CmdNieuwwoord"),

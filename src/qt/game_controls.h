@@ -19,7 +19,7 @@ struct GameControls {
     static GameControls Find(const ControlSet& set);
 
     // The turn.
-    LetterListControl* letterRow = nullptr;
+    LetterRowControl* letterRow = nullptr;
     std::array<LabelControl*, turn::kCellCount> cells{};
     LabelControl* wordHeading = nullptr;  // "Raad het woord:", which says the word so far
     ButtonControl* guessWord = nullptr;

@@ -126,7 +126,7 @@ class NoEntryFocusFrame : public QProxyStyle {
     }
 };
 
-LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
+LetterRowControl::LetterRowControl(ControlSpec spec, QWidget* parent)
     : ControlWidget(std::move(spec), parent, 2), letters_(new LetterRowModel(this)) {
     setModel(letters_);
     auto* style = new NoEntryFocusFrame(QStyleFactory::create(QApplication::style()->name()));
@@ -146,12 +146,12 @@ LetterListControl::LetterListControl(ControlSpec spec, QWidget* parent)
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &LetterListControl::PickSelected);
+            &LetterRowControl::PickSelected);
 }
 
 // The pick runs from the event loop, so that the screen reader's call has returned before a box
 // about the pick comes up. A letter picked meanwhile (typed, say) is not picked again.
-void LetterListControl::PickSelected() {
+void LetterRowControl::PickSelected() {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return;
@@ -165,45 +165,45 @@ void LetterListControl::PickSelected() {
     });
 }
 
-void LetterListControl::PickRow(int row) {
+void LetterRowControl::PickRow(int row) {
     if (const char letter = LetterAt(row); letter != '\0') {
         emit picked(letter);
     }
 }
 
-int LetterListControl::count() const {
+int LetterRowControl::count() const {
     return letters_->rowCount();
 }
 
-int LetterListControl::RowOf(char letter) const {
+int LetterRowControl::RowOf(char letter) const {
     return letters_->RowOf(letter);
 }
 
-char LetterListControl::LetterAt(int row) const {
+char LetterRowControl::LetterAt(int row) const {
     return letters_->LetterAt(row);
 }
 
 // Measured from the widget itself: the viewport of a hidden list has not been laid out yet.
 // The entries are laid out at once: QListView would do it from a timer, after the row has
 // been painted with the old places, and paint it again.
-void LetterListControl::FitColumns() {
+void LetterRowControl::FitColumns() {
     const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
     setGridSize(QSize(std::max(1, inside.width() / kColumns), std::max(1, inside.height())));
     executeDelayedItemsLayout();
 }
 
-void LetterListControl::ApplyScale(const Scaler& scaler) {
+void LetterRowControl::ApplyScale(const Scaler& scaler) {
     ControlWidget::ApplyScale(scaler);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FitColumns();
 }
 
-void LetterListControl::resizeEvent(QResizeEvent* event) {
+void LetterRowControl::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     FitColumns();
 }
 
-void LetterListControl::ShowLetters(const turn::LetterSet& letters) {
+void LetterRowControl::ShowLetters(const turn::LetterSet& letters) {
     const std::string shown = letters.InOrder();
     if (shown == letters_->letters()) {
         return;
@@ -224,7 +224,7 @@ void LetterListControl::ShowLetters(const turn::LetterSet& letters) {
 
 // The focus lands on an entry, which a screen reader then follows. Qt's own view does so only
 // the first time.
-void LetterListControl::focusInEvent(QFocusEvent* event) {
+void LetterRowControl::focusInEvent(QFocusEvent* event) {
     if (!currentIndex().isValid() && count() > 0) {
         setCurrentRow(0);
     }
@@ -233,7 +233,7 @@ void LetterListControl::focusInEvent(QFocusEvent* event) {
 
 // A black ring around the column of the entry under the focus: 19.9:1 on the row's yellow, and
 // no fill, so it never looks like a chosen letter.
-void LetterListControl::paintEvent(QPaintEvent* event) {
+void LetterRowControl::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
     if (hasFocus() && currentIndex().isValid()) {
         const QRect column(visualRect(currentIndex()).left(), 0, gridSize().width(),
@@ -243,7 +243,7 @@ void LetterListControl::paintEvent(QPaintEvent* event) {
     }
 }
 
-void LetterListControl::mousePressEvent(QMouseEvent* event) {
+void LetterRowControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
@@ -257,11 +257,11 @@ void LetterListControl::mousePressEvent(QMouseEvent* event) {
 }
 
 // The second press of a double click picks nothing, so a quick double click costs one letter.
-void LetterListControl::mouseDoubleClickEvent(QMouseEvent*) {}
+void LetterRowControl::mouseDoubleClickEvent(QMouseEvent*) {}
 
-void LetterListControl::mouseMoveEvent(QMouseEvent*) {}
+void LetterRowControl::mouseMoveEvent(QMouseEvent*) {}
 
-void LetterListControl::keyPressEvent(QKeyEvent* event) {
+void LetterRowControl::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         if (currentIndex().isValid() && !spaceHeld_) {
             PickRow(currentIndex().row());
@@ -290,7 +290,7 @@ void LetterListControl::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
-void LetterListControl::focusOutEvent(QFocusEvent* event) {
+void LetterRowControl::focusOutEvent(QFocusEvent* event) {
     spaceHeld_ = false;  // coming back with Tab, the space bar picks where the focus is
     QListView::focusOutEvent(event);
 }

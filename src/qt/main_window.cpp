@@ -142,7 +142,7 @@ void MainWindow::BuildMenu() {
 }
 
 void MainWindow::BindControls() {
-    connect(ui_.letterRow, &LetterListControl::picked, this, &MainWindow::PickLetter);
+    connect(ui_.letterRow, &LetterRowControl::picked, this, &MainWindow::PickLetter);
     connect(ui_.guessWord, &QPushButton::clicked, this,
             [this] { Handle(game::input::GuessWordClicked{}); });
     connect(ui_.newWord, &QPushButton::clicked, this,

@@ -40,7 +40,7 @@ namespace raadsloep::hardening {
 namespace {
 
 using qt::ArrayName;
-using qt::LetterListControl;
+using qt::LetterRowControl;
 using qt::MainWindow;
 
 constexpr long long kMegabyte = 1024 * 1024;
@@ -312,7 +312,7 @@ void CheckWindow(const std::string& folder, const BadFile& file) {
         }
     }
     QVERIFY(window.controls().Widget("letter_16") == nullptr);
-    auto* list = window.controls().Get<LetterListControl>("lstletters");
+    auto* list = window.controls().Get<LetterRowControl>("lstletters");
     auto* guess = window.controls().Widget("cmdwoordraden");
     if (word.empty()) {
         // The message names the word's place: the one the reader gives for level 1's only word.

@@ -269,7 +269,7 @@ class AccessibilityTest : public QObject {
     // kept, each once, and judged in the order typed when the frown is over.
     void lettersTypedDuringTheFrownAreJudgedAfterIt() {
         Open("kat");
-        auto* letters = qobject_cast<LetterListControl*>(W("lstletters"));
+        auto* letters = qobject_cast<LetterRowControl*>(W("lstletters"));
         letters->setFocus();
         QStringList said;  // each sentence as it comes up
         QTimer listening;
@@ -565,7 +565,7 @@ class AccessibilityTest : public QObject {
         QCOMPARE(at(picture, "picgalg", QPoint(W("picgalg")->width() / 2, -1)), kOlive);
 
         // In the letter row a ring frames the column and leaves the yellow inside unfilled.
-        auto* list = window_->controls().Get<LetterListControl>("lstletters");
+        auto* list = window_->controls().Get<LetterRowControl>("lstletters");
         list->setCurrentRow(1);
         const QImage letters = grab("lstletters", "letters");
         QCOMPARE(list->count(), 26);  // moving the focus picks nothing

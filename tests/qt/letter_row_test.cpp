@@ -63,12 +63,12 @@ class LetterRowTest : public QObject {
 
   private:
     std::unique_ptr<QWidget> window_;
-    LetterListControl* list_ = nullptr;
+    LetterRowControl* list_ = nullptr;
 
     // The row alone in a window, laid out at `scale`, showing `letters`.
     void Show(double scale, const char* letters) {
         window_ = std::make_unique<QWidget>();
-        list_ = new LetterListControl(LetterRowSpec(), window_.get());
+        list_ = new LetterRowControl(LetterRowSpec(), window_.get());
         list_->ApplyScale(Scaler(scale));
         window_->resize(list_->geometry().bottomRight().x() + 10,
                         list_->geometry().bottomRight().y() + 10);
@@ -111,7 +111,7 @@ class LetterRowTest : public QObject {
         Show(scale, qPrintable(letters));
         list_->setFocus();
         list_->setCurrentRow(focus);
-        QSignalSpy picked(list_, &LetterListControl::picked);
+        QSignalSpy picked(list_, &LetterRowControl::picked);
         for (int column = 0; column < list_->count(); ++column) {
             const QRect place = Column(column);
             QCOMPARE(list_->visualRect(list_->model()->index(column, 0)),

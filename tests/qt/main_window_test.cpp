@@ -53,7 +53,7 @@ class MainWindowTest : public QObject {
         return container.isEmpty() ? window_->findChild<QWidget*>("canvas")
                                    : window_->controls().Find(container)->client();
     }
-    LetterListControl* List() const { return Get<LetterListControl>("lstletters"); }
+    LetterRowControl* List() const { return Get<LetterRowControl>("lstletters"); }
     void ClickLetter(char letter) {
         const int row = List()->RowOf(letter);
         QVERIFY2(row >= 0, qPrintable(QString(QLatin1Char(letter))));

@@ -168,7 +168,7 @@ class StartUpTest : public QObject {
         QTRY_COMPARE(title, QString("Wat maak je me nou ?!"));
         QVERIFY(BoxesGone());
         QVERIFY(window_->isVisible());
-        QCOMPARE(window_->controls().Get<LetterListControl>("lstletters")->count(), 26);
+        QCOMPARE(window_->controls().Get<LetterRowControl>("lstletters")->count(), 26);
     }
 
     // Without a desktop the game and the editor say so in Dutch and end with 1, where Qt would
@@ -264,7 +264,7 @@ int EndBy(const QString& how) {
             QVERIFY(window.scene().Frowning());
             stop->click();
         });
-        auto* list = window.controls().Get<LetterListControl>("lstletters");
+        auto* list = window.controls().Get<LetterRowControl>("lstletters");
         const QRect place = list->visualRect(list->model()->index(list->RowOf('z'), 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }
