@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "support/effect_names.h"
+
 namespace raadsloep::session {
 namespace {
 
@@ -27,14 +29,8 @@ class SplashTest : public ::testing::Test {
             if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
                 done.push_back(wait->wait == Wait::kSplash ? "wait " + std::to_string(wait->seconds)
                                                            : "another wait");
-            } else if (std::holds_alternative<effect::ShowSplash>(effect)) {
-                done.emplace_back("ShowSplash");
-            } else if (std::holds_alternative<effect::StopSplashTimer>(effect)) {
-                done.emplace_back("StopSplashTimer");
-            } else if (std::holds_alternative<effect::CloseSplash>(effect)) {
-                done.emplace_back("CloseSplash");
             } else {
-                done.emplace_back("another effect");
+                done.push_back(testing::EffectName(effect));
             }
         }
         return done;

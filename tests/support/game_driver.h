@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/effect_names.h"
 #include "support/fake_host.h"
 
 namespace raadsloep::testing {
@@ -131,21 +132,11 @@ class GameDriver {
         } else if (const auto* wait = std::get_if<effect::StartWait>(&effect)) {
             waits.push_back(*wait);
             running.insert(wait->wait);
-        } else if (std::holds_alternative<effect::ShowSplash>(effect)) {
-            done.emplace_back("ShowSplash");
-        } else if (std::holds_alternative<effect::StopSplashTimer>(effect)) {
-            done.emplace_back("StopSplashTimer");
-        } else if (std::holds_alternative<effect::CloseSplash>(effect)) {
-            done.emplace_back("CloseSplash");
-        } else if (std::holds_alternative<effect::ShowMainWindow>(effect)) {
-            done.emplace_back("ShowMainWindow");
         } else if (const auto* tell = std::get_if<effect::Tell>(&effect)) {
             told.push_back(tell->sentence);
-        } else if (std::holds_alternative<effect::FocusLetterRow>(effect)) {
-            done.emplace_back("FocusLetterRow");
-        } else if (std::holds_alternative<effect::Quit>(effect)) {
-            done.emplace_back("Quit");
-            ++quits;
+        } else {
+            done.push_back(EffectName(effect));
+            quits += std::holds_alternative<effect::Quit>(effect) ? 1 : 0;
         }
     }
 
