@@ -24,7 +24,7 @@
 #include "editor/editor_window_parts.h"
 #include "editor/focus_ring.h"
 #include "editor/remark_list_model.h"
-#include "editor/shared_access.h"
+#include "wordlist/shared_access.h"
 #include "editor/step_announcer.h"
 #include "wordlist/problem_text.h"
 #include "wordlist/word_list.h"
@@ -56,7 +56,7 @@ constexpr auto kMostProblemsShown = static_cast<qsizetype>(wordlist::kMostProble
 
 EditorWindow::EditorWindow(std::vector<std::string> wordFolders, std::unique_ptr<Speller> speller,
                            std::string sharedFolder)
-    : files_(WordSources(std::move(wordFolders), std::move(sharedFolder)), LoginName()),
+    : files_(WordSources(std::move(wordFolders), std::move(sharedFolder)), wordlist::LoginName()),
       speller_(std::move(speller)),
       document_(new WordDocument(speller_.get(), this)),
       remarkModel_(new RemarkListModel(document_->words(), this)),
@@ -189,14 +189,14 @@ void EditorWindow::RefreshSource() {
 
     // Every teacher sees the way to the pupils; who may not take it yet is told how to.
     const std::string& shared = files_.sources().sharedFolder();
-    const SharedAccessCheck access = CheckSharedAccess(shared, files_.login());
-    const bool mayShare = !shared.empty() && access.access == SharedAccess::kMayWrite;
+    const wordlist::SharedAccessCheck access = wordlist::CheckSharedAccess(shared, files_.login());
+    const bool mayShare = !shared.empty() && access.access == wordlist::SharedAccess::kMayWrite;
     saveForPupils_->setVisible(!shared.empty());
     saveForPupils_->setToolTip(
         mayShare
             ? QStringLiteral("Slaat de woorden op in %1, voor alle leerlingen op deze computer")
                   .arg(Q(shared))
-            : Q(SharedAccessAdvice(access, shared, files_.login())));
+            : Q(wordlist::SharedAccessAdvice(access, shared, files_.login())));
     saveForPupils_->setAccessibleDescription(saveForPupils_->toolTip());
     removePupils_->setVisible(mayShare);
     removePupils_->setEnabled(mayShare && files_.HasFile(WordSource::kShared));

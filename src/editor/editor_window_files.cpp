@@ -16,7 +16,7 @@
 #include "editor/list_import.h"
 #include "editor/paste_into_level.h"
 #include "editor/remark_list_model.h"
-#include "editor/shared_access.h"
+#include "wordlist/shared_access.h"
 #include "editor/teacher_boxes.h"
 #include "wordstore/word_file.h"
 
@@ -92,9 +92,9 @@ bool EditorWindow::SaveForPupils() {
     if (model().HasRefusal() || folder.empty()) {
         return false;
     }
-    const SharedAccessCheck access = CheckSharedAccess(folder, files_.login());
-    if (access.access != SharedAccess::kMayWrite) {
-        const QString advice = Q(SharedAccessAdvice(access, folder, files_.login()));
+    const wordlist::SharedAccessCheck access = wordlist::CheckSharedAccess(folder, files_.login());
+    if (access.access != wordlist::SharedAccess::kMayWrite) {
+        const QString advice = Q(wordlist::SharedAccessAdvice(access, folder, files_.login()));
         TellTeacher(this, advice);
         SetStatus(advice);
         return false;

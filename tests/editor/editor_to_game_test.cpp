@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "editor/editor_window.h"
-#include "editor/shared_access.h"
+#include "wordlist/shared_access.h"
 #include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
@@ -89,7 +89,7 @@ class EditorToGameTest : public QObject {
         const auto folders = wordstore::DesktopWordFolders(shipped.path(), root / "klas");
         const QString said = SaveTheList(folders, root / "klas", root / "zee.txt", "opslaan");
         QVERIFY2(said.contains("Deze woorden krijgt alleen wie als " +
-                               QString::fromStdString(editor::LoginName()) + " inlogt"),
+                               QString::fromStdString(wordlist::LoginName()) + " inlogt"),
                  qPrintable(said));
         QVERIFY(std::filesystem::exists(root / "home/raadsloep/db/5.kwl"));
         PlaysTheListAtGroupFive(folders);

@@ -13,6 +13,7 @@
 #include "wordlist/file_writer.h"
 #include "wordlist/level_fill.h"
 #include "wordlist/problem_text.h"
+#include "wordlist/shared_access.h"
 #include "wordlist/word_file.h"
 #include "wordlist/word_list.h"
 
@@ -151,6 +152,25 @@ bool IsWordFolder(const std::string& filePath) {
     return folder.filename() == "db" && folder.parent_path().filename() == "raadsloep";
 }
 
+// A teacher who may not write into the folder for every pupil learns what gets it right: the
+// system's "Permission denied" alone does not say that a group is needed, nor which.
+void AdviseOnSharedFolder(std::ostream& err, const std::string& filePath) {
+    namespace fs = std::filesystem;
+    const std::string shared(wordstore::kSharedWordFolder);
+    std::error_code error;
+    const fs::path folder =
+        fs::weakly_canonical(fs::absolute(filePath, error).parent_path(), error);
+    if (error || folder != fs::weakly_canonical(shared, error) || error) {
+        return;
+    }
+    const std::string login = wordlist::LoginName();
+    const std::string advice =
+        wordlist::SharedAccessAdvice(wordlist::CheckSharedAccess(shared, login), shared, login);
+    if (!advice.empty()) {
+        err << advice << '\n';
+    }
+}
+
 int Write(const std::string& listPath, const std::string& filePath, bool replaceAnyFile,
           std::string_view key, std::ostream& out, std::ostream& err) {
     const wordlist::ParsedList parsed = wordlist::ReadListFile(listPath);
@@ -173,6 +193,7 @@ int Write(const std::string& listPath, const std::string& filePath, bool replace
             err << " (geef --vervang om het toch te vervangen)";
         }
         err << '\n' << nothingWritten;
+        AdviseOnSharedFolder(err, filePath);
         return kExitRefused;
     }
     out << WriteReport(filePath, parsed.levels);

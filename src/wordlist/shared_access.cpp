@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether this account may save words for every pupil of the computer, and if not, what gets it
 // right.
-#include "editor/shared_access.h"
+#include "wordlist/shared_access.h"
 
 #include <grp.h>
 #include <pwd.h>
@@ -15,7 +15,7 @@
 
 #include "wordlist/file_writer.h"
 
-namespace raadsloep::editor {
+namespace raadsloep::wordlist {
 namespace {
 
 // A mode as chmod takes it: "2775".
@@ -107,7 +107,7 @@ std::string SharedAccessAdvice(const SharedAccessCheck& check, const std::string
            check.group +
            ". Vraag de beheerder van de computer de map voor de groep te openen:\n"
            "    chmod " +
-           Octal(wordlist::kSharedFolderMode) + " " + folder;
+           Octal(kSharedFolderMode) + " " + folder;
 }
 
-}  // namespace raadsloep::editor
+}  // namespace raadsloep::wordlist

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace raadsloep::editor {
+namespace raadsloep::wordlist {
 
 // The account's login name (from the password database), or its number when it has none.
 std::string LoginName();
@@ -31,4 +31,4 @@ SharedAccessCheck CheckSharedAccess(const std::string& folder, const std::string
 std::string SharedAccessAdvice(const SharedAccessCheck& check, const std::string& folder,
                                const std::string& login);
 
-}  // namespace raadsloep::editor
+}  // namespace raadsloep::wordlist
