@@ -24,9 +24,9 @@
 #include "editor/editor_window_parts.h"
 #include "editor/focus_ring.h"
 #include "editor/remark_list_model.h"
-#include "wordlist/shared_access.h"
 #include "editor/step_announcer.h"
 #include "wordlist/problem_text.h"
+#include "wordlist/shared_access.h"
 #include "wordlist/word_list.h"
 #include "wordstore/word_file.h"
 

@@ -16,8 +16,8 @@
 #include "editor/list_import.h"
 #include "editor/paste_into_level.h"
 #include "editor/remark_list_model.h"
-#include "wordlist/shared_access.h"
 #include "editor/teacher_boxes.h"
+#include "wordlist/shared_access.h"
 #include "wordstore/word_file.h"
 
 namespace raadsloep::editor {

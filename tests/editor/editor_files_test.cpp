@@ -19,10 +19,10 @@
 #include "editor/editor_test.h"
 #include "editor/editor_window.h"
 #include "editor/group_file.h"
-#include "wordlist/shared_access.h"
 #include "qt/dutch_qt_texts.h"
 #include "qt/qt_test_support.h"
 #include "support/temp_folder.h"
+#include "wordlist/shared_access.h"
 
 namespace raadsloep::editor {
 
@@ -98,7 +98,8 @@ class EditorFilesTest : public EditorTest {
         QVERIFY(Text("status").startsWith(
             QStringLiteral("De vorige woorden staan weer in %1. Deze woorden krijgt alleen wie "
                            "als %2 inlogt")
-                .arg(QString::fromStdString(UserFile()), QString::fromStdString(wordlist::LoginName()))));
+                .arg(QString::fromStdString(UserFile()),
+                     QString::fromStdString(wordlist::LoginName()))));
         QVERIFY(!Find<QPushButton>("terugzetten")->isEnabled());
     }
 
@@ -209,7 +210,8 @@ class EditorFilesTest : public EditorTest {
         QCOMPARE(Text("status"),
                  QStringLiteral("Opgeslagen in %1. Deze woorden krijgt alleen wie als %2 inlogt, "
                                 "vanaf het volgende woord.")
-                     .arg(QString::fromStdString(UserFile()), QString::fromStdString(wordlist::LoginName())));
+                     .arg(QString::fromStdString(UserFile()),
+                          QString::fromStdString(wordlist::LoginName())));
 
         TypeWord("vuurtoren");
         Menu(Qt::Key_B, Qt::Key_L);  // Bestand, Opslaan voor alle leerlingen

@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "editor/editor_window.h"
-#include "wordlist/shared_access.h"
 #include "qt/game_waits.h"
 #include "qt/main_window.h"
 #include "qt/qt_test_support.h"
 #include "support/temp_folder.h"
+#include "wordlist/shared_access.h"
 #include "wordstore/desktop_word_folders.h"
 
 namespace raadsloep {
