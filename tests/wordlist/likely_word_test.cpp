@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "support/case_name.h"
 #include "wordlist/problem_text.h"
 #include "wordlist/word_list.h"
@@ -15,6 +19,11 @@ namespace {
 struct Likely {
     const char* written;
     std::optional<std::string> offered;
+
+    // As a failing or listed case is named: what was written, and what is offered for it.
+    friend void PrintTo(const Likely& c, std::ostream* out) {
+        *out << '"' << c.written << "\" -> " << (c.offered ? '"' + *c.offered + '"' : "nothing");
+    }
 };
 
 class LikelyWordTest : public ::testing::TestWithParam<Likely> {};
