@@ -4,6 +4,7 @@
 #include "editor/editor_list_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -33,7 +34,6 @@ class RowDelegate : public QStyledItemDelegate {
 }  // namespace
 
 EditorListView::EditorListView(QWidget* parent) : QListView(parent) {
-    setContextMenuPolicy(Qt::CustomContextMenu);
     setItemDelegate(new RowDelegate(this));
 }
 
@@ -76,12 +76,21 @@ void EditorListView::TellCurrent() {
     QAccessible::updateAccessibility(&event);
 }
 
+void EditorListView::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key comes to the list, a right click to its viewport: where they are on the
+    // screen is the same to both.
+    emit MenuAsked(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
+    event->accept();
+}
+
 void EditorListView::keyPressEvent(QKeyEvent* event) {
     // Shift+F10 opens the menu as the menu key does, at the current row.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         const QModelIndex current = currentIndex();
         const QRect row = current.isValid() ? visualRect(current) : QRect();
-        emit customContextMenuRequested(row.isValid() ? row.center() : viewport()->rect().center());
+        emit MenuAsked(
+            viewport()->mapToGlobal(row.isValid() ? row.center() : viewport()->rect().center()),
+            true);
         event->accept();
         return;
     }

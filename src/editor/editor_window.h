@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_list_view.h"
 #include "editor/group_file.h"
 #include "editor/group_files.h"
 #include "editor/speller.h"
@@ -72,7 +73,7 @@ class EditorWindow : public QMainWindow {
 
   private:
     struct Column {
-        QListView* words = nullptr;
+        EditorListView* words = nullptr;
         QLabel* count = nullptr;
         QLineEdit* newWord = nullptr;
         QLabel* typed = nullptr;  // what the word being typed would get
@@ -131,8 +132,8 @@ class EditorWindow : public QMainWindow {
     // The keys, the menus of the lists, copy and cut (editor_window_keys.cpp).
     void BuildKeys();
     void GoToLevel(int level);
-    void ShowWordMenu(int level, const QPoint& where);
-    void ShowRemarkMenu(const QPoint& where);
+    void ShowWordMenu(int level, const QPoint& at, bool byKeys);
+    void ShowRemarkMenu(const QPoint& at, bool byKeys);
     void FillWordMenu(QMenu& menu, int level);
     void CopySelected(int level);
     void CutSelected(int level);
@@ -149,7 +150,7 @@ class EditorWindow : public QMainWindow {
     QLabel* source_;
     QLabel* status_;
     std::array<Column, 5> columns_;
-    QListView* remarks_;
+    EditorListView* remarks_;
     QLabel* saveReason_;
     QPushButton* save_;
     QPushButton* saveForEveryone_;

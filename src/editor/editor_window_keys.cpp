@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -21,6 +23,33 @@ namespace {
 
 QString Quoted(const std::string& word) {
     return QStringLiteral("\"%1\"").arg(Q(word));
+}
+
+void ChooseFirstEntry(QMenu& menu) {
+    const QList<QAction*> entries = menu.actions();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* entry) {
+        return entry->isEnabled() && !entry->isSeparator();
+    });
+    if (first != entries.end() && menu.activeAction() == nullptr) {
+        menu.setActiveAction(*first);
+    }
+}
+
+// Opened by the keys, a menu starts on its first entry that can be chosen, as the menus of the
+// menu bar do: a screen reader hears of a menu only by the entry that has the focus, and Qt's
+// context menu has none. The entry is chosen once the menu's window has the keyboard, after Qt
+// has told that the main window came forward: an entry told before that is said and then left
+// for the main window, where the screen reader stays.
+void OpenMenu(QMenu& menu, const QPoint& at, bool byKeys) {
+    if (byKeys) {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &menu,
+                         [&menu](const QWindow* window) {
+                             if (window != nullptr && window == menu.windowHandle()) {
+                                 QTimer::singleShot(0, &menu, [&menu] { ChooseFirstEntry(menu); });
+                             }
+                         });
+    }
+    menu.exec(at);
 }
 
 }  // namespace
@@ -47,10 +76,10 @@ void EditorWindow::BuildKeys() {
         };
         add(QStringLiteral("Knippen"), QKeySequence::Cut, &EditorWindow::CutSelected);
         add(QStringLiteral("Kopiëren"), QKeySequence::Copy, &EditorWindow::CopySelected);
-        connect(list, &QWidget::customContextMenuRequested, this,
-                [this, level](const QPoint& where) { ShowWordMenu(level, where); });
+        connect(columns_[level - 1].words, &EditorListView::MenuAsked, this,
+                [this, level](const QPoint& at, bool byKeys) { ShowWordMenu(level, at, byKeys); });
     }
-    connect(remarks_, &QWidget::customContextMenuRequested, this, &EditorWindow::ShowRemarkMenu);
+    connect(remarks_, &EditorListView::MenuAsked, this, &EditorWindow::ShowRemarkMenu);
     // One click or Enter on a remark goes to its word.
     connect(remarks_, &QAbstractItemView::clicked, this, &EditorWindow::ShowRemark);
     remarks_->setAccessibleDescription(
@@ -110,17 +139,18 @@ void EditorWindow::FillWordMenu(QMenu& menu, int level) {
         });
 }
 
-void EditorWindow::ShowWordMenu(int level, const QPoint& where) {
+void EditorWindow::ShowWordMenu(int level, const QPoint& at, bool byKeys) {
     lastLevel_ = level;
     QMenu menu(this);
     FillWordMenu(menu, level);
-    menu.exec(columns_[level - 1].words->viewport()->mapToGlobal(where));
+    OpenMenu(menu, at, byKeys);
 }
 
-void EditorWindow::ShowRemarkMenu(const QPoint& where) {
+void EditorWindow::ShowRemarkMenu(const QPoint& at, bool byKeys) {
     // The menu of a remark is that of its word, or of its level for a remark about the level.
-    const QModelIndex at = remarks_->indexAt(where);
-    const QModelIndex remark = at.isValid() ? at : remarks_->currentIndex();
+    const QPoint where = remarks_->viewport()->mapFromGlobal(at);
+    const QModelIndex pointed = remarks_->indexAt(where);
+    const QModelIndex remark = pointed.isValid() ? pointed : remarks_->currentIndex();
     const int level = remark.data(RemarkListModel::kLevelRole).toInt();
     const int row = remark.data(RemarkListModel::kRowRole).toInt();
     QMenu menu(this);
@@ -141,8 +171,11 @@ void EditorWindow::ShowRemarkMenu(const QPoint& where) {
         }
     }
     const QRect rowArea = remarks_->visualRect(remark);
-    menu.exec(remarks_->viewport()->mapToGlobal(
-        at.isValid() || !rowArea.isValid() ? where : rowArea.center()));
+    OpenMenu(menu,
+             pointed.isValid() || !rowArea.isValid()
+                 ? at
+                 : remarks_->viewport()->mapToGlobal(rowArea.center()),
+             byKeys);
 }
 
 void EditorWindow::CopySelected(int level) {

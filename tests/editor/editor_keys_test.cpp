@@ -79,31 +79,40 @@ class EditorKeysTest : public EditorTest {
     // answer picks its entry with the keys, as a teacher would.
     struct MenuSeen {
         QStringList entries;  // "&Wijzigen F2", disabled ones in brackets
+        QString chosen;       // the entry the menu was on before the answer, if any
     };
     static void OnNextMenu(MenuSeen& seen, const QString& pick) {
         auto* poll = new QTimer(qApp);
         poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen, pick] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) {
-                return;
-            }
-            poll->deleteLater();
-            poll->stop();
-            for (QAction* action : menu->actions()) {
-                const QString entry =
-                    action->text() + ' ' + action->shortcut().toString(QKeySequence::NativeText);
-                seen.entries << (action->isEnabled() ? entry : '[' + entry + ']');
-            }
-            for (QAction* action : menu->actions()) {
-                if (action->text() == pick && action->isEnabled()) {
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
+        QObject::connect(
+            poll, &QTimer::timeout, poll, [poll, &seen, pick, keyboard = false]() mutable {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) {
                     return;
                 }
-            }
-            QTest::keyClick(menu, Qt::Key_Escape);
-        });
+                // The answer comes a moment after the menu's window has the keyboard, as a
+                // teacher's first key would: what the menu has done by itself is done by then.
+                if (!keyboard) {
+                    keyboard = QGuiApplication::focusWindow() == menu->windowHandle();
+                    return;
+                }
+                poll->deleteLater();
+                poll->stop();
+                seen.chosen = menu->activeAction() != nullptr ? menu->activeAction()->text() : "";
+                for (QAction* action : menu->actions()) {
+                    const QString entry = action->text() + ' ' +
+                                          action->shortcut().toString(QKeySequence::NativeText);
+                    seen.entries << (action->isEnabled() ? entry : '[' + entry + ']');
+                }
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == pick && action->isEnabled()) {
+                        menu->setActiveAction(action);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+                QTest::keyClick(menu, Qt::Key_Escape);
+            });
         poll->start();
     }
 
@@ -169,6 +178,7 @@ class EditorKeysTest : public EditorTest {
         QCOMPARE(seen.entries,
                  QStringList({"&Wijzigen F2", "&Verwijderen Del", "&Knippen Ctrl+X",
                               "K&opiëren Ctrl+C", "&Plakken Ctrl+V", "[Ver&beteren Ctrl+Enter]"}));
+        QCOMPARE(seen.chosen, QString());  // by the mouse it starts on no entry
         QCOMPARE(QApplication::clipboard()->text(), third + '\n');
 
         const int n = List(4)->model()->rowCount();
@@ -212,8 +222,9 @@ class EditorKeysTest : public EditorTest {
         QCOMPARE(QApplication::clipboard()->text(), first + '\n');
     }
 
-    // The menu comes with Shift+F10 and the menu key too, for the word the keyboard is on;
-    // with nothing chosen only pasting is offered.
+    // The menu comes with Shift+F10 and the menu key too, for the word the keyboard is on, and
+    // starts on its first entry that can be chosen, for a screen reader to tell; with nothing
+    // chosen only pasting is offered.
     void theMenuByKeys() {
         ClickItem(3, 5);
         for (const bool menuKey : {false, true}) {
@@ -227,6 +238,7 @@ class EditorKeysTest : public EditorTest {
             QTRY_COMPARE(seen.entries.size(), 6);
             QVERIFY2(!seen.entries.mid(0, 5).join(' ').contains('['),
                      qPrintable(seen.entries.join(' ')));
+            QCOMPARE(seen.chosen, QString("&Wijzigen"));
         }
         QApplication::clipboard()->setText("zeilboot");
         List(3)->clearSelection();
@@ -237,6 +249,7 @@ class EditorKeysTest : public EditorTest {
         QTRY_COMPARE(seen.entries, QStringList({"[&Wijzigen F2]", "[&Verwijderen Del]",
                                                 "[&Knippen Ctrl+X]", "[K&opiëren Ctrl+C]",
                                                 "&Plakken Ctrl+V", "[Ver&beteren Ctrl+Enter]"}));
+        QCOMPARE(seen.chosen, QString("&Plakken"));
     }
 
     // The quick fix of Ctrl+Enter is in the menus of the word and of its remark too.
@@ -275,8 +288,8 @@ class EditorKeysTest : public EditorTest {
         QTRY_COMPARE(Word(1, n), QString("fiets"));
     }
 
-    // One click or Enter on a remark goes to its word; its tooltip says so; its menu acts on
-    // that word.
+    // One click or Enter on a remark goes to its word; its tooltip says so; its menu, by the keys
+    // or the mouse, acts on that word.
     void aRemarkLeadsToItsWord() {
         const int n = List(1)->model()->rowCount();
         auto* entry = Find<QLineEdit>("nieuw1");
@@ -305,7 +318,14 @@ class EditorKeysTest : public EditorTest {
         QTest::keyClick(remarks, Qt::Key_Return);
         QCOMPARE(Focus(), List(1));
 
-        MenuSeen seen;
+        MenuSeen seen;  // by the menu key, at the remark the keyboard is on
+        OnNextMenu(seen, {});
+        MenuKey(remarks);
+        QTRY_COMPARE(seen.entries.size(), 6);
+        QCOMPARE(seen.chosen, QString("&Wijzigen"));
+        QCOMPARE(List(1)->currentIndex().row(), n);
+
+        seen = {};
         OnNextMenu(seen, "&Verwijderen");
         RightClick(remarks, capital);
         QTRY_COMPARE(List(1)->model()->rowCount(), n);
