@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A blind teacher's steps in the running word-list editor, by real key presses while Orca runs:
 # group 5 chosen with Down, a word typed into level 1 and added with Enter, back in the list the
-# word deleted, the words saved with Ctrl+S, the window closed. Every key waits until
-# Orca has had its say about the one before, and each step until the editor shows its outcome.
+# word deleted, the menu of the word the keyboard is then on opened with the menu key and closed
+# with Escape, the words saved with Ctrl+S, the window closed. Every key waits until Orca has had
+# its say about the one before, and each step until the editor shows its outcome.
 #   edit_by_keys.py ORCA_DEBUG_FILE SAVED_FILE
 import os
 import sys
@@ -26,6 +27,18 @@ def the_editor():
 
 def named(app, role, name):
     return find(app, lambda n: n.getRole() == role and plain(n.name) == name)
+
+
+menu = [None]  # the popup menu on the screen, as the bus told of it
+
+
+def on_showing(event):
+    # A menu going may be gone before its role can be asked: it is known by the one shown.
+    if not event.detail1:
+        if menu[0] is not None and event.source == menu[0]:
+            menu[0] = None
+    elif event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+        menu[0] = event.source
 
 
 def main():
@@ -53,6 +66,14 @@ def main():
     keyboard.key("Tab", "Shift_L")  # back to the list, at the word added
     keyboard.key("Delete")
     wait_for("the word deleted", lambda: words.clearCache() or words.childCount == 2)
+
+    # The word's menu, by the menu key, closed again with Escape.
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    keyboard.key("Menu")
+    wait_for("the word's menu", lambda: menu[0])
+    keyboard.key("Escape")
+    wait_for("the word's menu closed", lambda: menu[0] is None)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     keyboard.key("s", "Control_L")
     wait_for("the words saved in " + saved, lambda: os.path.exists(saved))

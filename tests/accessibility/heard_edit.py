@@ -26,6 +26,11 @@ STEPS = [
     ("the word added, where the keyboard is", r"^zeilboot\.", None),
     ("the word the keyboard is on after the deletion", r"^vis\.", None),
     ("the word deleted", r'"zeilboot" verwijderd uit nivo 1; er zijn nu 2 woorden\.', None),
+    # The menu key opens the word's menu on its first entry; while it is open the screen reader
+    # stays in it, not at the window behind it.
+    ("the menu's first entry", r"^Wijzigen\.$", r"frame"),
+    ("Escape", r"^escape", None),
+    ("the word again, the menu closed", r"^vis\.", None),
     ("the save", r"(?<!niet )opgeslagen", None),
 ]
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The word-list editor as a blind teacher uses it, with Orca running silent: Xvfb, a D-Bus
 # session of its own and at-spi2-core, then real key presses (edit_by_keys.py) open group 5, add
-# a word, delete it and save; Orca's log of what it would have said is then checked
-# (heard_edit.py).
+# a word, delete it, open a word's menu and close it, and save; Orca's log of what it would have
+# said is then checked (heard_edit.py).
 #   run_editor.sh EDITOR WORD_TOOL [OUT_FILE]
 # OUT_FILE gets Orca's speech. Exit 77: a package is missing. KEEP_WORK=DIR keeps a copy of the
 # test's folder there, with the logs of the editor and Orca.
