@@ -134,6 +134,7 @@ class EditorWindow : public QMainWindow {
     void GoToLevel(int level);
     void ShowWordMenu(int level, const QPoint& at, bool byKeys);
     void ShowRemarkMenu(const QPoint& at, bool byKeys);
+    QMenu& ListMenu();
     void FillWordMenu(QMenu& menu, int level);
     void CopySelected(int level);
     void CutSelected(int level);
@@ -151,6 +152,10 @@ class EditorWindow : public QMainWindow {
     QLabel* status_;
     std::array<Column, 5> columns_;
     EditorListView* remarks_;
+    // The menu of the word lists and the remarks, one for the window's life: a key pressed in it
+    // is held by the screen reader's bridge until the screen reader answers, and is lost when
+    // the menu is gone by then.
+    QMenu* listMenu_ = nullptr;
     QLabel* saveReason_;
     QPushButton* save_;
     QPushButton* saveForEveryone_;

@@ -41,15 +41,17 @@ void ChooseFirstEntry(QMenu& menu) {
 // has told that the main window came forward: an entry told before that is said and then left
 // for the main window, where the screen reader stays.
 void OpenMenu(QMenu& menu, const QPoint& at, bool byKeys) {
+    QMetaObject::Connection chooser;
     if (byKeys) {
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &menu,
-                         [&menu](const QWindow* window) {
-                             if (window != nullptr && window == menu.windowHandle()) {
-                                 QTimer::singleShot(0, &menu, [&menu] { ChooseFirstEntry(menu); });
-                             }
-                         });
+        chooser = QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, &menu, [&menu](const QWindow* window) {
+                if (window != nullptr && window == menu.windowHandle()) {
+                    QTimer::singleShot(0, &menu, [&menu] { ChooseFirstEntry(menu); });
+                }
+            });
     }
     menu.exec(at);
+    QObject::disconnect(chooser);
 }
 
 }  // namespace
@@ -109,6 +111,14 @@ void EditorWindow::GoToLevel(int level) {
     lastLevel_ = level;
 }
 
+QMenu& EditorWindow::ListMenu() {
+    if (listMenu_ == nullptr) {
+        listMenu_ = new QMenu(this);
+    }
+    listMenu_->clear();
+    return *listMenu_;
+}
+
 void EditorWindow::FillWordMenu(QMenu& menu, int level) {
     QListView* list = columns_[level - 1].words;
     const bool chosen = !SelectedRows(level).empty();
@@ -141,7 +151,7 @@ void EditorWindow::FillWordMenu(QMenu& menu, int level) {
 
 void EditorWindow::ShowWordMenu(int level, const QPoint& at, bool byKeys) {
     lastLevel_ = level;
-    QMenu menu(this);
+    QMenu& menu = ListMenu();
     FillWordMenu(menu, level);
     OpenMenu(menu, at, byKeys);
 }
@@ -153,7 +163,7 @@ void EditorWindow::ShowRemarkMenu(const QPoint& at, bool byKeys) {
     const QModelIndex remark = pointed.isValid() ? pointed : remarks_->currentIndex();
     const int level = remark.data(RemarkListModel::kLevelRole).toInt();
     const int row = remark.data(RemarkListModel::kRowRole).toInt();
-    QMenu menu(this);
+    QMenu& menu = ListMenu();
     if (level >= 1) {
         lastLevel_ = level;
         QListView* list = columns_[level - 1].words;
