@@ -303,7 +303,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 
 // --- line ---
 
-// The pen is the line's own width, which the spec gives.
+// The pen is the line's own width, as its row in the control table gives it.
 LineControl::LineControl(ControlSpec spec, QWidget* parent)
     : ControlWidget(spec, parent, spec.lineWidth) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -26,7 +26,7 @@ void DrawFocusRing(QPainter& painter, const QRect& area, int width,
                    const QColor& colour = Qt::black);
 QFont ControlFont(const ControlSpec& spec, const Scaler& scaler);
 
-// Every control widget: placed from its spec inside its container's client area.
+// Every control widget: placed from its ControlSpec inside its container's client area.
 class Control {
   public:
     explicit Control(ControlSpec spec) : spec_(std::move(spec)) {}

@@ -183,15 +183,14 @@ void MainWindow::Take(game::Input input) {
         if (std::holds_alternative<game::input::SharkTick>(next) ||
             std::holds_alternative<game::input::FinTick>(next)) {
             RenderScene();
-            Perform(effects);
-            continue;
+        } else {
+            if (std::any_of(effects.begin(), effects.end(), [](const Effect& effect) {
+                    return std::holds_alternative<effect::FocusLetterRow>(effect);
+                })) {
+                FocusLetterRow();
+            }
+            Render();
         }
-        if (std::any_of(effects.begin(), effects.end(), [](const Effect& effect) {
-                return std::holds_alternative<effect::FocusLetterRow>(effect);
-            })) {
-            FocusLetterRow();
-        }
-        Render();
         Perform(effects);
     }
 }
